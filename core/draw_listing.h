@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace radar {
+
+class DrawArchive;
+struct AnalysisPeriod;
+
+// The draws of a period, oldest first, in the three forms radar-cli offers.
+// Plain text: one aligned line per draw (index, date, year and month ordinals,
+// numbers).
+QString DrawListingText(const DrawArchive& archive, const AnalysisPeriod& period);
+// CSV with the header "index,date,year_no,month_no,n1,n2,n3,n4,n5,n6".
+QString DrawListingCsv(const DrawArchive& archive, const AnalysisPeriod& period);
+// A JSON array of objects with the same keys, the numbers as the array "numbers".
+QByteArray DrawListingJson(const DrawArchive& archive, const AnalysisPeriod& period);
+
+}  // namespace radar

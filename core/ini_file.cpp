@@ -1,0 +1,413 @@
+#include "ini_file.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace radar {
+
+// Each entry of lines_ keeps its own line ending ("\r\n", "\n", or none for a
+// last line without one), so lines we never touch are written back byte for byte.
+
+namespace {
+
+class IniText {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+};
+
+FileStatus FileFailure(const QString& path, const QString& reason) {
+    return FileStatus{
+        false,
+        IniText::tr("Errore con il file %1: %2").arg(QDir::toNativeSeparators(path), reason)};
+}
+
+QString LineEnding(const QString& line) {
+    if (line.endsWith(QLatin1String("\r\n"))) {
+        return QStringLiteral("\r\n");
+    }
+    if (line.endsWith(QLatin1Char('\n'))) {
+        return QStringLiteral("\n");
+    }
+    return {};
+}
+
+std::optional<QString> SectionName(const QString& line) {
+    const QString body = line.trimmed();
+    if (!body.startsWith(QLatin1Char('['))) {
+        return std::nullopt;
+    }
+    const qsizetype close = body.indexOf(QLatin1Char(']'));
+    if (close < 0) {
+        return std::nullopt;
+    }
+    return body.mid(1, close - 1).trimmed();
+}
+
+struct KeyLine {
+    QString key;
+    QString value;
+};
+
+// Comments, section headers, blank and garbage lines are not key lines.
+std::optional<KeyLine> ParseKeyLine(const QString& line) {
+    const QString body = line.trimmed();
+    if (body.startsWith(QLatin1Char(';')) || body.startsWith(QLatin1Char('['))) {
+        return std::nullopt;
+    }
+    const qsizetype equals = body.indexOf(QLatin1Char('='));
+    if (equals <= 0) {
+        return std::nullopt;
+    }
+    KeyLine parsed{body.left(equals).trimmed(), body.mid(equals + 1).trimmed()};
+    if (parsed.key.isEmpty()) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// [header, end): the header line of the first section called `section` and the
+// line after its last one; nothing when there is no such section.
+struct SectionRange {
+    qsizetype header = -1;
+    qsizetype end = -1;
+};
+
+std::optional<SectionRange> FindSection(const QStringList& lines, const QString& section) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<QString> name = SectionName(lines[i]);
+        if (!name || !SameName(*name, section)) {
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < lines.size() && !SectionName(lines[end])) {
+            ++end;
+        }
+        return SectionRange{i, end};
+    }
+    return std::nullopt;
+}
+
+// The first line of the range holding `key`, or -1.
+qsizetype FindKey(const QStringList& lines, const SectionRange& range, const QString& key) {
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        const std::optional<KeyLine> parsed = ParseKeyLine(lines[i]);
+        if (parsed && SameName(parsed->key, key)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// New lines follow the file's own convention; a new file gets LF.
+QString DocumentLineEnding(const QStringList& lines) {
+    for (const QString& line : lines) {
+        const QString ending = LineEnding(line);
+        if (!ending.isEmpty()) {
+            return ending;
+        }
+    }
+    return QStringLiteral("\n");
+}
+
+void InsertLines(QStringList& lines, qsizetype at, const QStringList& bodies) {
+    const QString ending = DocumentLineEnding(lines);
+    if (at > 0 && LineEnding(lines[at - 1]).isEmpty()) {
+        lines[at - 1] += ending;
+    }
+    for (const QString& body : bodies) {
+        lines.insert(at++, body + ending);
+    }
+}
+
+QStringList SplitKeepingEndings(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype newline = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype stop = newline < 0 ? text.size() : newline + 1;
+        lines.append(text.mid(start, stop - start));
+        start = stop;
+    }
+    return lines;
+}
+
+std::optional<int> ParseInt(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+const QString DateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+
+}  // namespace
+
+IniFile::IniFile(QString path) : path_(std::move(path)) {}
+
+FileStatus IniFile::Load() {
+    lines_.clear();
+    dirty_ = false;
+    QFile file(path_);
+    if (!file.exists()) {
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return FileFailure(path_, file.errorString());
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return FileFailure(path_, file.errorString());
+    }
+    // The decoder drops a leading byte-order mark, which would otherwise hide
+    // the first section header.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    lines_ = SplitKeepingEndings(decoder(bytes));
+    return {};
+}
+
+FileStatus IniFile::Save() {
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        lastWrite_ = FileFailure(path_, file.errorString());
+        return lastWrite_;
+    }
+    const QByteArray bytes = lines_.join(QString()).toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        lastWrite_ = FileFailure(path_, file.errorString());
+        return lastWrite_;
+    }
+    dirty_ = false;
+    lastWrite_ = {};
+    return lastWrite_;
+}
+
+std::optional<QString> IniFile::Value(const QString& section, const QString& key) const {
+    const std::optional<SectionRange> range = FindSection(lines_, section);
+    if (!range) {
+        return std::nullopt;
+    }
+    const qsizetype line = FindKey(lines_, *range, key);
+    if (line < 0) {
+        return std::nullopt;
+    }
+    return ParseKeyLine(lines_[line])->value;
+}
+
+FileStatus IniFile::SetValue(const QString& section, const QString& key, const QString& rawValue) {
+    // A line break inside a value would split it into lines of its own and
+    // corrupt the file; a value is one line by definition.
+    QString value = rawValue;
+    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const std::optional<SectionRange> range = FindSection(lines_, section);
+    if (!range) {
+        InsertLines(
+            lines_, lines_.size(),
+            {QLatin1Char('[') + section + QLatin1Char(']'), key + QLatin1Char('=') + value});
+        return Changed();
+    }
+    const qsizetype line = FindKey(lines_, *range, key);
+    if (line >= 0) {
+        // Keep the key as the file spells it; only the value changes.
+        const QString replaced =
+            ParseKeyLine(lines_[line])->key + QLatin1Char('=') + value + LineEnding(lines_[line]);
+        if (replaced == lines_[line]) {
+            return {};
+        }
+        lines_[line] = replaced;
+        return Changed();
+    }
+    // After the section's last key, so trailing blank lines still separate it
+    // from the next section.
+    qsizetype at = range->header + 1;
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        if (ParseKeyLine(lines_[i])) {
+            at = i + 1;
+        }
+    }
+    InsertLines(lines_, at, {key + QLatin1Char('=') + value});
+    return Changed();
+}
+
+FileStatus IniFile::EraseSection(const QString& section) {
+    bool erased = false;
+    // Every copy goes, so a repeated section cannot resurface after the first.
+    while (const std::optional<SectionRange> range = FindSection(lines_, section)) {
+        lines_.remove(range->header, range->end - range->header);
+        erased = true;
+    }
+    return erased ? Changed() : FileStatus{};
+}
+
+QStringList IniFile::Keys(const QString& section) const {
+    QStringList keys;
+    const std::optional<SectionRange> range = FindSection(lines_, section);
+    if (!range) {
+        return keys;
+    }
+    for (qsizetype i = range->header + 1; i < range->end; ++i) {
+        const std::optional<KeyLine> parsed = ParseKeyLine(lines_[i]);
+        if (parsed && !keys.contains(parsed->key, Qt::CaseInsensitive)) {
+            keys.append(parsed->key);
+        }
+    }
+    return keys;
+}
+
+void IniFile::BeginBatch() {
+    ++batchDepth_;
+}
+
+FileStatus IniFile::EndBatch() {
+    if (batchDepth_ == 0) {
+        return {};
+    }
+    if (--batchDepth_ > 0 || !dirty_) {
+        return {};
+    }
+    return Save();
+}
+
+FileStatus IniFile::Changed() {
+    dirty_ = true;
+    if (batchDepth_ > 0) {
+        return {};
+    }
+    return Save();
+}
+
+int ReadSettingValue(const IniFile& file, const QString& section, const QString& key, int def) {
+    const std::optional<QString> text = file.Value(section, key);
+    return text ? ParseInt(*text).value_or(def) : def;
+}
+
+double ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                        double def) {
+    const std::optional<QString> text = file.Value(section, key);
+    return text ? ParseFloatSetting(*text).value_or(def) : def;
+}
+
+bool ReadSettingValue(const IniFile& file, const QString& section, const QString& key, bool def) {
+    const std::optional<QString> text = file.Value(section, key);
+    if (!text) {
+        return def;
+    }
+    const std::optional<int> number = ParseInt(*text);
+    return number ? *number != 0 : def;
+}
+
+QDateTime ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                           const QDateTime& def) {
+    const std::optional<QString> text = file.Value(section, key);
+    if (!text) {
+        return def;
+    }
+    const QDateTime dateTime = QDateTime::fromString(*text, DateTimeFormat);
+    if (dateTime.isValid()) {
+        return dateTime;
+    }
+    const QDate date = QDate::fromString(*text, DateFormat);
+    return date.isValid() ? date.startOfDay() : def;
+}
+
+QString ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                         const QString& def) {
+    return file.Value(section, key).value_or(def);
+}
+
+QString ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                         const char* def) {
+    return ReadSettingValue(file, section, key, QString::fromUtf8(def));
+}
+
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key, int value) {
+    return file.SetValue(section, key, QString::number(value));
+}
+
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             double value) {
+    return file.SetValue(section, key, FloatSettingText(value));
+}
+
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             bool value) {
+    return file.SetValue(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             const QDateTime& value) {
+    return file.SetValue(section, key, value.toString(DateTimeFormat));
+}
+
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             const QString& value) {
+    return file.SetValue(section, key, value);
+}
+
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             const char* value) {
+    return file.SetValue(section, key, QString::fromUtf8(value));
+}
+
+// Fifteen significant digits without trailing zeros, fixed notation unless the
+// number is at least 1e15 or below 1e-5, as the program has always written them.
+QString FloatSettingText(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("NAN");
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    }
+    if (value == 0) {
+        return QStringLiteral("0");
+    }
+    // "d.dddddddddddddde±XX" gives the rounded digits and the exponent; the C
+    // conversion does not depend on the system locale.
+    const QString scientific = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    QString digits = scientific.left(e).remove(QLatin1Char('.'));
+    const int exponent = scientific.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0'))) {
+        digits.chop(1);
+    }
+    const QChar comma = QLatin1Char(',');
+    QString text;
+    if (exponent >= 15 || exponent < -5) {
+        text = digits.left(1);
+        if (digits.size() > 1) {
+            text += comma + digits.mid(1);
+        }
+        text += QLatin1Char('E') + QString::number(exponent);
+    } else if (exponent < 0) {
+        text = QStringLiteral("0,") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else if (digits.size() <= exponent + 1) {
+        text = digits + QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+    } else {
+        text = digits.left(exponent + 1) + comma + digits.mid(exponent + 1);
+    }
+    return value < 0 ? QLatin1Char('-') + text : text;
+}
+
+std::optional<double> ParseFloatSetting(const QString& text) {
+    QString normalized = text.trimmed();
+    normalized.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = normalized.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace radar

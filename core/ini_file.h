@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace radar {
+
+struct FileStatus {
+    bool ok = true;
+    QString message;  // names the file and the system's reason when !ok
+};
+
+// A settings file in the private-profile format: "[Section]" lines, "key=value"
+// lines, ";" comments and blank lines, CRLF or LF. Sections and keys match
+// without regard to case. The document keeps every line it read, so writing one
+// key leaves all other sections, keys and comments as they were.
+//
+// Writes go to memory and reach the file at once, unless a batch is open (see
+// BeginBatch), in which case the file is written once when the last batch ends.
+// The file is always replaced atomically.
+class IniFile {
+  public:
+    explicit IniFile(QString path = {});
+
+    QString Path() const { return path_; }
+
+    // Reads the file; a missing file is an empty document and not an error.
+    FileStatus Load();
+    // Writes the whole document to the file atomically.
+    FileStatus Save();
+
+    std::optional<QString> Value(const QString& section, const QString& key) const;
+    // Sets or adds the key (the section is created at the end when missing).
+    FileStatus SetValue(const QString& section, const QString& key, const QString& value);
+    // Removes a whole section with its keys.
+    FileStatus EraseSection(const QString& section);
+    QStringList Keys(const QString& section) const;
+
+    void BeginBatch();
+    FileStatus EndBatch();
+
+    // The status of the last write that reached the file.
+    const FileStatus& LastWriteStatus() const { return lastWrite_; }
+
+  private:
+    FileStatus Changed();
+
+    QString path_;
+    QStringList lines_;
+    int batchDepth_ = 0;
+    bool dirty_ = false;
+    FileStatus lastWrite_;
+};
+
+// Typed access. The type of the default decides how the text is read; a text
+// that does not convert gives the default.
+int ReadSettingValue(const IniFile& file, const QString& section, const QString& key, int def);
+double ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                        double def);
+bool ReadSettingValue(const IniFile& file, const QString& section, const QString& key, bool def);
+QDateTime ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                           const QDateTime& def);
+QString ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                         const QString& def);
+QString ReadSettingValue(const IniFile& file, const QString& section, const QString& key,
+                         const char* def);
+
+// Integers in decimal, floating point with "," as decimal separator ("5,5"),
+// booleans "1"/"0", date-times as "dd/MM/yyyy HH:mm:ss", text as it is.
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key, int value);
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             double value);
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key, bool value);
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             const QDateTime& value);
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             const QString& value);
+FileStatus WriteSettingValue(IniFile& file, const QString& section, const QString& key,
+                             const char* value);
+
+QString FloatSettingText(double value);
+std::optional<double> ParseFloatSetting(const QString& text);  // "," or "."
+
+// Opens a batch for its lifetime.
+class SettingsBatch {
+  public:
+    explicit SettingsBatch(IniFile& file) : file_(file) { file_.BeginBatch(); }
+    ~SettingsBatch() { file_.EndBatch(); }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+  private:
+    IniFile& file_;
+};
+
+}  // namespace radar

@@ -1,0 +1,32 @@
+#include "language.h"
+
+#include <QCoreApplication>
+
+namespace radar {
+
+int EffectiveLanguageIndex(int storedIndex) {
+    return storedIndex == ItalianLanguage ? ItalianLanguage : EnglishLanguage;
+}
+
+LanguageSwitch::~LanguageSwitch() {
+    if (installed_) {
+        QCoreApplication::removeTranslator(&english_);
+    }
+}
+
+int LanguageSwitch::Apply(int languageIndex) {
+    current_ = EffectiveLanguageIndex(languageIndex);
+    const bool wantEnglish = current_ == EnglishLanguage;
+    if (wantEnglish && !installed_) {
+        if (english_.isEmpty() && !english_.load(QStringLiteral(":/i18n/velmoraradar_en.qm"))) {
+            return current_;
+        }
+        installed_ = QCoreApplication::installTranslator(&english_);
+    } else if (!wantEnglish && installed_) {
+        QCoreApplication::removeTranslator(&english_);
+        installed_ = false;
+    }
+    return current_;
+}
+
+}  // namespace radar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTranslator>
+
+namespace radar {
+
+// Language indices as the settings file stores them.
+inline constexpr int EnglishLanguage = 0;
+inline constexpr int ItalianLanguage = 1;
+
+// Any stored index other than Italian means English, as a first start does.
+int EffectiveLanguageIndex(int storedIndex);
+
+// The program's texts are written in Italian; English comes from the embedded
+// translation. One switch per process, owned by main.
+class LanguageSwitch {
+  public:
+    LanguageSwitch() = default;
+    ~LanguageSwitch();
+    LanguageSwitch(const LanguageSwitch&) = delete;
+    LanguageSwitch& operator=(const LanguageSwitch&) = delete;
+
+    // Installs or removes the English translation; Qt then sends every widget a
+    // LanguageChange event. Returns the effective index.
+    int Apply(int languageIndex);
+    int Current() const { return current_; }
+
+  private:
+    QTranslator english_;
+    bool installed_ = false;
+    int current_ = ItalianLanguage;
+};
+
+}  // namespace radar

@@ -1,0 +1,49 @@
+#include "radar_state.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace radar {
+
+RadarState::RadarState(const QString& programFolder)
+    : programFolder_(QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath())),
+      archive_(programFolder_),
+      settingsFile_(QDir(programFolder_).filePath(SettingsFileName())) {}
+
+FileStatus RadarState::LoadSettings() {
+    const FileStatus status = settingsFile_.Load();
+    settings_ = radar::LoadSettings(settingsFile_);
+    period_.PeriodStart = settings_.Inizio;
+    period_.PeriodEnd = settings_.Fine;
+    return status;
+}
+
+ArchiveStatus RadarState::LoadDrawArchive() {
+    ArchiveStatus status = archive_.LoadDrawArchive();
+    if (status.ok()) {
+        period_.SetWholeArchive(archive_);
+    }
+    return status;
+}
+
+FileStatus RadarState::SaveSettings() {
+    settings_.Inizio = period_.PeriodStart;
+    settings_.Fine = period_.PeriodEnd;
+    return radar::SaveSettings(settingsFile_, settings_);
+}
+
+QString ResolveProgramFolder(const QStringList& arguments, const QString& executableFolder) {
+    const QString option = QStringLiteral("--data-dir");
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments.at(k);
+        if (argument == option && k + 1 < arguments.size()) {
+            return arguments.at(k + 1);
+        }
+        if (argument.startsWith(option + QLatin1Char('='))) {
+            return argument.mid(option.size() + 1);
+        }
+    }
+    return executableFolder;
+}
+
+}  // namespace radar

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "analysis_period.h"
+#include "draw_archive.h"
+#include "ini_file.h"
+#include "settings.h"
+
+#include <QStringList>
+
+namespace radar {
+
+// Everything the program keeps for its whole run: the archive, the period, the
+// settings file with the values read from it, the number colours. Created once
+// by each executable's main and handed to whoever needs it; tests create as many
+// as they like, each on its own folder.
+class RadarState {
+  public:
+    static QString SettingsFileName() { return QStringLiteral("VelmoraRadar.ini"); }
+
+    explicit RadarState(const QString& programFolder);
+
+    QString ProgramFolder() const { return programFolder_; }
+
+    DrawArchive& Archive() { return archive_; }
+    const DrawArchive& Archive() const { return archive_; }
+    AnalysisPeriod& Period() { return period_; }
+    const AnalysisPeriod& Period() const { return period_; }
+    IniFile& SettingsFile() { return settingsFile_; }
+    ProgramSettings& Settings() { return settings_; }
+    const ProgramSettings& Settings() const { return settings_; }
+    NumberColors& Colors() { return colors_; }
+
+    // Reads the settings file into the preferences; the period takes the stored
+    // "Inizio" and "Fine" until an archive loads.
+    FileStatus LoadSettings();
+
+    // Loads the archive; when it loads, the period becomes the whole archive.
+    ArchiveStatus LoadDrawArchive();
+
+    // Writes the preferences, with the period in force, to the settings file.
+    FileStatus SaveSettings();
+
+  private:
+    QString programFolder_;
+    DrawArchive archive_;
+    AnalysisPeriod period_;
+    IniFile settingsFile_;
+    ProgramSettings settings_;
+    NumberColors colors_{};
+};
+
+// The folder the program's data files live in: DIR of "--data-dir DIR" (or
+// "--data-dir=DIR") when given, otherwise the executable's own folder.
+QString ResolveProgramFolder(const QStringList& arguments, const QString& executableFolder);
+
+}  // namespace radar

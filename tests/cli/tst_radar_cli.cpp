@@ -1,0 +1,209 @@
+#include "cli/radar_cli.h"
+#include "core/draw_archive.h"
+#include "tools/sample_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace radar;
+
+namespace {
+
+struct CliResult {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+CliResult Run(const QString& folder, QStringList arguments) {
+    CliResult result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    arguments.prepend(folder);
+    arguments.prepend(QStringLiteral("--data-dir"));
+    result.code = cli::RunRadarCli(arguments, out, err, QStringLiteral("/nonexistent"));
+    out.flush();
+    err.flush();
+    return result;
+}
+
+// Ten draws from Saturday 6 January 2024 (6, 10, 13, 17, 20, 24, 27, 31 Jan, 3, 7 Feb).
+class ArchiveFolder {
+  public:
+    explicit ArchiveFolder(int count = 10) {
+        draws = tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), count, 11);
+        WriteArchiveFile(QDir(dir.path()).filePath(DrawArchive::FileName()), draws);
+    }
+    QString path() const { return dir.path(); }
+    QTemporaryDir dir;
+    std::vector<DrawRecord> draws;
+};
+
+}  // namespace
+
+class TestRadarCli : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void infoNamesCountDatesAndPeriod() {
+        ArchiveFolder folder;
+        const CliResult r =
+            Run(folder.path(), {QStringLiteral("--lang"), QStringLiteral("en"),
+                                QStringLiteral("info"), QStringLiteral("--start"),
+                                QStringLiteral("2"), QStringLiteral("--end"), QStringLiteral("4")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("Draws: 10\n")), qPrintable(r.out));
+        QVERIFY(r.out.contains(QStringLiteral("First draw: 06/01/2024\n")));
+        QVERIFY(r.out.contains(QStringLiteral("Last draw: 07/02/2024\n")));
+        QVERIFY(r.out.contains(QStringLiteral("2 (10/01/2024)")));
+        QVERIFY(r.out.contains(QStringLiteral("4 (17/01/2024)")));
+        QVERIFY(r.err.isEmpty());
+    }
+
+    void csvIsOneLinePerDrawOldestFirst() {
+        ArchiveFolder folder;
+        const CliResult r = Run(folder.path(), {QStringLiteral("draws"), QStringLiteral("--format"),
+                                                QStringLiteral("csv")});
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 11);
+        QCOMPARE(lines.first(), QStringLiteral("index,date,year_no,month_no,n1,n2,n3,n4,n5,n6"));
+        const DrawRecord& d = folder.draws[8];
+        QCOMPARE(lines.at(9), QStringLiteral("9,03/02/2024,9,1,%1,%2,%3,%4,%5,%6")
+                                  .arg(d.Numbers[0])
+                                  .arg(d.Numbers[1])
+                                  .arg(d.Numbers[2])
+                                  .arg(d.Numbers[3])
+                                  .arg(d.Numbers[4])
+                                  .arg(d.Numbers[5]));
+    }
+
+    void jsonCarriesTheSameFields() {
+        ArchiveFolder folder;
+        const CliResult r =
+            Run(folder.path(), {QStringLiteral("draws"), QStringLiteral("--format=json"),
+                                QStringLiteral("--start"), QStringLiteral("10")});
+        QCOMPARE(r.code, 0);
+        const QJsonArray draws = QJsonDocument::fromJson(r.out.toUtf8()).array();
+        QCOMPARE(draws.size(), 1);
+        const QJsonObject d = draws.at(0).toObject();
+        QCOMPARE(d.value(QStringLiteral("index")).toInt(), 10);
+        QCOMPARE(d.value(QStringLiteral("date")).toString(), QStringLiteral("07/02/2024"));
+        QCOMPARE(d.value(QStringLiteral("year_no")).toInt(), 10);
+        QCOMPARE(d.value(QStringLiteral("month_no")).toInt(), 2);
+        QCOMPARE(d.value(QStringLiteral("numbers")).toArray().size(), 6);
+        QCOMPARE(d.value(QStringLiteral("numbers")).toArray().at(0).toInt(),
+                 int(folder.draws[9].Numbers[0]));
+    }
+
+    // Dates map as the period window maps them: snapping back to a draw, and a
+    // start after the end becoming the end.
+    void datePeriods_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("firstIndex");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Sunday to Sunday") << "14/01/2024"
+                                          << "21/01/2024"
+                                          << "3," << 3;
+        QTest::newRow("reversed") << "21/01/2024"
+                                  << "14/01/2024"
+                                  << "3," << 1;
+        QTest::newRow("before the first draw") << "01/01/1990"
+                                               << "06/01/2024"
+                                               << "1," << 1;
+        QTest::newRow("after the last draw") << "01/01/2030"
+                                             << "01/01/2031"
+                                             << "10," << 1;
+    }
+    void datePeriods() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, firstIndex);
+        QFETCH(int, lines);
+        ArchiveFolder folder;
+        const CliResult r = Run(folder.path(), {QStringLiteral("draws"), QStringLiteral("--format"),
+                                                QStringLiteral("csv"), QStringLiteral("--from"),
+                                                from, QStringLiteral("--to"), to});
+        QCOMPARE(r.code, 0);
+        const QStringList rows = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(rows.size(), lines);
+        QVERIFY(rows.first().startsWith(firstIndex));
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")};
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("draws"), QStringLiteral("--colour")};
+        QTest::newRow("bad format") << QStringList{
+            QStringLiteral("draws"), QStringLiteral("--format"), QStringLiteral("xml")};
+        QTest::newRow("impossible date") << QStringList{
+            QStringLiteral("draws"), QStringLiteral("--from"), QStringLiteral("31/02/2024")};
+        QTest::newRow("date without padding") << QStringList{
+            QStringLiteral("info"), QStringLiteral("--to"), QStringLiteral("1/2/2024")};
+        QTest::newRow("index out of range")
+            << QStringList{QStringLiteral("info"), QStringLiteral("--end"), QStringLiteral("11")};
+        QTest::newRow("start after end")
+            << QStringList{QStringLiteral("info"), QStringLiteral("--start"), QStringLiteral("5"),
+                           QStringLiteral("--end"), QStringLiteral("4")};
+        QTest::newRow("dates and indices")
+            << QStringList{QStringLiteral("info"), QStringLiteral("--start"), QStringLiteral("5"),
+                           QStringLiteral("--to"), QStringLiteral("01/02/2024")};
+        QTest::newRow("missing value")
+            << QStringList{QStringLiteral("info"), QStringLiteral("--start")};
+        QTest::newRow("bad language")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("fr"), QStringLiteral("info")};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        ArchiveFolder folder;
+        const CliResult r = Run(folder.path(), arguments);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.startsWith(QStringLiteral("radar-cli: ")));
+    }
+
+    void missingArchiveIsAFileError() {
+        QTemporaryDir empty;
+        const CliResult r = Run(
+            empty.path(), {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("info")});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("The archive file is missing")), qPrintable(r.err));
+        const CliResult it = Run(empty.path(), {QStringLiteral("--lang"), QStringLiteral("it"),
+                                                QStringLiteral("draws")});
+        QVERIFY(it.err.contains(QStringLiteral("Manca il file archivio")));
+    }
+
+    void emptyArchiveSaysSo() {
+        ArchiveFolder folder(0);
+        const CliResult r = Run(folder.path(), {QStringLiteral("--lang"), QStringLiteral("en"),
+                                                QStringLiteral("info")});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains(QStringLiteral("Draws: 0\n")));
+        QVERIFY2(r.err.contains(QStringLiteral("empty")), qPrintable(r.err));
+        const CliResult csv =
+            Run(folder.path(),
+                {QStringLiteral("draws"), QStringLiteral("--format"), QStringLiteral("csv")});
+        QCOMPARE(csv.code, 0);
+        QCOMPARE(csv.out, QStringLiteral("index,date,year_no,month_no,n1,n2,n3,n4,n5,n6\n"));
+    }
+
+    void helpListsTheCommands() {
+        ArchiveFolder folder;
+        const CliResult r = Run(folder.path(), {QStringLiteral("help")});
+        QCOMPARE(r.code, 0);
+        for (const char* name : {"info", "draws", "help"}) {
+            QVERIFY(r.out.contains(QStringLiteral("\n  ") + QLatin1String(name)));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRadarCli)
+#include "tst_radar_cli.moc"
