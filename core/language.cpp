@@ -8,6 +8,13 @@ int EffectiveLanguageIndex(int storedIndex) {
     return storedIndex == ItalianLanguage ? ItalianLanguage : EnglishLanguage;
 }
 
+QLocale ProgramLocale(int languageIndex) {
+    // English as written in Germany keeps English names with a decimal comma.
+    return EffectiveLanguageIndex(languageIndex) == ItalianLanguage
+               ? QLocale(QLocale::Italian, QLocale::Italy)
+               : QLocale(QLocale::English, QLocale::Germany);
+}
+
 LanguageSwitch::~LanguageSwitch() {
     if (installed_) {
         QCoreApplication::removeTranslator(&english_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 namespace radar {
@@ -10,6 +11,11 @@ inline constexpr int ItalianLanguage = 1;
 
 // Any stored index other than Italian means English, as a first start does.
 int EffectiveLanguageIndex(int storedIndex);
+
+// The locale numbers and dates are shown in: the language's month and day
+// names, and always "," as the decimal separator, as the program's reports and
+// settings use it.
+QLocale ProgramLocale(int languageIndex);
 
 // The program's texts are written in Italian; English comes from the embedded
 // translation. One switch per process, owned by main.

@@ -30,6 +30,10 @@ class RadarState {
     const ProgramSettings& Settings() const { return settings_; }
     NumberColors& Colors() { return colors_; }
 
+    // True from the program's start until its main window has been shown for
+    // the first time; choices made by widgets being set up are ignored then.
+    bool StartingUp = true;
+
     // Reads the settings file into the preferences; the period takes the stored
     // "Inizio" and "Fine" until an archive loads.
     FileStatus LoadSettings();

@@ -151,11 +151,354 @@
     </message>
 </context>
 <context>
-    <name>radar::TFormMain</name>
+    <name>Skin</name>
+    <message>
+        <source>Il file skin %1 non esiste.</source>
+        <translation>The skin file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Il file skin %1 non ha un colore valido per "%2".</source>
+        <translation>The skin file %1 has no valid colour for "%2".</translation>
+    </message>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>radar::MainMenu</name>
+    <message>
+        <source>Archivi </source>
+        <translation>Archives </translation>
+    </message>
+    <message>
+        <source>Caricamento Dati </source>
+        <translation>Data upload </translation>
+    </message>
+    <message>
+        <source>Fine Lavoro</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Statistica</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Ricerca statistica </source>
+        <translation>Search statistics  </translation>
+    </message>
+    <message>
+        <source>Analisi Estratti</source>
+        <translation>Extracted Analyses</translation>
+    </message>
+    <message>
+        <source>Numeri caldi e freddi </source>
+        <translation>Hot and cold numbers </translation>
+    </message>
+    <message>
+        <source>Ambi Isocroni </source>
+        <translation>Isochrone Doubles </translation>
+    </message>
+    <message>
+        <source>Ritardi lunghette</source>
+        <translation>Delays longs</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Gestione Tabelle </source>
+        <translation>Tables Management </translation>
+    </message>
+    <message>
+        <source>Elaborazione Tabelle </source>
+        <translation>Remove Tables </translation>
+    </message>
+    <message>
+        <source>Grafici </source>
+        <translation>Diagrams </translation>
+    </message>
+    <message>
+        <source>Frequenze/Ritardi </source>
+        <translation>Rate/Delays </translation>
+    </message>
+    <message>
+        <source>Frequenza dei ritardi </source>
+        <translation>Delays rate </translation>
+    </message>
+    <message>
+        <source>Singoli estratti</source>
+        <translation>Singles extracted</translation>
+    </message>
+    <message>
+        <source>Ciclometria per Estrazione </source>
+        <translation>Cycles by Draw </translation>
+    </message>
+    <message>
+        <source>Utilità</source>
+        <translation>Utilities</translation>
+    </message>
+    <message>
+        <source>Verifica Sistemi</source>
+        <translation>Check Wheels</translation>
+    </message>
+    <message>
+        <source>Progressioni </source>
+        <translation>Progressions </translation>
+    </message>
+    <message>
+        <source>Combinazioni</source>
+        <translation>Combinations</translation>
+    </message>
+    <message>
+        <source>Calcolatrice</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Mini Editor</source>
+        <translation>Mini Editor</translation>
+    </message>
+    <message>
+        <source>Visualizza estrazioni</source>
+        <translation>Show draws</translation>
+    </message>
+    <message>
+        <source>Analisi Estrazioni</source>
+        <translation>Draws Analysis</translation>
+    </message>
+    <message>
+        <source>Equilibrio instabile</source>
+        <translation>Unstable balance</translation>
+    </message>
+    <message>
+        <source>Spoglio sistemi</source>
+        <translation>Systems scrutiny</translation>
+    </message>
+    <message>
+        <source>Verifica estrazioni</source>
+        <translation>Check draws</translation>
+    </message>
+    <message>
+        <source>Calcola vincite</source>
+        <translation>Calculate winnings</translation>
+    </message>
+    <message>
+        <source>Tabella vincite</source>
+        <translation>Winnings table</translation>
+    </message>
+    <message>
+        <source>Regolamento</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Funzioni</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Sistemistica</source>
+        <translation>Wheels</translation>
+    </message>
+    <message>
+        <source>Previsioni</source>
+        <translation>Previsions</translation>
+    </message>
+    <message>
+        <source>Script (Pascal)</source>
+        <translation>Script (Pascal)</translation>
+    </message>
+    <message>
+        <source>Script (Basic)</source>
+        <translation>Script (Basic)</translation>
+    </message>
+    <message>
+        <source>Personalizza</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Settaggio calendari </source>
+        <translation>Calendar Settings </translation>
+    </message>
+    <message>
+        <source>Gioca On-Line</source>
+        <translation>Play On-Line</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Help </translation>
+    </message>
+    <message>
+        <source>Suggerimenti del giorno...</source>
+        <translation>Suggestions of the day...</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Cerca nuove versioni</source>
+        <translation>Search for new versions</translation>
+    </message>
+    <message>
+        <source>Gioca On-line</source>
+        <translation>Play On-line</translation>
+    </message>
+    <message>
+        <source>Home Page VelmoraLotto</source>
+        <translation>Home Page VelmoraLotto</translation>
+    </message>
+    <message>
+        <source>Home Page %1</source>
+        <translation>Home Page %1</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Segnala Errori</source>
+        <translation>Bugs Report</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>About </translation>
+    </message>
+</context>
+<context>
+    <name>radar::MessageDialog</name>
+    <message>
+        <source>Si</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Termina</source>
+        <translation>A&amp;bort</translation>
+    </message>
+    <message>
+        <source>Riprova</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>Tutto</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>No a tutto</source>
+        <translation>No &amp;to All</translation>
+    </message>
+    <message>
+        <source>Si a tutto</source>
+        <translation>Yes to A&amp;ll</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
     <message>
         <source>Errore</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Informazione</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Conferma</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormAbout</name>
+    <message>
+        <source>Informazioni su %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>Versione </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>© 2026 Velmora Software. Programma di analisi statistica: nessun metodo garantisce vincite. Gioca responsabilmente.</source>
+        <translation>© 2026 Velmora Software. Statistical analysis program: no method guarantees winnings. Play responsibly.</translation>
+    </message>
+    <message>
+        <source>Apre il sito del produttore nel browser</source>
+        <translation>Opens the maker's web site in the browser</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormCalendari</name>
+    <message>
+        <source>Impostazione Periodo Calcolo</source>
+        <translation>Calculation Period Setting</translation>
+    </message>
+    <message>
+        <source>    inizio</source>
+        <translation>     start</translation>
+    </message>
+    <message>
+        <source>      fine</source>
+        <translation>       end</translation>
+    </message>
+    <message>
+        <source>Prima</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>L'archivio non contiene estrazioni: il periodo si potrà scegliere dopo aver caricato delle estrazioni.</source>
+        <translation>The archive holds no draws: a period can be chosen once draws have been loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormMain</name>
     <message>
         <source>VelmoraLotto® Zived - Versione </source>
         <translation>VelmoraLotto® Zived - Version </translation>
@@ -165,8 +508,87 @@
         <translation>The archive holds no draws.</translation>
     </message>
     <message>
-        <source>%1 estrazioni, dal %2 al %3</source>
-        <translation>%1 draws, from %2 to %3</translation>
+        <source>L'archivio contiene %1 estrazioni, dal %2 al %3.</source>
+        <translation>The archive holds %1 draws, from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Benvenuti in VelmoraRadar</source>
+        <translation>Welcome to VelmoraRadar</translation>
+    </message>
+    <message>
+        <source>Analisi statistica delle estrazioni del Zived Lotto: ritardi, frequenze, tabelle, sistemi e previsioni sul periodo che scegliete.</source>
+        <translation>Statistical analysis of the Zived Lotto draws: delays, frequencies, tables, systems and forecasts over the period you choose.</translation>
+    </message>
+    <message>
+        <source>Come si gioca </source>
+        <translation>How to play </translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <translation>dddd d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormTips</name>
+    <message>
+        <source>Consultare frequentemente il sito Internet di Velmoralotto per tenersi aggiornati sulle ultime novità riguardanti il programma</source>
+        <translation>Consult frequently the Velmoralotto website to be constantly weel-informed on latest updates regarding the programme</translation>
+    </message>
+    <message>
+        <source>Premere il tasto F1 per accedere da qualsiasi posizione all'Help in linea.</source>
+        <translation>Press F1 key to get the online help.</translation>
+    </message>
+    <message>
+        <source>Se stai cercando un programma che ti dia indicazioni sui numeri da giocare in base a ritardi o frequenze, prova Velmoralotto </source>
+        <translation>If you are looking for a programme on numbers to play based on delays or rates try Velmoralotto </translation>
+    </message>
+    <message>
+        <source>Per calcolare progressioni, vincite, probabilità e molto altro ancora ti serve Velmoralotto </source>
+        <translation>To calculate progressions, winnings, odds and much more you need Velmoralotto </translation>
+    </message>
+    <message>
+        <source>Il miglior software in circolazione per la ricerca di ritardi e frequenze... Velmoralotto </source>
+        <translation>The best software arround to search for delays and rates... Velmoralotto </translation>
+    </message>
+    <message>
+        <source>Cliccando con il tasto destro del mouse in un qualsiasi punto della finestra si accede al menu di scelta rapida contenente le opzioni più comuni</source>
+        <translation>The mouse rightclick on any area of the window will display the quick menu for the common options</translation>
+    </message>
+    <message>
+        <source>Se volete inviare una mail all'autore del programma potete usare il link presente sull'about</source>
+        <translation>To send an e-mail to the author of the programme you ca use the link on 'about' tab</translation>
+    </message>
+    <message>
+        <source>Suggerimenti del Giorno</source>
+        <translation>Daily Suggestions</translation>
+    </message>
+    <message>
+        <source>Move the cursor over an control, where you need help. The help text will be shown here.</source>
+        <translation>Move the cursor over an control, where you need help. The help text will be shown here.</translation>
+    </message>
+    <message>
+        <source>Sapevate che...</source>
+        <translation>Did you know...</translation>
+    </message>
+    <message>
+        <source>Visualizza Tips all'avvio</source>
+        <translation>Show Tips on start</translation>
+    </message>
+    <message>
+        <source>Prossimo Aiuto</source>
+        <translation>Next Tip</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

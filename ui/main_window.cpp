@@ -1,47 +1,240 @@
 #include "main_window.h"
 
+#include "clock_status_bar.h"
+#include "core/language.h"
+#include "core/program_info.h"
 #include "core/radar_state.h"
+#include "core/web_addresses.h"
+#include "message_dialog.h"
+#include "program_logo.h"
+#include "skin.h"
 #include "window_placement.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
-#include <QStatusBar>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace radar {
 
+namespace {
+
+constexpr int BannerHeight = 90;
+
+QString IntroPagePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("intro.html"));
+}
+
+// A picture that opens a web page when clicked.
+class LinkPicture : public QLabel {
+  public:
+    using QLabel::QLabel;
+    std::function<void()> onClick;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && onClick) {
+            onClick();
+        }
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+}  // namespace
+
+void OpenInBrowser(const QString& address) {
+    if (!address.trimmed().isEmpty()) {
+        QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    }
+}
+
 TFormMain::TFormMain(RadarState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName(QStringLiteral("FormMain"));
-    archiveLabel_ = new QLabel(this);
-    archiveLabel_->setAlignment(Qt::AlignCenter);
-    setCentralWidget(archiveLabel_);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    menu_ = new MainMenu(menuBar());
+    // Eight menus share 500 pixels: tighter items keep them all in view.
+    menuBar()->setStyleSheet(
+        QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 3px 3px; }"));
+    BuildTabs();
+    statusBar_ = new ClockStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    setStatusBar(statusBar_);
+    tabTimer_ = new QTimer(this);
+    tabTimer_->setInterval(TabTimerInterval);
+    connect(tabTimer_, &QTimer::timeout, this, [this] { tabs_->setCurrentIndex(0); });
+
+    BindMenuCommand(MenuCommand::Exit, [] { QCoreApplication::quit(); });
+    BindWebCommands();
+
     RestoreWindowPlacement(*this, state_.SettingsFile(), QStringLiteral("FormMain"));
+    BuildSkinMenu();
     LoadArchive();
+    state_.Colors() = ReadNumberColors(state_.SettingsFile());
     ApplyTexts();
+    // The client area keeps its size whatever the fonts: only the menu bar's
+    // height varies with the desktop.
+    setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
 }
 
 TFormMain::~TFormMain() {
-    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementSection, QStringLiteral("FormMain"));
+    const SettingsBatch batch(state_.SettingsFile());
+    SaveWindowPlacement(*this, state_.SettingsFile(), QStringLiteral("FormMain"));
+    WriteNumberColors(state_.SettingsFile(), state_.Colors());
+}
+
+void TFormMain::BindMenuCommand(MenuCommand command, std::function<void()> open) {
+    QAction* action = menu_->Action(command);
+    action->disconnect(this);
+    connect(action, &QAction::triggered, this, [open = std::move(open)] { open(); });
+    action->setEnabled(true);
+}
+
+void TFormMain::BuildTabs() {
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("PageControl"));
+    tabs_->setTabPosition(QTabWidget::South);
+
+    auto* howToPlay = new QWidget(tabs_);
+    auto* layout = new QVBoxLayout(howToPlay);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* banner = new LinkPicture(howToPlay);
+    banner->setObjectName(QStringLiteral("Banner"));
+    banner->setPixmap(QPixmap::fromImage(PaintBanner(QSize(ClientWidth, BannerHeight))));
+    banner->setCursor(Qt::PointingHandCursor);
+    // The tab page is a little narrower than the window: let the picture fit it.
+    banner->setScaledContents(true);
+    banner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    banner->setFixedHeight(BannerHeight);
+    banner->onClick = [this] {
+        OpenInBrowser(WebAddresses::Read(state_.SettingsFile()).playOnline);
+    };
+    banner_ = banner;
+    browser_ = new QTextBrowser(howToPlay);
+    browser_->setObjectName(QStringLiteral("WebBrowser"));
+    browser_->setOpenExternalLinks(true);
+    browser_->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(banner_);
+    layout->addWidget(browser_, 1);
+    tabs_->addTab(howToPlay, QString());
+
+    logo_ = new QLabel(tabs_);
+    logo_->setObjectName(QStringLiteral("Logo"));
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setPixmap(QPixmap::fromImage(PaintProgramLogo(QSize(ClientWidth - 40, 340))));
+    tabs_->addTab(logo_, QString());
+    setCentralWidget(tabs_);
+}
+
+void TFormMain::BuildSkinMenu() {
+    menu_->SetSkinItems(ListSkinFiles(state_.ProgramFolder()),
+                        CheckedSkinName(state_.Settings().SkinFile));
+    connect(menu_, &MainMenu::SkinChosen, this, &TFormMain::ChooseSkin);
+}
+
+void TFormMain::BindWebCommands() {
+    auto english = [this] {
+        return EffectiveLanguageIndex(state_.Settings().LanguageIndex) == EnglishLanguage;
+    };
+    auto web = [this] { return WebAddresses::Read(state_.SettingsFile()); };
+    BindMenuCommand(MenuCommand::PlayOnline, [web] { OpenInBrowser(web().playOnline); });
+    BindMenuCommand(MenuCommand::PlayOnlineWeb, [web] { OpenInBrowser(web().playOnline); });
+    BindMenuCommand(MenuCommand::MakerHomePage, [web] { OpenInBrowser(web().MakerHomePage()); });
+    BindMenuCommand(MenuCommand::PartnerHomePage, [web] { OpenInBrowser(web().partnerSite); });
+    BindMenuCommand(MenuCommand::Forum, [web] { OpenInBrowser(web().Forum()); });
+    BindMenuCommand(MenuCommand::Faq, [web, english] { OpenInBrowser(web().Faq(english())); });
+    BindMenuCommand(MenuCommand::BugReport,
+                    [web, english] { OpenInBrowser(web().BugReport(english())); });
 }
 
 void TFormMain::LoadArchive() {
     const ArchiveStatus status = state_.LoadDrawArchive();
     if (!status.ok()) {
-        QMessageBox::critical(this, tr("Errore"), status.message);
+        ShowMessageDialog(status.message, MessageKind::Error, MessageButton::Ok, 0, this);
     }
 }
 
-void TFormMain::ApplyTexts() {
-    setWindowTitle(tr("VelmoraLotto® Zived - Versione ") + QStringLiteral(RADAR_VERSION "    "));
-    const DrawArchive& archive = state_.Archive();
-    if (archive.DrawCount() == 0) {
-        archiveLabel_->setText(tr("L'archivio non contiene estrazioni."));
+void TFormMain::FirstShow() {
+    if (QFileInfo::exists(IntroPagePath(state_.ProgramFolder()))) {
+        showingIntroPage_ = true;
+        browser_->setSource(QUrl::fromLocalFile(IntroPagePath(state_.ProgramFolder())));
+    }
+    ApplyStoredSkin();
+    tabTimer_->start();
+}
+
+void TFormMain::ShowWelcomePage() {
+    if (showingIntroPage_) {
         return;
     }
-    archiveLabel_->setText(
-        tr("%1 estrazioni, dal %2 al %3")
-            .arg(archive.DrawCount())
-            .arg(archive.DrawDateText(1), archive.DrawDateText(archive.DrawCount())));
+    const DrawArchive& archive = state_.Archive();
+    const QString archiveLine =
+        archive.DrawCount() > 0
+            ? tr("L'archivio contiene %1 estrazioni, dal %2 al %3.")
+                  .arg(archive.DrawCount())
+                  .arg(archive.DrawDateText(1), archive.DrawDateText(archive.DrawCount()))
+            : tr("L'archivio non contiene estrazioni.");
+    browser_->setHtml(
+        QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
+            .arg(tr("Benvenuti in VelmoraRadar"),
+                 tr("Analisi statistica delle estrazioni del Zived Lotto: ritardi, frequenze, "
+                    "tabelle, sistemi e previsioni sul periodo che scegliete."),
+                 archiveLine.toHtmlEscaped()));
+}
+
+void TFormMain::ApplyStoredSkin() {
+    const QString& path = state_.Settings().SkinFile;
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        ApplySkinFile(path);
+    }
+}
+
+bool TFormMain::ApplySkinFile(const QString& path) {
+    QString error;
+    const std::optional<SkinDefinition> skin = LoadSkinFile(path, error);
+    if (!skin) {
+        ShowMessageDialog(error, MessageKind::Error, MessageButton::Ok, 0, this);
+        return false;
+    }
+    ApplySkin(*qApp, *skin);
+    return true;
+}
+
+bool TFormMain::ChooseSkin(const QString& fileName) {
+    const QString path = SkinFilePath(state_.ProgramFolder(), fileName);
+    if (!ApplySkinFile(path)) {
+        menu_->SetSkinItems(ListSkinFiles(state_.ProgramFolder()),
+                            CheckedSkinName(state_.Settings().SkinFile));
+        return false;
+    }
+    state_.Settings().SkinFile = path;
+    for (QAction* item : menu_->SkinItems()) {
+        item->setChecked(item->text() == fileName);
+    }
+    return true;
+}
+
+void TFormMain::ApplyTexts() {
+    setWindowTitle(tr("VelmoraLotto® Zived - Versione ") + ProgramVersion() +
+                   QStringLiteral("    "));
+    tabs_->setTabText(0, tr("Come si gioca "));
+    tabs_->setTabText(1, tr("About "));
+    menu_->ApplyTexts(WebAddresses::Read(state_.SettingsFile()).partnerName);
+    statusBar_->setDateFormat(tr("dddd d MMMM yyyy"));
+    statusBar_->setTimeFormat(tr("hh:mm:ss"));
+    ShowWelcomePage();
 }
 
 void TFormMain::changeEvent(QEvent* event) {

@@ -1,31 +1,77 @@
 #pragma once
 
+#include "main_menu.h"
+
 #include <QMainWindow>
+#include <functional>
 
 class QLabel;
+class QTabWidget;
+class QTextBrowser;
+class QTimer;
 
 namespace radar {
 
+class ClockStatusBar;
 class RadarState;
 
-// The program's main window. It loads the archive as it is created, so every
-// window made after it finds the draws in memory.
+// The program's main window: menu, the welcome and about tabs, the status bar.
+// It loads the archive as it is created, so every window made after it finds
+// the draws in memory; the windows the menu opens are bound by whoever creates
+// them.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 
   public:
+    static constexpr int ClientWidth = 500;
+    static constexpr int ClientHeight = 477;
+    static constexpr int TabTimerInterval = 30000;
+
     explicit TFormMain(RadarState& state, QWidget* parent = nullptr);
     ~TFormMain() override;
+
+    MainMenu& Menu() { return *menu_; }
+    // Enables a menu command and runs `open` when the user picks it.
+    void BindMenuCommand(MenuCommand command, std::function<void()> open);
+
+    // What the first showing does once the windows exist: the introduction page,
+    // the stored skin, the tab timer.
+    void FirstShow();
+
+    QTabWidget* Tabs() const { return tabs_; }
+    QTextBrowser* Browser() const { return browser_; }
+    ClockStatusBar* StatusBar() const { return statusBar_; }
+    QTimer* TabTimer() const { return tabTimer_; }
+
+    // The skin named by `fileName` in the skins folder: applied and remembered.
+    // A file that cannot be read is reported and changes nothing.
+    bool ChooseSkin(const QString& fileName);
 
   protected:
     void changeEvent(QEvent* event) override;
 
   private:
+    void BuildTabs();
+    void BuildSkinMenu();
+    void BindWebCommands();
     void LoadArchive();
+    void ShowWelcomePage();
+    void ApplyStoredSkin();
     void ApplyTexts();
+    bool ApplySkinFile(const QString& path);
 
     RadarState& state_;
-    QLabel* archiveLabel_ = nullptr;
+    MainMenu* menu_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* banner_ = nullptr;
+    QTextBrowser* browser_ = nullptr;
+    QLabel* logo_ = nullptr;
+    ClockStatusBar* statusBar_ = nullptr;
+    QTimer* tabTimer_ = nullptr;
+    bool showingIntroPage_ = false;
 };
+
+// Opens an address in the desktop's browser; an empty address does nothing.
+void OpenInBrowser(const QString& address);
 
 }  // namespace radar

@@ -2,9 +2,46 @@
 
 #include "core/settings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace radar {
+
+namespace {
+
+QRect AvailableScreenArea(const QWidget& window) {
+    const QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+QRect FitOnScreen(QRect frame, const QRect& available, const QSize& fallbackSize,
+                  const QSize& minimumSize) {
+    if (frame.width() <= 0 || frame.height() <= 0) {
+        frame.setSize(fallbackSize);
+    }
+    frame.setSize(frame.size().expandedTo(minimumSize));
+    if (!available.isValid()) {
+        return frame;
+    }
+    frame.setSize(frame.size().boundedTo(available.size()));
+    if (frame.right() > available.right()) {
+        frame.moveRight(available.right());
+    }
+    if (frame.bottom() > available.bottom()) {
+        frame.moveBottom(available.bottom());
+    }
+    if (frame.left() < available.left()) {
+        frame.moveLeft(available.left());
+    }
+    if (frame.top() < available.top()) {
+        frame.moveTop(available.top());
+    }
+    return frame;
+}
 
 void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString& section,
                             const QString& key, const QString& defaultText) {
@@ -13,9 +50,17 @@ void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString&
     if (!placement) {
         return;
     }
+    const std::optional<WindowPlacement> fallback = WindowPlacement::FromSettingText(defaultText);
+    const QSize fallbackSize = fallback && fallback->clientWidth > 0 && fallback->clientHeight > 0
+                                   ? QSize(fallback->clientWidth, fallback->clientHeight)
+                                   : window.size();
     // Top and left place the frame; height and width size the client area.
-    window.move(placement->left, placement->top);
-    window.resize(placement->clientWidth, placement->clientHeight);
+    const QRect fitted = FitOnScreen(
+        QRect(placement->left, placement->top, placement->clientWidth, placement->clientHeight),
+        AvailableScreenArea(window), fallbackSize,
+        window.minimumSizeHint().expandedTo(window.minimumSize()));
+    window.move(fitted.topLeft());
+    window.resize(fitted.size());
 }
 
 void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString& key) {
@@ -26,6 +71,17 @@ void SaveWindowPlacement(const QWidget& window, IniFile& file, const QString& se
                          const QString& key) {
     const WindowPlacement placement{window.y(), window.x(), window.height(), window.width()};
     WriteWindowPlacement(file, section, key, placement);
+}
+
+void SaveWindowPlacement(const QWidget& window, IniFile& file, const QString& key) {
+    SaveWindowPlacement(window, file, PlacementSection, key);
+}
+
+void CenterOnWindow(QWidget& window, const QWidget& owner) {
+    const QRect frame = owner.frameGeometry();
+    const QSize own = window.frameGeometry().size();
+    window.move(frame.left() + frame.width() / 2 - own.width() / 2,
+                frame.top() + frame.height() / 2 - own.height() / 2);
 }
 
 }  // namespace radar

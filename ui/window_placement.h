@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -11,10 +12,23 @@ class IniFile;
 // Every window calls these with its own key: restore when it is created, save
 // when it is destroyed. A stored value that is not four integers keeps the
 // given default; a default that is not either keeps the window as it is.
+// Whatever is stored, the window ends up whole on the screen and no smaller
+// than its contents need.
 void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString& section,
                             const QString& key, const QString& defaultText);
 void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString& key);
 void SaveWindowPlacement(const QWidget& window, IniFile& file, const QString& section,
                          const QString& key);
+void SaveWindowPlacement(const QWidget& window, IniFile& file, const QString& key);
+
+// Moves and shrinks `frame` so it lies wholly inside `available`; a size that
+// is not positive takes `fallbackSize`, and no size falls below `minimumSize`
+// (unless the screen itself is smaller).
+QRect FitOnScreen(QRect frame, const QRect& available, const QSize& fallbackSize,
+                  const QSize& minimumSize);
+
+// Centres `window` on `owner`: left = owner left + owner width / 2 - own width
+// / 2, and the same for the top, in integer halves.
+void CenterOnWindow(QWidget& window, const QWidget& owner);
 
 }  // namespace radar

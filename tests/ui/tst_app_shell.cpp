@@ -1,0 +1,189 @@
+#include "core/ini_file.h"
+#include "core/language.h"
+#include "core/radar_state.h"
+#include "online/splash_window.h"
+#include "online/tips_window.h"
+#include "tools/sample_archive.h"
+#include "ui/app_shell.h"
+#include "ui/main_window.h"
+#include "ui/period_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace radar;
+
+namespace {
+
+QApplication& App() {
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+struct Folder {
+    Folder() {
+        WriteArchiveFile(QDir(dir.path()).filePath(DrawArchive::FileName()),
+                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 12, 9));
+    }
+    void WriteSettings(const QByteArray& text) {
+        QFile file(SettingsPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QString SettingsPath() const {
+        return QDir(dir.path()).filePath(RadarState::SettingsFileName());
+    }
+    QTemporaryDir dir;
+};
+
+// A modal window left open would hang the test: close whatever is modal.
+void CloseModalSoon() {
+    QTimer::singleShot(200, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        }
+    });
+}
+
+}  // namespace
+
+class TestAppShell : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void firstStartCreatesWindowsInOrder() {
+        Folder folder;
+        RadarState state(folder.dir.path());
+        LanguageSwitch language;
+        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
+        shell.Start();
+        QCOMPARE(shell.CreatedWindows(),
+                 QStringList({QStringLiteral("FormMain"), QStringLiteral("FormTips"),
+                              QStringLiteral("FormAbout"), QStringLiteral("FormCalendari")}));
+        QVERIFY(shell.MainWindow()->isVisible());
+        QVERIFY(!shell.TipsWindow()->isVisible());
+        QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
+        QVERIFY(!shell.SplashWindow()->isVisible());
+        QCOMPARE(language.Current(), EnglishLanguage);
+        QCOMPARE(state.Period(), (AnalysisPeriod{1, 12}));
+        QVERIFY(!state.StartingUp);
+        QVERIFY(shell.MainWindow()->TabTimer()->isActive());
+    }
+
+    void minimisedStartShowsNoWindow_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("lower case") << "-min";
+        QTest::newRow("upper case") << "-MIN";
+    }
+    void minimisedStartShowsNoWindow() {
+        QFETCH(QString, argument);
+        Folder folder;
+        folder.WriteSettings("[SetTabelle]\nShowTipsOnStartUp=1\nDisplaySplash=0\n");
+        RadarState state(folder.dir.path());
+        LanguageSwitch language;
+        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar"), argument});
+        CloseModalSoon();
+        shell.Start();
+        QVERIFY(!shell.MainWindow()->isVisible());
+        QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
+        QVERIFY(shell.SplashWindow() == nullptr);
+        QCOMPARE(shell.CreatedWindows().size(), 4);
+    }
+
+    void tipsAppearWhenAsked() {
+        Folder folder;
+        folder.WriteSettings("[SetTabelle]\nShowTipsOnStartUp=1\nActualTip=2\n");
+        RadarState state(folder.dir.path());
+        LanguageSwitch language;
+        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
+        CloseModalSoon();
+        shell.Start();
+        QCOMPARE(state.Settings().ActualTip, 3);
+    }
+
+    void menuEnablesOnlyWhatExists() {
+        Folder folder;
+        RadarState state(folder.dir.path());
+        LanguageSwitch language;
+        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
+        shell.Start();
+        MainMenu& menu = shell.MainWindow()->Menu();
+        for (MenuCommand c : {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
+                              MenuCommand::Forum}) {
+            QVERIFY(menu.Action(c)->isEnabled());
+        }
+        for (MenuCommand c :
+             {MenuCommand::SearchStatistics, MenuCommand::Calculator, MenuCommand::DailyTips}) {
+            QVERIFY(menu.Action(c)->isVisible());
+            QVERIFY(!menu.Action(c)->isEnabled());
+        }
+        CloseModalSoon();
+        menu.Action(MenuCommand::CalendarSettings)->trigger();  // returns once closed
+    }
+
+    void exitWritesPeriodColoursAndPlacements() {
+        Folder folder;
+        {
+            RadarState state(folder.dir.path());
+            LanguageSwitch language;
+            ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
+            shell.Start();
+            shell.PeriodWindow()->EndCalendar()->setSelectedDate(QDate(2024, 1, 20));
+            shell.MainWindow()->move(40, 30);
+            shell.Finish();
+        }
+        IniFile file(folder.SettingsPath());
+        QVERIFY(file.Load().ok);
+        QCOMPARE(file.Value(QStringLiteral("SetTabelle"), QStringLiteral("Inizio")),
+                 std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(file.Value(QStringLiteral("SetTabelle"), QStringLiteral("Fine")),
+                 std::optional<QString>(QStringLiteral("5")));
+        const QStringList colourKeys = file.Keys(QStringLiteral("Colori"));
+        QCOMPARE(colourKeys.size(), 84);
+        QCOMPARE(colourKeys.first(), QStringLiteral("FColor1"));
+        QCOMPARE(colourKeys.at(1), QStringLiteral("BColor1"));
+        QCOMPARE(file.Value(QStringLiteral("Colori"), QStringLiteral("FColor42")),
+                 std::optional<QString>(QStringLiteral("clWindowText")));
+        for (const char* key : {"FormMain", "FormTips", "FormCalendari"}) {
+            QVERIFY2(file.Value(QStringLiteral("PositionForm"), QLatin1String(key)).has_value(),
+                     key);
+        }
+        const auto main = WindowPlacement::FromSettingText(
+            *file.Value(QStringLiteral("PositionForm"), QStringLiteral("FormMain")));
+        QVERIFY(main.has_value());
+        QCOMPARE(main->left, 40);
+        QCOMPARE(main->top, 30);
+    }
+
+    void absurdPlacementsStillShowWholeWindows() {
+        Folder folder;
+        folder.WriteSettings(
+            "[PositionForm]\nFormMain=-5000,99999,-3,-7\nFormCalendari=a,b,c,d\n"
+            "FormTips=20,30,100000,100000\n");
+        RadarState state(folder.dir.path());
+        LanguageSwitch language;
+        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
+        shell.Start();
+        const QRect screen = shell.MainWindow()->screen()->availableGeometry();
+        for (QWidget* window :
+             {static_cast<QWidget*>(shell.MainWindow()), static_cast<QWidget*>(shell.TipsWindow()),
+              static_cast<QWidget*>(shell.PeriodWindow())}) {
+            const QRect placed(window->pos(), window->size());
+            QVERIFY2(screen.contains(placed), qPrintable(window->objectName()));
+            QVERIFY2(window->width() >= window->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1 %2 < %3")
+                                    .arg(window->objectName())
+                                    .arg(window->width())
+                                    .arg(window->minimumSizeHint().width())));
+        }
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "tst_app_shell.moc"

@@ -1,0 +1,450 @@
+#include "core/draw_archive.h"
+#include "core/settings.h"
+#include "ui/clock_status_bar.h"
+#include "ui/dot_matrix_display.h"
+#include "ui/number_button_grid.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+#include <climits>
+#include <vector>
+
+using namespace radar;
+
+namespace {
+
+std::vector<int> ToVector(const QList<int>& numbers) {
+    return {numbers.begin(), numbers.end()};
+}
+
+QList<int> ToList(const std::vector<int>& numbers) {
+    return {numbers.begin(), numbers.end()};
+}
+
+QList<int> SelectionOf(const NumberButtonGrid& grid) {
+    return ToList(grid.selectedNumbers());
+}
+
+void Click(NumberButtonGrid& grid, int number) {
+    QAbstractButton* button = grid.numberButton(number);
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QString LabelText(const QWidget& parent, const QString& name) {
+    const auto* label = parent.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+// Installing it makes Qt send every widget a LanguageChange, as the program's
+// language switch does; it translates nothing.
+class PlaceholderTranslator : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(startLocale_); }
+
+    // LCD display
+    void dotMatrixGlyphs();
+    void dotMatrixFollowsThePaletteUntilColorsAreSet();
+
+    // Number button grid
+    void gridPlacesNumbersRowByRow_data();
+    void gridPlacesNumbersRowByRow();
+    void clicksPickInOrderAndDropAgain();
+    void clickOnAFullSelectionIsRefused();
+    void singleChoiceReplacesThePick();
+    void setSelectedNumbersKeepsValidDistinctPicks_data();
+    void setSelectedNumbersKeepsValidDistinctPicks();
+    void lowerLimitDropsLatestPicks();
+    void selectionRefusesNumbersOffTheGrid();
+    void buttonsWearNumberColorsSwappedWhenPicked();
+    void systemColorsFollowThePalette();
+
+    // Clock status bar
+    void panelsShowDateAndTime_data();
+    void panelsShowDateAndTime();
+    void languageChangeReadsTheLocaleAgain();
+    void clockTicksOnlyWhileShown();
+    void textPanelsHoldTheirText();
+
+  private:
+    QLocale startLocale_;
+};
+
+// ---------------------------------------------------------------- LCD display
+
+void TestWidgets::dotMatrixGlyphs() {
+    // Patterns a reader can check by eye: "1" is a centred stroke with a foot,
+    // "-" one middle row, a blank and an unknown character light nothing.
+    const auto one = DotMatrixGlyph(QLatin1Char('1'));
+    QCOMPARE(one[0], std::uint8_t(0b00100));
+    QCOMPARE(one[6], std::uint8_t(0b01110));
+    const auto minus = DotMatrixGlyph(QLatin1Char('-'));
+    for (int row = 0; row < 7; ++row) {
+        QCOMPARE(minus[static_cast<std::size_t>(row)], std::uint8_t(row == 3 ? 0b11111 : 0));
+    }
+    QCOMPARE(DotMatrixGlyph(QLatin1Char(' ')), (std::array<std::uint8_t, 7>{}));
+    QCOMPARE(DotMatrixGlyph(QChar(0x263A)), (std::array<std::uint8_t, 7>{}));
+    // Accented letters show their base letter; every digit and letter has a
+    // pattern of its own.
+    QCOMPARE(DotMatrixGlyph(QChar(0x00E0)), DotMatrixGlyph(QLatin1Char('a')));
+    const QString shown =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz/:");
+    QSet<QByteArray> patterns;
+    for (const QChar c : shown) {
+        const auto glyph = DotMatrixGlyph(c);
+        QVERIFY2(glyph != (std::array<std::uint8_t, 7>{}), qPrintable(QString(c)));
+        patterns.insert(QByteArray(reinterpret_cast<const char*>(glyph.data()), 7));
+    }
+    QCOMPARE(patterns.size(), shown.size());
+}
+
+void TestWidgets::dotMatrixFollowsThePaletteUntilColorsAreSet() {
+    DotMatrixDisplay display(1);
+    QPalette palette = display.palette();
+    palette.setColor(QPalette::Window, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    display.setPalette(palette);
+    display.resize(display.sizeHint() * 4);
+    display.setText(QStringLiteral("-"));
+    QCOMPARE(display.unlitColor(), LightenedByLuminance(QColor(0, 0, 128), 28));
+    QVERIFY(display.unlitColor().lightness() > QColor(0, 0, 128).lightness());
+
+    auto count = [](const QImage& image, const QColor& color) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                n += image.pixelColor(x, y) == color ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    QImage image = display.grab().toImage();
+    const int lit = count(image, QColor(255, 255, 0));
+    const int unlit = count(image, display.unlitColor());
+    QVERIFY(lit > 0);
+    // "-" lights 5 of the 35 dots.
+    QCOMPARE(unlit, lit * 6);
+    QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 128));
+
+    display.setColors(QColor(255, 0, 0), QColor(40, 0, 0), QColor(0, 0, 0));
+    image = display.grab().toImage();
+    QCOMPARE(count(image, QColor(255, 0, 0)), lit);
+    QCOMPARE(image.pixelColor(0, 0), QColor(0, 0, 0));
+
+    display.setText(QString());
+    QCOMPARE(count(display.grab().toImage(), QColor(255, 0, 0)), 0);
+}
+
+// -------------------------------------------------------- Number button grid
+
+void TestWidgets::gridPlacesNumbersRowByRow_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("first") << 7 << 1 << 0 << 0;
+    QTest::newRow("end of first row") << 7 << 7 << 0 << 6;
+    QTest::newRow("start of second row") << 7 << 8 << 1 << 0;
+    QTest::newRow("last of seven columns") << 7 << 42 << 5 << 6;
+    QTest::newRow("last of ten columns") << 10 << 42 << 4 << 1;
+    QTest::newRow("single column") << 1 << 42 << 41 << 0;
+    QTest::newRow("no columns count as one") << 0 << 3 << 2 << 0;
+}
+
+void TestWidgets::gridPlacesNumbersRowByRow() {
+    QFETCH(int, columns);
+    QFETCH(int, number);
+    QFETCH(int, row);
+    QFETCH(int, column);
+
+    NumberButtonGrid grid;
+    grid.setColumnCount(columns);
+    auto* layout = qobject_cast<QGridLayout*>(grid.layout());
+    QVERIFY(layout != nullptr);
+    QAbstractButton* button = grid.numberButton(number);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(), QString::number(number));
+
+    int r = -1;
+    int c = -1;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    layout->getItemPosition(layout->indexOf(button), &r, &c, &rowSpan, &columnSpan);
+    QCOMPARE(r, row);
+    QCOMPARE(c, column);
+    QCOMPARE(layout->count(), HighestNumber);
+}
+
+void TestWidgets::clicksPickInOrderAndDropAgain() {
+    NumberButtonGrid grid;
+    grid.show();
+    QSignalSpy changed(&grid, &NumberButtonGrid::selectionChanged);
+    QCOMPARE(grid.numberButton(0), nullptr);
+    QCOMPARE(grid.numberButton(HighestNumber + 1), nullptr);
+
+    Click(grid, 7);
+    Click(grid, 1);
+    Click(grid, 42);
+    QCOMPARE(SelectionOf(grid), QList<int>({7, 1, 42}));
+    QVERIFY(grid.numberButton(1)->isChecked());
+    QVERIFY(grid.numberButton(42)->isChecked());
+
+    Click(grid, 1);
+    QCOMPARE(SelectionOf(grid), QList<int>({7, 42}));
+    QVERIFY(!grid.numberButton(1)->isChecked());
+    QCOMPARE(changed.count(), 4);
+
+    grid.clearSelection();
+    QVERIFY(grid.selectedNumbers().empty());
+    QVERIFY(!grid.numberButton(7)->isChecked());
+    QCOMPARE(changed.count(), 5);
+}
+
+void TestWidgets::clickOnAFullSelectionIsRefused() {
+    NumberButtonGrid grid;
+    grid.setSelectionLimit(2);
+    grid.show();
+    QSignalSpy changed(&grid, &NumberButtonGrid::selectionChanged);
+    QSignalSpy refused(&grid, &NumberButtonGrid::selectionRefused);
+
+    Click(grid, 3);
+    Click(grid, 4);
+    Click(grid, 5);
+    QCOMPARE(SelectionOf(grid), QList<int>({3, 4}));
+    QVERIFY(!grid.numberButton(5)->isChecked());
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toInt(), 5);
+
+    // Dropping a pick makes room again.
+    Click(grid, 3);
+    Click(grid, 5);
+    QCOMPARE(SelectionOf(grid), QList<int>({4, 5}));
+    QCOMPARE(refused.count(), 1);
+}
+
+void TestWidgets::singleChoiceReplacesThePick() {
+    NumberButtonGrid grid;
+    grid.setSelectionLimit(1);
+    grid.show();
+    QSignalSpy refused(&grid, &NumberButtonGrid::selectionRefused);
+    Click(grid, 7);
+    Click(grid, 30);
+    QCOMPARE(SelectionOf(grid), QList<int>({30}));
+    QVERIFY(!grid.numberButton(7)->isChecked());
+    QVERIFY(grid.numberButton(30)->isChecked());
+    QCOMPARE(refused.count(), 0);
+}
+
+void TestWidgets::setSelectedNumbersKeepsValidDistinctPicks_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QList<int>>("given");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("order kept") << 6 << QList<int>{30, 2, 17} << QList<int>{30, 2, 17};
+    QTest::newRow("duplicates dropped") << 6 << QList<int>{5, 5, 9, 5} << QList<int>{5, 9};
+    QTest::newRow("off the grid dropped") << 6 << QList<int>{0, 1, 43, -1, 42} << QList<int>{1, 42};
+    QTest::newRow("cut at the limit") << 3 << QList<int>{1, 2, 3, 4, 5} << QList<int>{1, 2, 3};
+    QTest::newRow("invalid ones do not use up the limit")
+        << 2 << QList<int>{99, 8, 8, 9} << QList<int>{8, 9};
+    QTest::newRow("empty") << 6 << QList<int>{} << QList<int>{};
+}
+
+void TestWidgets::setSelectedNumbersKeepsValidDistinctPicks() {
+    QFETCH(int, limit);
+    QFETCH(QList<int>, given);
+    QFETCH(QList<int>, expected);
+
+    NumberButtonGrid grid;
+    grid.setSelectionLimit(limit);
+    grid.setSelectedNumbers(ToVector(given));
+    QCOMPARE(SelectionOf(grid), expected);
+    for (int n = 1; n <= HighestNumber; ++n) {
+        QCOMPARE(grid.numberButton(n)->isChecked(), expected.contains(n));
+    }
+}
+
+void TestWidgets::lowerLimitDropsLatestPicks() {
+    NumberButtonGrid grid;
+    grid.setSelectedNumbers({5, 6, 7});
+    QSignalSpy changed(&grid, &NumberButtonGrid::selectionChanged);
+
+    grid.setSelectionLimit(2);
+    QCOMPARE(SelectionOf(grid), QList<int>({5, 6}));
+    QVERIFY(!grid.numberButton(7)->isChecked());
+    QCOMPARE(changed.count(), 1);
+
+    // Raising it again brings nothing back and changes nothing.
+    grid.setSelectionLimit(10);
+    QCOMPARE(SelectionOf(grid), QList<int>({5, 6}));
+    QCOMPARE(changed.count(), 1);
+
+    grid.setSelectionLimit(0);
+    QCOMPARE(grid.selectionLimit(), 1);
+    grid.setSelectionLimit(500);
+    QCOMPARE(grid.selectionLimit(), HighestNumber);
+}
+
+void TestWidgets::selectionRefusesNumbersOffTheGrid() {
+    NumberSelection selection(HighestNumber);
+    QCOMPARE(selection.Toggle(0), NumberSelection::Change::Refused);
+    QCOMPARE(selection.Toggle(HighestNumber + 1), NumberSelection::Change::Refused);
+    QVERIFY(selection.Numbers().empty());
+    for (int n = 1; n <= HighestNumber; ++n) {
+        QCOMPARE(selection.Toggle(n), NumberSelection::Change::Added);
+    }
+    QVERIFY(selection.IsFull());
+    QCOMPARE(selection.Toggle(HighestNumber), NumberSelection::Change::Removed);
+}
+
+void TestWidgets::buttonsWearNumberColorsSwappedWhenPicked() {
+    NumberColors colors{};
+    colors[5] = {StoredColor::Rgb(200, 0, 0), StoredColor::Rgb(255, 255, 0)};
+    NumberButtonGrid grid;
+    grid.setNumberColors(colors);
+    grid.show();
+    QAbstractButton* five = grid.numberButton(5);
+    QCOMPARE(five->palette().color(QPalette::ButtonText), QColor(200, 0, 0));
+    QCOMPARE(five->palette().color(QPalette::Button), QColor(255, 255, 0));
+
+    Click(grid, 5);
+    QCOMPARE(five->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
+    QCOMPARE(five->palette().color(QPalette::Button), QColor(200, 0, 0));
+
+    Click(grid, 5);
+    QCOMPARE(five->palette().color(QPalette::Button), QColor(255, 255, 0));
+}
+
+void TestWidgets::systemColorsFollowThePalette() {
+    // Every number keeps the default: window text on the window colour, which
+    // are the palette's text and base, as in an edit field.
+    NumberButtonGrid grid;
+    grid.setNumberColors(NumberColors{});
+    QPalette palette = grid.palette();
+    palette.setColor(QPalette::Base, QColor(10, 20, 30));
+    palette.setColor(QPalette::Text, QColor(240, 230, 220));
+    grid.setPalette(palette);
+
+    QAbstractButton* nine = grid.numberButton(9);
+    QCOMPARE(nine->palette().color(QPalette::Button), QColor(10, 20, 30));
+    QCOMPARE(nine->palette().color(QPalette::ButtonText), QColor(240, 230, 220));
+}
+
+// ---------------------------------------------------------- Clock status bar
+
+void TestWidgets::panelsShowDateAndTime_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("timeFormat");
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("clock");
+
+    const QDateTime drawEvening(QDate(2025, 12, 17), QTime(21, 5, 3));
+    QTest::newRow("Italian names")
+        << QLocale(QLocale::Italian, QLocale::Italy) << "dddd d MMMM yyyy"
+        << "hh:mm:ss" << drawEvening << QStringLiteral("mercoledì 17 dicembre 2025") << "21:05:03";
+    QTest::newRow("English names")
+        << QLocale(QLocale::English, QLocale::Germany) << "dddd d MMMM yyyy"
+        << "hh:mm:ss" << drawEvening << "Wednesday 17 December 2025"
+        << "21:05:03";
+    QTest::newRow("default formats, padded")
+        << QLocale(QLocale::Italian, QLocale::Italy) << ClockStatusBar::DefaultDateFormat()
+        << ClockStatusBar::DefaultTimeFormat() << QDateTime(QDate(2024, 1, 1), QTime(9, 3, 7))
+        << "01/01/2024"
+        << "09:03:07";
+    QTest::newRow("no time") << QLocale(QLocale::Italian, QLocale::Italy) << "dddd d MMMM yyyy"
+                             << "hh:mm:ss" << QDateTime() << ""
+                             << "";
+}
+
+void TestWidgets::panelsShowDateAndTime() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, timeFormat);
+    QFETCH(QDateTime, time);
+    QFETCH(QString, date);
+    QFETCH(QString, clock);
+
+    QLocale::setDefault(locale);
+    ClockStatusBar bar;
+    // The formats come after the time, as a language change brings them.
+    bar.showTime(time);
+    bar.setDateFormat(dateFormat);
+    bar.setTimeFormat(timeFormat);
+    QCOMPARE(LabelText(bar, QStringLiteral("DatePanel")), date);
+    QCOMPARE(LabelText(bar, QStringLiteral("TimePanel")), clock);
+}
+
+void TestWidgets::languageChangeReadsTheLocaleAgain() {
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    ClockStatusBar bar;
+    bar.setDateFormat(QStringLiteral("dddd d MMMM yyyy"));
+    bar.showTime(QDateTime(QDate(2025, 12, 20), QTime(18, 0, 0)));
+    const QString italian = LabelText(bar, QStringLiteral("DatePanel"));
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::Germany));
+    PlaceholderTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QString english = LabelText(bar, QStringLiteral("DatePanel"));
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QCOMPARE(italian, QStringLiteral("sabato 20 dicembre 2025"));
+    QCOMPARE(english, QStringLiteral("Saturday 20 December 2025"));
+}
+
+void TestWidgets::clockTicksOnlyWhileShown() {
+    ClockStatusBar bar;
+    const auto* ticker = bar.findChild<QTimer*>();
+    QVERIFY(ticker != nullptr);
+    const QDateTime old(QDate(2000, 1, 1), QTime(12, 0, 0));
+    bar.showTime(old);
+    QVERIFY(!ticker->isActive());
+
+    const QDateTime before = QDateTime::currentDateTime();
+    bar.show();
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(ticker->isActive());
+    QVERIFY(bar.shownTime() >= before);
+    QVERIFY(bar.shownTime() <= after);
+    QCOMPARE(LabelText(bar, QStringLiteral("TimePanel")),
+             bar.shownTime().time().toString(QStringLiteral("hh:mm:ss")));
+
+    bar.hide();
+    QVERIFY(!ticker->isActive());
+}
+
+void TestWidgets::textPanelsHoldTheirText() {
+    ClockStatusBar bar;
+    bar.setPanelText(0, QStringLiteral("12 ms"));
+    bar.setPanelText(1, QStringLiteral("pronto"));
+    bar.setPanelText(2, QStringLiteral("ignored"));
+    QCOMPARE(LabelText(bar, QStringLiteral("TextPanel1")), QStringLiteral("12 ms"));
+    QCOMPARE(LabelText(bar, QStringLiteral("TextPanel2")), QStringLiteral("pronto"));
+    QCOMPARE(bar.panelText(1), QStringLiteral("pronto"));
+    QCOMPARE(bar.panelText(2), QString());
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,128 @@
+#include "app_shell.h"
+
+#include "core/language.h"
+#include "core/program_info.h"
+#include "core/radar_state.h"
+#include "main_window.h"
+#include "online/about_window.h"
+#include "online/splash_window.h"
+#include "online/tips_window.h"
+#include "period_window.h"
+#include "program_logo.h"
+#include "skin.h"
+#include "termination_watcher.h"
+#include "window_placement.h"
+
+#include <QApplication>
+
+namespace radar {
+
+ApplicationShell::ApplicationShell(QApplication& app, RadarState& state, LanguageSwitch& language,
+                                   const QStringList& arguments)
+    : app_(app), state_(state), language_(language), arguments_(arguments) {}
+
+ApplicationShell::~ApplicationShell() {
+    Finish();
+    // Windows go in reverse order of creation, the main window last; each
+    // saves its placement as it goes.
+    while (!windows_.empty()) {
+        windows_.pop_back();
+    }
+}
+
+bool ApplicationShell::StartsMinimised(const QStringList& arguments) {
+    return arguments.size() > 1 && arguments.at(1).toLower() == QLatin1String("-min");
+}
+
+template <typename Window, typename... Args>
+Window* ApplicationShell::Create(Args&&... args) {
+    auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+    Window* raw = window.get();
+    windows_.push_back(std::move(window));
+    return raw;
+}
+
+void ApplicationShell::Start() {
+    state_.StartingUp = true;
+    ApplyBuiltInLook(app_);
+    state_.LoadSettings();
+    QLocale::setDefault(ProgramLocale(state_.Settings().LanguageIndex));
+    if (state_.Settings().DisplaySplash) {
+        splash_ = std::make_unique<TFormSplash>();
+        splash_->ShowSeeThrough();
+    }
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(ProgramIcon());
+    CreateWindows();
+    BindMenu();
+    QCoreApplication::processEvents();
+    if (splash_) {
+        splash_->hide();
+    }
+    termination_ = new TerminationWatcher(this);
+    connect(termination_, &TerminationWatcher::terminationRequested, &app_,
+            &QCoreApplication::quit);
+    connect(&app_, &QGuiApplication::commitDataRequest, this, &ApplicationShell::SaveEverything);
+    if (StartsMinimised(arguments_)) {
+        return;
+    }
+    ShowMainWindow();
+}
+
+void ApplicationShell::CreateWindows() {
+    main_ = Create<TFormMain>(state_);
+    tips_ = Create<TFormTips>(state_, main_);
+    about_ = Create<TFormAbout>(state_, main_);
+    period_ = Create<TFormCalendari>(state_, main_);
+}
+
+void ApplicationShell::BindMenu() {
+    main_->BindMenuCommand(MenuCommand::CalendarSettings, [this] { period_->exec(); });
+    main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
+}
+
+void ApplicationShell::ShowMainWindow() {
+    main_->show();
+    main_->FirstShow();
+    period_->ShowCurrentPeriod();
+    language_.Apply(state_.Settings().LanguageIndex);
+    QLocale::setDefault(ProgramLocale(language_.Current()));
+    state_.StartingUp = false;
+    if (state_.Settings().ShowTipsOnStartUp) {
+        tips_->exec();
+    }
+}
+
+int ApplicationShell::Run() {
+    Start();
+    const int result = QApplication::exec();
+    Finish();
+    return result;
+}
+
+void ApplicationShell::Finish() {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    state_.SaveSettings();
+}
+
+void ApplicationShell::SaveEverything() {
+    const SettingsBatch batch(state_.SettingsFile());
+    state_.SaveSettings();
+    for (const auto& window : windows_) {
+        SaveWindowPlacement(*window, state_.SettingsFile(), window->objectName());
+    }
+    WriteNumberColors(state_.SettingsFile(), state_.Colors());
+}
+
+QStringList ApplicationShell::CreatedWindows() const {
+    QStringList names;
+    for (const auto& window : windows_) {
+        names.append(window->objectName());
+    }
+    return names;
+}
+
+}  // namespace radar

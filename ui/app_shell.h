@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QApplication;
+class QWidget;
+
+namespace radar {
+
+class LanguageSwitch;
+class RadarState;
+class TFormAbout;
+class TFormCalendari;
+class TFormMain;
+class TFormSplash;
+class TFormTips;
+class TerminationWatcher;
+
+// Starts the program: settings, splash, every window once in a fixed order,
+// the main window and the tips; then runs the event loop and, at the end,
+// saves the settings before the windows go (each saving its placement).
+class ApplicationShell : public QObject {
+    Q_OBJECT
+
+  public:
+    ApplicationShell(QApplication& app, RadarState& state, LanguageSwitch& language,
+                     const QStringList& arguments);
+    ~ApplicationShell() override;
+
+    // Everything up to the event loop.
+    void Start();
+    // Start, the event loop, Finish; returns the loop's exit code.
+    int Run();
+    // Writes the settings; the windows save their own state as they are
+    // destroyed with the shell.
+    void Finish();
+
+    // Whether the command line asks to start with no window shown ("-min").
+    static bool StartsMinimised(const QStringList& arguments);
+
+    // The object names of the windows in the order they were created.
+    QStringList CreatedWindows() const;
+
+    TFormMain* MainWindow() const { return main_; }
+    TFormCalendari* PeriodWindow() const { return period_; }
+    TFormTips* TipsWindow() const { return tips_; }
+    TFormAbout* AboutWindow() const { return about_; }
+    TFormSplash* SplashWindow() const { return splash_.get(); }
+
+  private:
+    void CreateWindows();
+    void BindMenu();
+    void ShowMainWindow();
+    // Saves settings, placements and colours without closing anything, for a
+    // session that is ending.
+    void SaveEverything();
+
+    template <typename Window, typename... Args>
+    Window* Create(Args&&... args);
+
+    QApplication& app_;
+    RadarState& state_;
+    LanguageSwitch& language_;
+    QStringList arguments_;
+    std::unique_ptr<TFormSplash> splash_;
+    std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
+    TFormMain* main_ = nullptr;
+    TFormTips* tips_ = nullptr;
+    TFormAbout* about_ = nullptr;
+    TFormCalendari* period_ = nullptr;
+    TerminationWatcher* termination_ = nullptr;
+    bool finished_ = false;
+};
+
+}  // namespace radar
