@@ -46,7 +46,10 @@ void ApplicationShell::Start() {
     state_.StartingUp = true;
     ApplyBuiltInLook(app_);
     state_.LoadSettings();
-    QLocale::setDefault(ProgramLocale(state_.Settings().LanguageIndex));
+    // The language is in force from here on, so that even a message shown
+    // while the windows are being built speaks it.
+    language_.Apply(state_.Settings().LanguageIndex);
+    QLocale::setDefault(ProgramLocale(language_.Current()));
     if (state_.Settings().DisplaySplash) {
         splash_ = std::make_unique<TFormSplash>();
         splash_->ShowSeeThrough();

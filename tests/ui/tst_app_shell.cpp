@@ -7,6 +7,9 @@
 #include "ui/app_shell.h"
 #include "ui/main_window.h"
 #include "ui/period_window.h"
+#include "ui/termination_watcher.h"
+
+#include <csignal>
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -182,6 +186,14 @@ class TestAppShell : public QObject {
                                     .arg(window->width())
                                     .arg(window->minimumSizeHint().width())));
         }
+    }
+
+    // A log-out or "kill" must end the program through its normal exit path.
+    void terminationSignalAsksToQuit() {
+        TerminationWatcher watcher;
+        QSignalSpy asked(&watcher, &TerminationWatcher::terminationRequested);
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_COMPARE(asked.count(), 1);
     }
 };
 
