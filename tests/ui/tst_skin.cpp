@@ -1,0 +1,120 @@
+#include "core/radar_state.h"
+#include "core/skin_file.h"
+#include "ui/main_window.h"
+#include "ui/skin.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace radar;
+
+namespace {
+
+void WriteText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QString SkinsFolder(const QTemporaryDir& dir) {
+    QDir(dir.path()).mkpath(SkinFolderName());
+    return QDir(dir.path()).filePath(SkinFolderName());
+}
+
+}  // namespace
+
+class TestSkin : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { ApplyBuiltInLook(*qApp); }
+
+    void shippedSkinsLoad() {
+        const QStringList names = ListSkinFiles(QStringLiteral(RADAR_SOURCE_DIR "/data"));
+        QCOMPARE(names, QStringList({QStringLiteral("default.skn"), QStringLiteral("graphite.skn"),
+                                     QStringLiteral("ocean.skn")}));
+        for (const QString& name : names) {
+            QString error;
+            const auto skin =
+                LoadSkinFile(SkinFilePath(QStringLiteral(RADAR_SOURCE_DIR "/data"), name), error);
+            QVERIFY2(skin.has_value(), qPrintable(error));
+        }
+    }
+
+    void colorsAndSheetAreRead() {
+        QTemporaryDir dir;
+        const QString folder = SkinsFolder(dir);
+        WriteText(
+            folder + QStringLiteral("/a.skn"),
+            "[Skin]\nFace=#102030\nText=clWhite\nLow=#405060\nHigh=#A0B0C0\nStyleSheet=a.qss\n");
+        WriteText(folder + QStringLiteral("/a.qss"), "QPushButton { color: red; }");
+        QString error;
+        const auto skin = LoadSkinFile(folder + QStringLiteral("/a.skn"), error);
+        QVERIFY2(skin.has_value(), qPrintable(error));
+        QCOMPARE(skin->face, StoredColor::Rgb(0x10, 0x20, 0x30));
+        QCOMPARE(skin->text, StoredColor::Rgb(255, 255, 255));
+        QCOMPARE(skin->styleSheet, QStringLiteral("QPushButton { color: red; }"));
+        const QPalette palette = SkinPalette(*skin);
+        QCOMPARE(palette.color(QPalette::Window), QColor(0x10, 0x20, 0x30));
+        QCOMPARE(palette.color(QPalette::WindowText), QColor(255, 255, 255));
+        QCOMPARE(palette.color(QPalette::Highlight), QColor(0xA0, 0xB0, 0xC0));
+    }
+
+    void badSkinsAreRefusedWithTheirName_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("missing colour")
+            << QByteArray("[Skin]\nFace=#102030\nText=#000000\nLow=#111111\n");
+        QTest::newRow("bad colour")
+            << QByteArray("[Skin]\nFace=#1020\nText=#000000\nLow=#111111\nHigh=#222222\n");
+        QTest::newRow("missing sheet") << QByteArray(
+            "[Skin]\nFace=#102030\nText=#000000\nLow=#111111\nHigh=#222222\nStyleSheet=none.qss\n");
+    }
+    void badSkinsAreRefusedWithTheirName() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString path = SkinsFolder(dir) + QStringLiteral("/bad.skn");
+        WriteText(path, text);
+        QString error;
+        QVERIFY(!LoadSkinFile(path, error).has_value());
+        QVERIFY2(
+            error.contains(QStringLiteral("bad.skn")) || error.contains(QStringLiteral("none.qss")),
+            qPrintable(error));
+    }
+
+    void choosingASkinRestylesAndIsRemembered() {
+        QTemporaryDir dir;
+        WriteText(SkinsFolder(dir) + QStringLiteral("/blue.skn"),
+                  "[Skin]\nFace=#2040A0\nText=#FFFFFF\nLow=#102050\nHigh=#FFCC00\n");
+        RadarState state(dir.path());
+        QTimer::singleShot(100, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();  // the missing-archive message
+            }
+        });
+        TFormMain main(state);
+        QMenu* skins = main.Menu().SkinMenu();
+        QCOMPARE(skins->actions().size(), 1);
+        QVERIFY(!skins->actions().first()->isChecked());  // "default.skn" is not there
+        skins->actions().first()->trigger();
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x40, 0xA0));
+        QTRY_COMPARE(main.palette().color(QPalette::Window), QColor(0x20, 0x40, 0xA0));
+        QVERIFY(skins->actions().first()->isChecked());
+        QCOMPARE(state.Settings().SkinFile, SkinFilePath(dir.path(), QStringLiteral("blue.skn")));
+        QCOMPARE(CheckedSkinName(state.Settings().SkinFile), QStringLiteral("blue.skn"));
+    }
+
+    void missingSkinsFolderGivesAnEmptyMenu() {
+        QTemporaryDir dir;
+        QVERIFY(ListSkinFiles(dir.path()).isEmpty());
+        QCOMPARE(CheckedSkinName(QStringLiteral("/nowhere/gone.skn")), DefaultSkinName());
+    }
+};
+
+QTEST_MAIN(TestSkin)
+#include "tst_skin.moc"
