@@ -5,6 +5,7 @@
 #include "ini_file.h"
 #include "settings.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace radar {
@@ -33,6 +34,10 @@ class RadarState {
     // True from the program's start until its main window has been shown for
     // the first time; choices made by widgets being set up are ignored then.
     bool StartingUp = true;
+
+    // The folder each family of report windows last opened or saved a report
+    // in, by family name; empty until the first time.
+    QHash<QString, QString> ReportFolders;
 
     // Reads the settings file into the preferences; the period takes the stored
     // "Inizio" and "Fine" until an archive loads.

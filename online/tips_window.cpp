@@ -74,17 +74,6 @@ QPixmap PaintLightBulb(int side, qreal ratio) {
     return pixmap;
 }
 
-// Before a window is first shown, a changed text does not reach the sizes its
-// layouts keep; measuring needs them fresh.
-void ForgetLayoutSizes(QWidget& window) {
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        child->updateGeometry();
-    }
-    for (QLayout* layout : window.findChildren<QLayout*>()) {
-        layout->invalidate();
-    }
-}
-
 }  // namespace
 
 TFormTips::TFormTips(RadarState& state, QWidget* mainWindow)

@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>LogFile</name>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>File di log creato il </source>
+        <translation>Log file created </translation>
+    </message>
+</context>
+<context>
     <name>RadarCli</name>
     <message>
         <source>Elenca i comandi.</source>
@@ -151,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>ReportHtml</name>
+    <message>
+        <source>vavaz aradavezo velmoralotto estrazioni tabelle ambata estratto ambo terno quaterna cinquina</source>
+        <translation>lottery irish velmoralotto draws tables doubles extracted doubles trebles four-fold five-fold</translation>
+    </message>
+    <message>
+        <source>Tutto o quasi... sul mondo del Lotto...</source>
+        <translation>Everything or almost... on Lottery world...</translation>
+    </message>
+</context>
+<context>
     <name>Skin</name>
     <message>
         <source>Il file skin %1 non esiste.</source>
@@ -163,6 +185,240 @@
     <message>
         <source>Errore con il file %1: %2</source>
         <translation>Error with the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Supporto</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Gioca On-line</source>
+        <translation>Play On-line</translation>
+    </message>
+    <message>
+        <source>Scambia opinioni con gli altri giocatori, suggerisci miglioramenti e segnala gli errori sul</source>
+        <translation>Exchange opinions with other players, suggest improvements and report errors on the</translation>
+    </message>
+    <message>
+        <source>forum di VelmoraLotto.</source>
+        <translation>VelmoraLotto forum.</translation>
+    </message>
+    <message>
+        <source>Caratteristiche</source>
+        <translation>Features</translation>
+    </message>
+    <message>
+        <source>VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo computer, accanto al programma: l'archivio delle estrazioni, le tabelle e le impostazioni.</source>
+        <translation>VelmoraRadar is written for Linux desktops with Qt 6. Your data stays on your computer, beside the program: the draw archive, the tables and the settings.</translation>
+    </message>
+    <message>
+        <source>Analizza l'archivio delle estrazioni del Zived Lotto: ritardi, frequenze, lunghette, tabelle, sistemi, previsioni e grafici sul periodo che scegli.</source>
+        <translation>It analyses the archive of the Zived Lotto draws: delays, frequencies, number sets, tables, systems, forecasts and charts over the period you choose.</translation>
+    </message>
+    <message>
+        <source>Per iniziare</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Aggiorna l'archivio da Archivi, Caricamento Dati.</source>
+        <translation>Bring the archive up to date from Archives, Data upload.</translation>
+    </message>
+    <message>
+        <source>Scegli il periodo da Funzioni, Personalizza, Settaggio calendari.</source>
+        <translation>Choose the period from Functions, Configure, Calendar Settings.</translation>
+    </message>
+    <message>
+        <source>Avvia una ricerca dal menu Statistica.</source>
+        <translation>Run a search from the Statistics menu.</translation>
+    </message>
+    <message>
+        <source>Gioca i tuoi numeri in sicurezza su %1.</source>
+        <translation>Play your numbers safely on %1.</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Visita %1 per le versioni più recenti.</source>
+        <translation>Visit %1 for the newest versions.</translation>
+    </message>
+    <message>
+        <source>© 2026 Velmora Software. Nessun metodo garantisce vincite: gioca responsabilmente.</source>
+        <translation>© 2026 Velmora Software. No method guarantees winnings: play responsibly.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::ColorPickerButton</name>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Bordeaux</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Marrone</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Oliva</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Ottanio</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Blu marino</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Porpora</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Grigio scuro</source>
+        <translation>Dark Grey</translation>
+    </message>
+    <message>
+        <source>Cremisi</source>
+        <translation>Crimson</translation>
+    </message>
+    <message>
+        <source>Ruggine</source>
+        <translation>Rust</translation>
+    </message>
+    <message>
+        <source>Senape</source>
+        <translation>Mustard</translation>
+    </message>
+    <message>
+        <source>Verde prato</source>
+        <translation>Grass Green</translation>
+    </message>
+    <message>
+        <source>Turchese scuro</source>
+        <translation>Dark Turquoise</translation>
+    </message>
+    <message>
+        <source>Blu reale</source>
+        <translation>Royal Blue</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Arancione</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Acqua</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Blu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Fucsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Argento</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Salmone</source>
+        <translation>Salmon</translation>
+    </message>
+    <message>
+        <source>Albicocca</source>
+        <translation>Apricot</translation>
+    </message>
+    <message>
+        <source>Giallo chiaro</source>
+        <translation>Light Yellow</translation>
+    </message>
+    <message>
+        <source>Verde chiaro</source>
+        <translation>Light Green</translation>
+    </message>
+    <message>
+        <source>Turchese chiaro</source>
+        <translation>Light Turquoise</translation>
+    </message>
+    <message>
+        <source>Pervinca</source>
+        <translation>Periwinkle</translation>
+    </message>
+    <message>
+        <source>Lilla</source>
+        <translation>Lilac</translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Rosa</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Pesca</source>
+        <translation>Peach</translation>
+    </message>
+    <message>
+        <source>Crema</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Verde menta</source>
+        <translation>Mint Green</translation>
+    </message>
+    <message>
+        <source>Celeste</source>
+        <translation>Pale Cyan</translation>
+    </message>
+    <message>
+        <source>Azzurro cielo</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>Lavanda</source>
+        <translation>Lavender</translation>
+    </message>
+    <message>
+        <source>Automatico</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>&amp;Altri colori...</source>
+        <translation>&amp;More colours...</translation>
     </message>
 </context>
 <context>
@@ -444,6 +700,65 @@
     </message>
 </context>
 <context>
+    <name>radar::ReportPane</name>
+    <message>
+        <source>File di Testo (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Tutti i File (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Settaggio pagina</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Settaggio Font</source>
+        <translation>Font setup</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Passa a MiniEditor</source>
+        <translation>Send to MiniEditor</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1:
+%2</source>
+        <translation>Cannot read the file %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1:
+%2</source>
+        <translation>Cannot write the file %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Esporta PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>Esporta PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>File PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormAbout</name>
     <message>
         <source>Informazioni su %1</source>
@@ -498,6 +813,97 @@
     </message>
 </context>
 <context>
+    <name>radar::TFormConfigura</name>
+    <message>
+        <source>Estratto</source>
+        <translation>Extracted</translation>
+    </message>
+    <message>
+        <source>Ambo</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Terno</source>
+        <translation>Treble</translation>
+    </message>
+    <message>
+        <source>Quaterna</source>
+        <translation>Four-fold</translation>
+    </message>
+    <message>
+        <source>Cinquina</source>
+        <translation>Five-fold</translation>
+    </message>
+    <message>
+        <source>Ritenute</source>
+        <translation>Withholding</translation>
+    </message>
+    <message>
+        <source>Inglese,Italiano</source>
+        <translation>English,Italian</translation>
+    </message>
+    <message>
+        <source>Configurazione...</source>
+        <translation>Configuration...</translation>
+    </message>
+    <message>
+        <source>Generale</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Quote</source>
+        <translation>Odds</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Skin</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Resetta tutte le impostazioni colore</source>
+        <translation>Reset all colour settings</translation>
+    </message>
+    <message>
+        <source>Linguaggio</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Se vuoi che il programma sia tradotto nella tua lingua madre, contatta:</source>
+        <translation>If you would like the program translated into your mother tongue, contact:</translation>
+    </message>
+    <message>
+        <source>Seleziona lo skin...</source>
+        <translation>Select the skin...</translation>
+    </message>
+    <message>
+        <source>Bottone...</source>
+        <translation>Button...</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormMain</name>
     <message>
         <source>VelmoraLotto® Zived - Versione </source>
@@ -510,14 +916,6 @@
     <message>
         <source>L'archivio contiene %1 estrazioni, dal %2 al %3.</source>
         <translation>The archive holds %1 draws, from %2 to %3.</translation>
-    </message>
-    <message>
-        <source>Benvenuti in VelmoraRadar</source>
-        <translation>Welcome to VelmoraRadar</translation>
-    </message>
-    <message>
-        <source>Analisi statistica delle estrazioni del Zived Lotto: ritardi, frequenze, tabelle, sistemi e previsioni sul periodo che scegliete.</source>
-        <translation>Statistical analysis of the Zived Lotto draws: delays, frequencies, tables, systems and forecasts over the period you choose.</translation>
     </message>
     <message>
         <source>Come si gioca </source>

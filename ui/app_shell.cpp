@@ -5,12 +5,14 @@
 #include "core/radar_state.h"
 #include "main_window.h"
 #include "online/about_window.h"
+#include "online/config_window.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
 #include "period_window.h"
 #include "program_logo.h"
 #include "skin.h"
 #include "termination_watcher.h"
+#include "ui_texts.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -48,8 +50,7 @@ void ApplicationShell::Start() {
     state_.LoadSettings();
     // The language is in force from here on, so that even a message shown
     // while the windows are being built speaks it.
-    language_.Apply(state_.Settings().LanguageIndex);
-    QLocale::setDefault(ProgramLocale(language_.Current()));
+    ApplyUITexts(language_, state_.Settings().LanguageIndex);
     if (state_.Settings().DisplaySplash) {
         splash_ = std::make_unique<TFormSplash>();
         splash_->ShowSeeThrough();
@@ -77,19 +78,20 @@ void ApplicationShell::CreateWindows() {
     tips_ = Create<TFormTips>(state_, main_);
     about_ = Create<TFormAbout>(state_, main_);
     period_ = Create<TFormCalendari>(state_, main_);
+    configure_ = Create<TFormConfigura>(state_, language_, main_);
 }
 
 void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::CalendarSettings, [this] { period_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
+    main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }
 
 void ApplicationShell::ShowMainWindow() {
     main_->show();
     main_->FirstShow();
     period_->ShowCurrentPeriod();
-    language_.Apply(state_.Settings().LanguageIndex);
-    QLocale::setDefault(ProgramLocale(language_.Current()));
+    ApplyUITexts(language_, state_.Settings().LanguageIndex);
     state_.StartingUp = false;
     if (state_.Settings().ShowTipsOnStartUp) {
         tips_->exec();

@@ -14,6 +14,7 @@ class LanguageSwitch;
 class RadarState;
 class TFormAbout;
 class TFormCalendari;
+class TFormConfigura;
 class TFormMain;
 class TFormSplash;
 class TFormTips;
@@ -48,6 +49,7 @@ class ApplicationShell : public QObject {
     TFormCalendari* PeriodWindow() const { return period_; }
     TFormTips* TipsWindow() const { return tips_; }
     TFormAbout* AboutWindow() const { return about_; }
+    TFormConfigura* ConfigurationWindow() const { return configure_; }
     TFormSplash* SplashWindow() const { return splash_.get(); }
 
   private:
@@ -71,6 +73,7 @@ class ApplicationShell : public QObject {
     TFormTips* tips_ = nullptr;
     TFormAbout* about_ = nullptr;
     TFormCalendari* period_ = nullptr;
+    TFormConfigura* configure_ = nullptr;
     TerminationWatcher* termination_ = nullptr;
     bool finished_ = false;
 };

@@ -5,6 +5,8 @@
 #include "core/program_info.h"
 #include "core/radar_state.h"
 #include "core/web_addresses.h"
+#include "core/welcome_page.h"
+#include "html_view.h"
 #include "message_dialog.h"
 #include "program_logo.h"
 #include "skin.h"
@@ -122,10 +124,14 @@ void TFormMain::BuildTabs() {
         OpenInBrowser(WebAddresses::Read(state_.SettingsFile()).playOnline);
     };
     banner_ = banner;
-    browser_ = new QTextBrowser(howToPlay);
+    browser_ = new HtmlView(howToPlay);
     browser_->setObjectName(QStringLiteral("WebBrowser"));
-    browser_->setOpenExternalLinks(true);
     browser_->setFrameShape(QFrame::NoFrame);
+    connect(browser_, &HtmlView::internalLinkActivated, this, [this](const QString& link) {
+        if (link == WelcomeAboutLink()) {
+            menu_->Action(MenuCommand::About)->trigger();
+        }
+    });
     layout->addWidget(banner_);
     layout->addWidget(browser_, 1);
     tabs_->addTab(howToPlay, QString());
@@ -175,7 +181,7 @@ void TFormMain::FirstShow() {
     tabTimer_->start();
 }
 
-void TFormMain::ShowWelcomePage() {
+void TFormMain::BuildWelcomePage(int languageIndex) {
     if (showingIntroPage_) {
         return;
     }
@@ -186,12 +192,11 @@ void TFormMain::ShowWelcomePage() {
                   .arg(archive.DrawCount())
                   .arg(archive.DrawDateText(1), archive.DrawDateText(archive.DrawCount()))
             : tr("L'archivio non contiene estrazioni.");
-    browser_->setHtml(
-        QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
-            .arg(tr("Benvenuti in VelmoraRadar"),
-                 tr("Analisi statistica delle estrazioni del Zived Lotto: ritardi, frequenze, "
-                    "tabelle, sistemi e previsioni sul periodo che scegliete."),
-                 archiveLine.toHtmlEscaped()));
+    const QString page = BuildWelcomePageHtml(
+        languageIndex, WebAddresses::Read(state_.SettingsFile()), ProgramVersion(), archiveLine);
+    if (!page.isEmpty()) {
+        ShowHtml(*browser_, page);
+    }
 }
 
 void TFormMain::ApplyStoredSkin() {
@@ -234,7 +239,7 @@ void TFormMain::ApplyTexts() {
     menu_->ApplyTexts(WebAddresses::Read(state_.SettingsFile()).partnerName);
     statusBar_->setDateFormat(tr("dddd d MMMM yyyy"));
     statusBar_->setTimeFormat(tr("hh:mm:ss"));
-    ShowWelcomePage();
+    BuildWelcomePage(EffectiveLanguageIndex(state_.Settings().LanguageIndex));
 }
 
 void TFormMain::changeEvent(QEvent* event) {

@@ -13,6 +13,7 @@ class QTimer;
 namespace radar {
 
 class ClockStatusBar;
+class HtmlView;
 class RadarState;
 
 // The program's main window: menu, the welcome and about tabs, the status bar.
@@ -39,7 +40,7 @@ class TFormMain : public QMainWindow {
     void FirstShow();
 
     QTabWidget* Tabs() const { return tabs_; }
-    QTextBrowser* Browser() const { return browser_; }
+    HtmlView* Browser() const { return browser_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     QTimer* TabTimer() const { return tabTimer_; }
 
@@ -55,7 +56,7 @@ class TFormMain : public QMainWindow {
     void BuildSkinMenu();
     void BindWebCommands();
     void LoadArchive();
-    void ShowWelcomePage();
+    void BuildWelcomePage(int languageIndex);
     void ApplyStoredSkin();
     void ApplyTexts();
     bool ApplySkinFile(const QString& path);
@@ -64,7 +65,7 @@ class TFormMain : public QMainWindow {
     MainMenu* menu_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QLabel* banner_ = nullptr;
-    QTextBrowser* browser_ = nullptr;
+    HtmlView* browser_ = nullptr;
     QLabel* logo_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
     QTimer* tabTimer_ = nullptr;

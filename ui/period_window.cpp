@@ -191,6 +191,9 @@ void TFormCalendari::UpdateEnabledState() {
 }
 
 void TFormCalendari::ApplyTexts() {
+    // Month and day names follow the program's language.
+    calInizio_->setLocale(QLocale());
+    calFine_->setLocale(QLocale());
     setWindowTitle(tr("Impostazione Periodo Calcolo"));
     titleInizio_->setText(tr("    inizio"));
     titleFine_->setText(tr("      fine"));

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -82,6 +83,15 @@ void CenterOnWindow(QWidget& window, const QWidget& owner) {
     const QSize own = window.frameGeometry().size();
     window.move(frame.left() + frame.width() / 2 - own.width() / 2,
                 frame.top() + frame.height() / 2 - own.height() / 2);
+}
+
+void ForgetLayoutSizes(QWidget& window) {
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        child->updateGeometry();
+    }
+    for (QLayout* layout : window.findChildren<QLayout*>()) {
+        layout->invalidate();
+    }
 }
 
 }  // namespace radar

@@ -31,4 +31,8 @@ QRect FitOnScreen(QRect frame, const QRect& available, const QSize& fallbackSize
 // / 2, and the same for the top, in integer halves.
 void CenterOnWindow(QWidget& window, const QWidget& owner);
 
+// Makes `window`'s layouts measure their widgets afresh, after texts or fonts
+// changed, so a fixed-size window can be fitted to its new contents.
+void ForgetLayoutSizes(QWidget& window);
+
 }  // namespace radar

@@ -69,7 +69,8 @@ class TestAppShell : public QObject {
         shell.Start();
         QCOMPARE(shell.CreatedWindows(),
                  QStringList({QStringLiteral("FormMain"), QStringLiteral("FormTips"),
-                              QStringLiteral("FormAbout"), QStringLiteral("FormCalendari")}));
+                              QStringLiteral("FormAbout"), QStringLiteral("FormCalendari"),
+                              QStringLiteral("FormConfigura")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -97,7 +98,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 4);
+        QCOMPARE(shell.CreatedWindows().size(), 5);
     }
 
     void tipsAppearWhenAsked() {
@@ -119,7 +120,7 @@ class TestAppShell : public QObject {
         shell.Start();
         MainMenu& menu = shell.MainWindow()->Menu();
         for (MenuCommand c : {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
-                              MenuCommand::Forum}) {
+                              MenuCommand::Forum, MenuCommand::Configuration}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
         for (MenuCommand c :

@@ -1,0 +1,426 @@
+#include "report_pane.h"
+
+#include "core/radar_state.h"
+#include "ui/message_dialog.h"
+#include "ui/report_printer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QToolBar>
+
+#include <memory>
+
+namespace radar {
+
+namespace {
+
+constexpr std::array<ReportCommand, 6> MenuOrder{
+    ReportCommand::Open, ReportCommand::Save,         ReportCommand::PageSetup,
+    ReportCommand::Font, ReportCommand::PrintPreview, ReportCommand::ToMiniEditor,
+};
+
+const QString PreferredFamily = QStringLiteral("Courier New");
+constexpr int PreferredPointSize = 10;
+
+std::size_t IndexOf(ReportCommand command) {
+    return static_cast<std::size_t>(command);
+}
+
+// The pane holds "\n" only; whatever came in with Windows or old Mac breaks is
+// brought to that.
+QString WithUnixBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QStringList SplitLines(const QString& text) {
+    if (text.isEmpty()) {
+        return {};
+    }
+    return WithUnixBreaks(text).split(QLatin1Char('\n'));
+}
+
+// The wait cursor for as long as a file is being read or written.
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Only the family and the size are taken from the font dialog: a report stays
+// in a regular face.
+QFont FamilyAndSize(const QFont& chosen) {
+    QFont font(chosen.family());
+    if (chosen.pointSizeF() > 0) {
+        font.setPointSizeF(chosen.pointSizeF());
+    } else {
+        font.setPixelSize(chosen.pixelSize());
+    }
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
+                        const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+QString TextFileFilter() {
+    return ReportPane::tr("File di Testo (*.txt)") + QStringLiteral(";;") +
+           ReportPane::tr("Tutti i File (*)");
+}
+
+std::optional<QFont> AskFont(const QFont& initial, QWidget* parent, const QString& title,
+                             QFontDialog::FontDialogOptions options) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, parent, title, options);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return font;
+}
+
+}  // namespace
+
+QFont ChooseReportFont(const QStringList& families, const QFont& systemFixedFont) {
+    if (families.contains(PreferredFamily, Qt::CaseInsensitive)) {
+        QFont font(PreferredFamily, PreferredPointSize);
+        font.setStyleHint(QFont::TypeWriter);
+        return font;
+    }
+    return systemFixedFont;
+}
+
+QStringList ReportLinesFromBytes(const QByteArray& bytes) {
+    // Stateless, so a Latin-1 letter cut off at the very end counts as an error
+    // instead of being held back for bytes that never come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        text = QString::fromLatin1(bytes);
+    }
+    text = WithUnixBreaks(text);
+    if (text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    return SplitLines(text);
+}
+
+QByteArray ReportBytesFromLines(const QStringList& lines) {
+    if (lines.isEmpty()) {
+        return {};
+    }
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+bool ReadReportFile(const QString& path, QStringList& lines, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return false;
+    }
+    lines = ReportLinesFromBytes(bytes);
+    return true;
+}
+
+bool WriteReportFile(const QString& path, const QStringList& lines, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = ReportBytesFromLines(lines);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+ReportPane::ReportPane(RadarState& state, const QString& folderFamily, QWidget* parent)
+    : QsciScintilla(parent),
+      state_(state),
+      folderFamily_(folderFamily),
+      askOpenFileName_(AskOpenFileName),
+      askSaveFileName_(AskSaveFileName),
+      askFont_(AskFont) {
+    setObjectName(QStringLiteral("ReportPane"));
+    SetUpEditor();
+    CreateActions();
+    ApplyTexts();
+    setReportFont(ChooseReportFont(QFontDatabase::families(),
+                                   QFontDatabase::systemFont(QFontDatabase::FixedFont)));
+}
+
+ReportPane::~ReportPane() = default;
+
+void ReportPane::SetUpEditor() {
+    setUtf8(true);
+    setEolMode(EolUnix);
+    setWrapMode(WrapNone);
+    setReadOnly(false);
+    for (int margin = 0; margin < margins(); ++margin) {
+        setMarginLineNumbers(margin, false);
+        setMarginWidth(margin, 0);
+    }
+    // Without wrapping, the horizontal scroll bar has to follow the longest line.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+}
+
+void ReportPane::CreateActions() {
+    static const char* const Names[] = {"OpenAction", "SaveAction",    "PageSetupAction",
+                                        "FontAction", "PreviewAction", "MiniEditorAction"};
+    for (ReportCommand command : MenuOrder) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(Names[IndexOf(command)]));
+        actions_[IndexOf(command)] = action;
+    }
+    connect(action(ReportCommand::Open), &QAction::triggered, this, &ReportPane::OpenReport);
+    connect(action(ReportCommand::Save), &QAction::triggered, this, &ReportPane::SaveReport);
+    connect(action(ReportCommand::PageSetup), &QAction::triggered, this, &ReportPane::SetUpPage);
+    connect(action(ReportCommand::Font), &QAction::triggered, this, &ReportPane::ChooseFont);
+    connect(action(ReportCommand::PrintPreview), &QAction::triggered, this,
+            &ReportPane::ShowPrintPreview);
+    connect(action(ReportCommand::ToMiniEditor), &QAction::triggered, this,
+            &ReportPane::HandToMiniEditor);
+    UpdateMiniEditorAction();
+}
+
+void ReportPane::ApplyTexts() {
+    action(ReportCommand::Open)->setText(tr("Apri"));
+    action(ReportCommand::Save)->setText(tr("Salva"));
+    action(ReportCommand::PageSetup)->setText(tr("Settaggio pagina"));
+    action(ReportCommand::Font)->setText(tr("Settaggio Font"));
+    action(ReportCommand::PrintPreview)->setText(tr("Print Preview"));
+    action(ReportCommand::ToMiniEditor)->setText(tr("Passa a MiniEditor"));
+}
+
+void ReportPane::setReportLines(const QStringList& lines) {
+    setText(lines.join(QLatin1Char('\n')));
+}
+
+QStringList ReportPane::reportLines() const {
+    return SplitLines(text());
+}
+
+void ReportPane::setReportText(const QString& text) {
+    setText(WithUnixBreaks(text));
+}
+
+QString ReportPane::reportText() const {
+    return WithUnixBreaks(text());
+}
+
+void ReportPane::setReportFont(const QFont& font) {
+    font_ = font;
+    // Without a lexer this sets the default style and, from it, every other.
+    setFont(font_);
+}
+
+QAction* ReportPane::action(ReportCommand command) const {
+    return actions_[IndexOf(command)];
+}
+
+void ReportPane::setCommandVisible(ReportCommand command, bool visible) {
+    action(command)->setVisible(visible);
+}
+
+void ReportPane::setMiniEditorHandler(MiniEditorHandler handler) {
+    miniEditorHandler_ = std::move(handler);
+    miniEditorAvailable_ = static_cast<bool>(miniEditorHandler_);
+    UpdateMiniEditorAction();
+}
+
+void ReportPane::setMiniEditorAvailable(bool available) {
+    miniEditorAvailable_ = available;
+    UpdateMiniEditorAction();
+}
+
+void ReportPane::UpdateMiniEditorAction() {
+    action(ReportCommand::ToMiniEditor)
+        ->setEnabled(miniEditorAvailable_ && static_cast<bool>(miniEditorHandler_));
+}
+
+QString ReportPane::reportFolder() const {
+    const QString remembered = state_.ReportFolders.value(folderFamily_);
+    return remembered.isEmpty() ? state_.ProgramFolder() : remembered;
+}
+
+void ReportPane::setOpenFileNameAsker(FileNameAsker asker) {
+    askOpenFileName_ = asker ? std::move(asker) : AskOpenFileName;
+}
+
+void ReportPane::setSaveFileNameAsker(FileNameAsker asker) {
+    askSaveFileName_ = asker ? std::move(asker) : AskSaveFileName;
+}
+
+void ReportPane::setFontAsker(FontAsker asker) {
+    askFont_ = asker ? std::move(asker) : AskFont;
+}
+
+QMenu* ReportPane::createReportMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("ReportMenu"));
+    for (ReportCommand command : MenuOrder) {
+        menu->addAction(action(command));
+    }
+    return menu;
+}
+
+void ReportPane::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createReportMenu(this));
+    menu->exec(event->globalPos());
+}
+
+void ReportPane::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ApplyTexts();
+    }
+    QsciScintilla::changeEvent(event);
+}
+
+void ReportPane::RememberFolderOf(const QString& path) {
+    state_.ReportFolders.insert(folderFamily_, QFileInfo(path).absolutePath());
+}
+
+void ReportPane::ShowFileError(const QString& message, const QString& path, const QString& reason,
+                               QWidget* owner) {
+    ShowMessageDialog(message.arg(QDir::toNativeSeparators(path), reason), MessageKind::Error,
+                      MessageButton::Ok, 0, owner);
+}
+
+void ReportPane::OpenReport() {
+    const QString path = askOpenFileName_(this, tr("Apri"), reportFolder(), TextFileFilter());
+    if (path.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(path);
+    QStringList lines;
+    QString error;
+    bool read = false;
+    {
+        const BusyCursor busy;
+        read = ReadReportFile(path, lines, error);
+        if (read) {
+            setReportLines(lines);
+        }
+    }
+    if (!read) {
+        ShowFileError(tr("Impossibile leggere il file %1:\n%2"), path, error, this);
+    }
+}
+
+void ReportPane::SaveReport() {
+    const QString path = askSaveFileName_(this, tr("Salva"), reportFolder(), TextFileFilter());
+    if (path.isEmpty()) {
+        return;
+    }
+    RememberFolderOf(path);
+    QString error;
+    bool written = false;
+    {
+        const BusyCursor busy;
+        written = WriteReportFile(path, reportLines(), error);
+    }
+    if (!written) {
+        ShowFileError(tr("Impossibile scrivere il file %1:\n%2"), path, error, this);
+    }
+}
+
+void ReportPane::SetUpPage() {
+    QPageSetupDialog dialog(&printer_, this);
+    dialog.exec();
+}
+
+void ReportPane::ChooseFont() {
+    const std::optional<QFont> chosen =
+        askFont_(font_, this, tr("Settaggio Font"), QFontDialog::MonospacedFonts);
+    if (chosen.has_value()) {
+        setReportFont(FamilyAndSize(*chosen));
+    }
+}
+
+void ReportPane::ShowPrintPreview() {
+    QPrintPreviewDialog dialog(&printer_, this);
+    PreparePrintPreview(dialog);
+    dialog.exec();
+}
+
+void ReportPane::PreparePrintPreview(QPrintPreviewDialog& dialog) {
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { RenderReport(*printer, reportLines(), font_); });
+
+    // Going through the dialog's own "fit page" keeps its toolbar in step; the
+    // widget alone is the way when that action is not found.
+    if (auto* fitPage = dialog.findChild<QAction*>(QStringLiteral("fitPageAction"))) {
+        fitPage->trigger();
+    } else if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
+        preview->fitInView();
+    }
+
+    auto* exportPdf = new QAction(tr("Esporta PDF..."), &dialog);
+    exportPdf->setObjectName(QStringLiteral("ExportPdfAction"));
+    connect(exportPdf, &QAction::triggered, this, [this, &dialog] { ExportPdf(&dialog); });
+    if (auto* toolBar = dialog.findChild<QToolBar*>()) {
+        toolBar->addSeparator();
+        toolBar->addAction(exportPdf);
+    } else {
+        dialog.addAction(exportPdf);
+    }
+}
+
+void ReportPane::ExportPdf(QWidget* owner) {
+    QString path =
+        askSaveFileName_(owner, tr("Esporta PDF"), reportFolder(), tr("File PDF (*.pdf)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+    }
+    QString error;
+    bool written = false;
+    {
+        const BusyCursor busy;
+        written = WriteReportPdf(path, printer_.pageLayout(), reportLines(), font_, error);
+    }
+    if (!written) {
+        ShowFileError(tr("Impossibile scrivere il file %1:\n%2"), path, error, owner);
+    }
+}
+
+void ReportPane::HandToMiniEditor() {
+    if (miniEditorAvailable_ && miniEditorHandler_) {
+        miniEditorHandler_(reportLines());
+    }
+}
+
+}  // namespace radar

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFont>
+#include <QFontDialog>
+#include <QPrinter>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QMenu;
+class QPrintPreviewDialog;
+
+namespace radar {
+
+class RadarState;
+
+enum class ReportCommand { Open, Save, PageSetup, Font, PrintPreview, ToMiniEditor };
+
+// "Courier New" 10 pt when it is among `families`, otherwise `systemFixedFont`.
+QFont ChooseReportFont(const QStringList& families, const QFont& systemFixedFont);
+
+// A report file's text as lines: UTF-8, or Latin-1 when the bytes are not valid
+// UTF-8 (older reports were written that way). Any line break counts; a final
+// one ends the last line rather than starting an empty one.
+QStringList ReportLinesFromBytes(const QByteArray& bytes);
+
+// The lines as a report file holds them: UTF-8, each ended by "\n".
+QByteArray ReportBytesFromLines(const QStringList& lines);
+
+// Read or write a whole report file; on failure `error` gets the system's reason.
+bool ReadReportFile(const QString& path, QStringList& lines, QString& error);
+bool WriteReportFile(const QString& path, const QStringList& lines, QString& error);
+
+// The plain-text report every analysis window shows: fixed-pitch, unwrapped,
+// editable before it is saved, with a context menu to open, save, set up the
+// page and the font, preview and print, or hand the report to the mini editor.
+// Panes of the same `folderFamily` share the folder reports were last opened
+// from or saved to.
+class ReportPane : public QsciScintilla {
+    Q_OBJECT
+
+  public:
+    // Asks for a file name starting in `folder`; empty when the user cancels.
+    using FileNameAsker = std::function<QString(QWidget* parent, const QString& caption,
+                                                const QString& folder, const QString& filter)>;
+    // Asks for a font starting from `initial`; nothing when the user cancels.
+    using FontAsker = std::function<std::optional<QFont>(const QFont& initial, QWidget* parent,
+                                                         const QString& title,
+                                                         QFontDialog::FontDialogOptions options)>;
+    using MiniEditorHandler = std::function<void(const QStringList& lines)>;
+
+    ReportPane(RadarState& state, const QString& folderFamily, QWidget* parent = nullptr);
+    ~ReportPane() override;
+
+    void setReportLines(const QStringList& lines);
+    QStringList reportLines() const;
+    void setReportText(const QString& text);
+    QString reportText() const;
+
+    QFont reportFont() const { return font_; }
+    void setReportFont(const QFont& font);
+
+    QAction* action(ReportCommand command) const;
+    void setCommandVisible(ReportCommand command, bool visible);
+
+    // "Passa a MiniEditor" is offered only while a handler is set and available.
+    void setMiniEditorHandler(MiniEditorHandler handler);
+    void setMiniEditorAvailable(bool available);
+
+    QString folderFamily() const { return folderFamily_; }
+    // Where the next open or save starts: the family's folder, or the program's.
+    QString reportFolder() const;
+
+    // The printer the page setup, the preview and printing share.
+    QPrinter& printer() { return printer_; }
+
+    // The file and font dialogs, replaceable so they can be answered without
+    // a modal dialog. Open and save default to QFileDialog; the PDF export
+    // asks through the save asker.
+    void setOpenFileNameAsker(FileNameAsker asker);
+    void setSaveFileNameAsker(FileNameAsker asker);
+    void setFontAsker(FontAsker asker);
+
+    // The context menu's commands in order; the caller owns the menu.
+    QMenu* createReportMenu(QWidget* parent);
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void SetUpEditor();
+    void CreateActions();
+    void ApplyTexts();
+    void UpdateMiniEditorAction();
+    void RememberFolderOf(const QString& path);
+    void ShowFileError(const QString& message, const QString& path, const QString& reason,
+                       QWidget* owner);
+
+    void OpenReport();
+    void SaveReport();
+    void SetUpPage();
+    void ChooseFont();
+    void ShowPrintPreview();
+    void PreparePrintPreview(QPrintPreviewDialog& dialog);
+    void ExportPdf(QWidget* owner);
+    void HandToMiniEditor();
+
+    RadarState& state_;
+    QString folderFamily_;
+    QFont font_;
+    QPrinter printer_{QPrinter::HighResolution};
+    std::array<QAction*, 6> actions_{};  // by ReportCommand, in menu order
+    MiniEditorHandler miniEditorHandler_;
+    bool miniEditorAvailable_ = false;
+    FileNameAsker askOpenFileName_;
+    FileNameAsker askSaveFileName_;
+    FontAsker askFont_;
+};
+
+}  // namespace radar
