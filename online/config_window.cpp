@@ -122,6 +122,8 @@ TFormConfigura::TFormConfigura(RadarState& state, LanguageSwitch& language, TFor
     setObjectName(QStringLiteral("FormConfigura"));
 
     pages_ = new QTabWidget(this);
+    // Every page title stays in view: the window widens rather than scroll them.
+    pages_->setUsesScrollButtons(false);
     pages_->setObjectName(QStringLiteral("Pages"));
     pages_->addTab(BuildGeneralPage(), QString());
     pages_->addTab(BuildOddsPage(), QString());
