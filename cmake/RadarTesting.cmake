@@ -6,6 +6,7 @@ function(radar_add_test)
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  target_include_directories(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE RADAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                RADAR_BIN_DIR="${RADAR_BIN_DIR}")
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})

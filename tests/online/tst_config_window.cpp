@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include "support/test_support.h"
 
 #include <memory>
 
@@ -35,19 +36,7 @@ using namespace radar;
 
 namespace {
 
-// Stands in for the English translation: knows only the texts it is given.
-class StubTranslator : public QTranslator {
-  public:
-    explicit StubTranslator(QHash<QString, QString> texts) : texts_(std::move(texts)) {}
-
-    QString translate(const char*, const char* sourceText, const char*, int) const override {
-        return texts_.value(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-
-  private:
-    QHash<QString, QString> texts_;
-};
+using test::StubTranslator;
 
 // A data folder of its own, with its settings read.
 struct Fixture {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include "support/test_support.h"
 
 #include <array>
 #include <cstdint>
@@ -30,19 +31,7 @@ using namespace radar;
 
 namespace {
 
-// Stands in for the English translation: knows only the texts it is given.
-class StubTranslator : public QTranslator {
-  public:
-    explicit StubTranslator(QHash<QString, QString> texts) : texts_(std::move(texts)) {}
-
-    QString translate(const char*, const char* sourceText, const char*, int) const override {
-        return texts_.value(QString::fromUtf8(sourceText));
-    }
-    bool isEmpty() const override { return false; }
-
-  private:
-    QHash<QString, QString> texts_;
-};
+using test::StubTranslator;
 
 void DeliverLanguageChange() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);

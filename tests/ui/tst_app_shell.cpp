@@ -3,7 +3,7 @@
 #include "core/radar_state.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
-#include "tools/sample_archive.h"
+#include "support/test_support.h"
 #include "ui/app_shell.h"
 #include "ui/main_window.h"
 #include "ui/period_window.h"
@@ -31,14 +31,9 @@ QApplication& App() {
 }
 
 struct Folder {
-    Folder() {
-        WriteArchiveFile(QDir(dir.path()).filePath(DrawArchive::FileName()),
-                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 12, 9));
-    }
+    Folder() { test::PrepareProgramFolder(dir.path(), 12); }
     void WriteSettings(const QByteArray& text) {
-        QFile file(SettingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        QVERIFY(test::WriteTextFile(SettingsPath(), text));
     }
     QString SettingsPath() const {
         return QDir(dir.path()).filePath(RadarState::SettingsFileName());
@@ -46,14 +41,7 @@ struct Folder {
     QTemporaryDir dir;
 };
 
-// A modal window left open would hang the test: close whatever is modal.
-void CloseModalSoon() {
-    QTimer::singleShot(200, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            modal->close();
-        }
-    });
-}
+using test::CloseModalSoon;
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "core/language.h"
 #include "core/radar_state.h"
-#include "tools/sample_archive.h"
 #include "online/config_window.h"
+#include "support/test_support.h"
 #include "ui/app_shell.h"
-#include "ui/color_picker_button.h"
 #include "ui/clock_status_bar.h"
+#include "ui/color_picker_button.h"
 #include "ui/html_view.h"
 #include "ui/main_window.h"
 #include "ui/message_dialog.h"
@@ -13,13 +13,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,13 +49,8 @@ class TestLanguageSwitch : public QObject {
   private Q_SLOTS:
     void switchingChangesEveryOpenWindowAtOnce() {
         QTemporaryDir dir;
-        WriteArchiveFile(QDir(dir.path()).filePath(DrawArchive::FileName()),
-                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 12, 9));
-        {
-            QFile ini(QDir(dir.path()).filePath(RadarState::SettingsFileName()));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[Language]\nLang=1\n[SetTabelle]\nDisplaySplash=0\n");
-        }
+        test::PrepareProgramFolder(dir.path(), 12,
+                                   "[Language]\nLang=1\n[SetTabelle]\nDisplaySplash=0\n");
         RadarState state(dir.path());
         LanguageSwitch language;
         ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
@@ -85,12 +80,7 @@ class TestLanguageSwitch : public QObject {
 
         // A message shown after the switch speaks the new language.
         QString title;
-        QTimer::singleShot(100, [&title] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                title = modal->windowTitle();
-                modal->close();
-            }
-        });
+        test::CloseModalSoon([&title](QWidget& modal) { title = modal.windowTitle(); }, 100);
         ShowMessageDialog(QStringLiteral("x"), MessageKind::Error, MessageButton::Ok);
         QCOMPARE(title, QStringLiteral("Error"));
 
@@ -104,13 +94,8 @@ class TestLanguageSwitch : public QObject {
     // then a restart that keeps both.
     void configurationChoicesSurviveARestart() {
         QTemporaryDir dir;
-        WriteArchiveFile(QDir(dir.path()).filePath(DrawArchive::FileName()),
-                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 12, 9));
-        {
-            QFile ini(QDir(dir.path()).filePath(RadarState::SettingsFileName()));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[Language]\nLang=1\n[SetTabelle]\nDisplaySplash=0\n");
-        }
+        test::PrepareProgramFolder(dir.path(), 12,
+                                   "[Language]\nLang=1\n[SetTabelle]\nDisplaySplash=0\n");
         {
             RadarState state(dir.path());
             LanguageSwitch language;
@@ -127,10 +112,13 @@ class TestLanguageSwitch : public QObject {
             QCOMPARE(english->text(), QStringLiteral("English"));
             QCOMPARE(italian->text(), QStringLiteral("Italian"));
             bool isNumber = false;
-            config.findChild<QGroupBox*>(QStringLiteral("LanguageGroup"))->toolTip().toInt(&isNumber);
+            config.findChild<QGroupBox*>(QStringLiteral("LanguageGroup"))
+                ->toolTip()
+                .toInt(&isNumber);
             QVERIFY(isNumber);
 
-            QTest::mouseClick(config.findChild<QAbstractButton*>(QStringLiteral("ColorButton5")), Qt::LeftButton);
+            QTest::mouseClick(config.findChild<QAbstractButton*>(QStringLiteral("ColorButton5")),
+                              Qt::LeftButton);
             config.findChild<ColorPickerButton*>(QStringLiteral("TextColorPicker"))
                 ->chooseColor(StoredColor::Rgb(200, 10, 20));
             QCOMPARE(state.Colors()[5].text, StoredColor::Rgb(200, 10, 20));

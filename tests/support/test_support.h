@@ -1,0 +1,64 @@
+#pragma once
+
+// Small helpers the test programs share.
+
+#include "core/draw_archive.h"
+#include "core/radar_state.h"
+#include "tools/sample_archive.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+
+namespace radar::test {
+
+// Stands in for the English translation: knows only the texts it is given.
+class StubTranslator : public QTranslator {
+  public:
+    explicit StubTranslator(QHash<QString, QString> texts) : texts_(std::move(texts)) {}
+
+    QString translate(const char*, const char* sourceText, const char*, int) const override {
+        return texts_.value(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+
+  private:
+    QHash<QString, QString> texts_;
+};
+
+inline bool WriteTextFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// A program folder with an archive of `draws` draws from Saturday 6 January
+// 2024 (6, 10, 13, 17, 20 January ...) and, when given, a settings file.
+inline void PrepareProgramFolder(const QString& folder, int draws,
+                                 const QByteArray& settings = {}) {
+    WriteArchiveFile(QDir(folder).filePath(DrawArchive::FileName()),
+                     tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), draws, 9));
+    if (!settings.isEmpty()) {
+        WriteTextFile(QDir(folder).filePath(RadarState::SettingsFileName()), settings);
+    }
+}
+
+// A modal window left open would hang a test: close whatever is modal soon,
+// after handing it to `inspect`.
+template <typename Inspect>
+void CloseModalSoon(Inspect inspect, int milliseconds = 200) {
+    QTimer::singleShot(milliseconds, [inspect] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            inspect(*modal);
+            modal->close();
+        }
+    });
+}
+inline void CloseModalSoon() {
+    CloseModalSoon([](QWidget&) {});
+}
+
+}  // namespace radar::test
