@@ -1,6 +1,6 @@
 #include "radar_cli.h"
 
-#include "cli_options.h"
+#include "cli_command.h"
 #include "core/draw_listing.h"
 #include "core/language.h"
 #include "core/radar_state.h"
@@ -12,31 +12,11 @@
 
 namespace radar::cli {
 
-namespace {
-
-struct Invocation {
-    RadarState& state;
-    const CommandOptions& options;
-    QTextStream& out;
-    QTextStream& err;
-};
-
-struct Command {
-    const char* name;
-    const char* usage;    // options after the name
-    const char* summary;  // marked for translation
-    QSet<QString> valueOptions;
-    QStringList formats;  // the accepted --format values, first is the default
-    std::function<int(Invocation&)> run;
-};
-
 int Fail(QTextStream& err, ExitCode code, const QString& message) {
     err << "radar-cli: " << message << '\n';
     return code;
 }
 
-// Loads the archive for a command that reads it. An empty archive is no error:
-// the command runs and says so.
 // Loads the archive and resolves the period options, the common start of every
 // command that reads draws. An empty archive is no error: the command runs and
 // says so. On failure `exitCode` says why and nothing is returned.
@@ -59,6 +39,8 @@ std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCo
     }
     return period;
 }
+
+namespace {
 
 QString DrawLine(const DrawArchive& archive, int index) {
     return index >= 1 ? QStringLiteral("%1 (%2)").arg(index).arg(archive.DrawDateText(index))
@@ -155,7 +137,8 @@ const QList<Command>& Commands() {
          {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
          RunDraws},
     };
-    return commands;
+    static const QList<Command> all = commands + ArchiveCommands();
+    return all;
 }
 
 const Command* FindCommand(const QString& name) {
@@ -235,8 +218,16 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
                     CliText::tr("comando sconosciuto: %1; \"radar-cli help\" elenca i comandi")
                         .arg(global.command));
     }
-    const CommandOptions options =
-        ParseCommandOptions(global.commandArguments, command->valueOptions);
+    QStringList commandArguments = global.commandArguments;
+    QString fileArgument;
+    if (command->takesFileArgument && !commandArguments.isEmpty() &&
+        !commandArguments.first().startsWith(QLatin1String("--"))) {
+        fileArgument = commandArguments.takeFirst();
+    }
+    CommandOptions options = ParseCommandOptions(commandArguments, command->valueOptions);
+    if (!fileArgument.isEmpty()) {
+        options.values.insert(QStringLiteral("file"), fileArgument);
+    }
     if (!options.error.isEmpty()) {
         return Fail(err, ExitUsageError, options.error);
     }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -165,7 +166,48 @@ ArchiveStatus DrawArchive::CheckFileHoldsDrawCount() const {
     return {};
 }
 
+QString DrawSuccessorProblem(const DrawRecord& record, DayNumber previousDay) {
+    for (std::size_t k = 0; k < record.Numbers.size(); ++k) {
+        const int number = record.Numbers[k];
+        if (number < 1 || number > HighestNumber) {
+            return ArchiveText::tr("Il numero %1 non è valido: i numeri vanno da 1 a %2.")
+                .arg(number)
+                .arg(HighestNumber);
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+            if (record.Numbers[j] == number) {
+                return ArchiveText::tr("Il numero %1 è ripetuto: servono sei numeri diversi.")
+                    .arg(number);
+            }
+        }
+    }
+    if (record.Day <= 0) {
+        return ArchiveText::tr("La data dell'estrazione non è valida.");
+    }
+    if (record.Day <= previousDay) {
+        return ArchiveText::tr("La data %1 non è successiva a quella dell'ultima estrazione (%2).")
+            .arg(DayNumberText(record.Day), DayNumberText(previousDay));
+    }
+    return {};
+}
+
+QString DrawArchive::ValidateNewDraw(const DrawRecord& record) const {
+    return DrawSuccessorProblem(record, drawCount_ > 0 ? DrawDay(drawCount_) : 0);
+}
+
 ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
+    if (const QString problem = ValidateNewDraw(record); !problem.isEmpty()) {
+        return Failure(ArchiveStatus::Kind::Invalid, problem);
+    }
+    // Two copies of the program must never append at once: the second would
+    // write over the first one's record.
+    QLockFile lock(FilePath() + QStringLiteral(".lock"));
+    if (!lock.tryLock(3000)) {
+        return Failure(ArchiveStatus::Kind::Locked,
+                       ArchiveText::tr("L'archivio %1 è in uso da un'altra copia del programma: "
+                                       "riprovare tra poco.")
+                           .arg(QDir::toNativeSeparators(FilePath())));
+    }
     if (drawCount_ >= MaxDraws) {
         return Failure(
             ArchiveStatus::Kind::Full,

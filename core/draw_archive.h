@@ -34,7 +34,7 @@ struct DrawRecord {
 // The outcome of an operation on the archive file. `message` names the file and
 // what went wrong; it is empty on success.
 struct ArchiveStatus {
-    enum class Kind { Ok, Missing, TooLarge, IoError, Changed, Full };
+    enum class Kind { Ok, Missing, TooLarge, IoError, Changed, Full, Invalid, Locked };
     Kind kind = Kind::Ok;
     QString message;
     bool ok() const { return kind == Kind::Ok; }
@@ -78,10 +78,17 @@ class DrawArchive {
     // flushed and synced before returning.
     ArchiveStatus WriteDrawRecord(int i, const DrawRecord& record) const;
 
-    // Stores a new newest draw: refused when the archive is full or when the file
-    // no longer holds exactly DrawCount() records (another program changed it).
-    // On success the file is one record longer and DrawCount() has grown by one.
+    // Stores a new newest draw. Refused, with nothing written, when the draw is
+    // not a valid successor of the newest one (see ValidateNewDraw), when the
+    // archive is full, when another copy of the program is appending, or when
+    // the file no longer holds exactly DrawCount() records (another program
+    // changed it). On success the file is one record longer, flushed and
+    // synced, and DrawCount() and LatestDraw() have grown by one.
     ArchiveStatus AppendDraw(const DrawRecord& record);
+
+    // Why `record` cannot follow the newest draw: numbers outside 1..42 or
+    // repeated, or a date not later than the newest draw's. Empty when it can.
+    QString ValidateNewDraw(const DrawRecord& record) const;
 
     // Replaces the in-memory content (tests, generators); no file is touched.
     void SetDraws(const std::vector<DrawRecord>& draws);
@@ -97,6 +104,11 @@ class DrawArchive {
     int drawCount_ = 0;
     int latestDraw_ = 0;
 };
+
+// Why `record` cannot be the draw after one held on `previousDay` (0: no
+// previous draw): numbers outside 1..42 or repeated, an invalid date, or a date
+// not later than `previousDay`. Empty when it can.
+QString DrawSuccessorProblem(const DrawRecord& record, DayNumber previousDay);
 
 // In-place ascending quicksort of values[low..high] (inclusive), pivot at the
 // middle index; the pair and set listings depend on the order it leaves equal

@@ -32,6 +32,10 @@ WebAddresses WebAddresses::Read(const IniFile& file) {
         ReadSettingValue(file, section, QStringLiteral("PartnerName"), "ZivedPartner");
     addresses.playOnline = ReadSettingValue(file, section, QStringLiteral("PlayOnline"),
                                             "https://www.zivedpartner.example/gioca/");
+    addresses.drawService =
+        ReadSettingValue(file, section, QStringLiteral("DrawService"), LocalServiceAddress());
+    addresses.introSite =
+        ReadSettingValue(file, section, QStringLiteral("IntroSite"), LocalServiceAddress());
     return addresses;
 }
 
@@ -51,6 +55,14 @@ QString WebAddresses::Faq(bool english) const {
 QString WebAddresses::BugReport(bool english) const {
     return Under(makerSite,
                  QStringLiteral("/velmorairish/%1/bug.php").arg(LanguageFolder(english)));
+}
+
+QString IntroPagePath(bool english) {
+    return QStringLiteral("/velmorairish/%1/intro.html").arg(LanguageFolder(english));
+}
+
+QString WebAddresses::IntroPage(bool english) const {
+    return Under(introSite, IntroPagePath(english));
 }
 
 }  // namespace radar

@@ -23,6 +23,87 @@
         <source>L'archivio %1 è pieno: contiene già %2 estrazioni, il massimo che il programma può gestire.</source>
         <translation>The archive %1 is full: it already holds %2 draws, the most the program can keep.</translation>
     </message>
+    <message>
+        <source>Il numero %1 non è valido: i numeri vanno da 1 a %2.</source>
+        <translation>The number %1 is not valid: numbers go from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Il numero %1 è ripetuto: servono sei numeri diversi.</source>
+        <translation>The number %1 is repeated: six different numbers are needed.</translation>
+    </message>
+    <message>
+        <source>La data dell'estrazione non è valida.</source>
+        <translation>The draw date is not valid.</translation>
+    </message>
+    <message>
+        <source>La data %1 non è successiva a quella dell'ultima estrazione (%2).</source>
+        <translation>The date %1 is not later than the last draw's (%2).</translation>
+    </message>
+    <message>
+        <source>L'archivio %1 è in uso da un'altra copia del programma: riprovare tra poco.</source>
+        <translation>The archive %1 is in use by another copy of the program: try again shortly.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawEntry</name>
+    <message>
+        <source>Il testo incollato contiene "%1" dove serve un numero.</source>
+        <translation>The pasted text has "%1" where a number is needed.</translation>
+    </message>
+    <message>
+        <source>La clipboard è vuota</source>
+        <translation>the clipboard is empty</translation>
+    </message>
+    <message>
+        <source>Il contenuto della clipboard sembra essere non valido</source>
+        <translation>The clpiboard content seems to be not valid</translation>
+    </message>
+    <message>
+        <source>L'archivio è già aggiornato o è da troppo tempo che non viene aggiornato...</source>
+        <translation>The archive isn't uptodate or hasn't been updated for a long period of time...</translation>
+    </message>
+    <message>
+        <source>Il numero %1 non è valido: i numeri vanno da 1 a %2.</source>
+        <translation>The number %1 is not valid: numbers go from 1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawService</name>
+    <message>
+        <source>la riga ha %1 campi invece di 10</source>
+        <translation>the line has %1 fields instead of 10</translation>
+    </message>
+    <message>
+        <source>il campo %1 ("%2") non è un numero</source>
+        <translation>field %1 ("%2") is not a number</translation>
+    </message>
+    <message>
+        <source>la data "%1" non è valida</source>
+        <translation>the date "%1" is not valid</translation>
+    </message>
+    <message>
+        <source>il numero %1 non è valido: i numeri vanno da 1 a %2</source>
+        <translation>the number %1 is not valid: numbers go from 1 to %2</translation>
+    </message>
+    <message>
+        <source>l'indice "%1" non è un numero</source>
+        <translation>the index "%1" is not a number</translation>
+    </message>
+    <message>
+        <source>Riga %1 della risposta del servizio non valida: %2.</source>
+        <translation>Line %1 of the service's answer is not valid: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawUpdateClient</name>
+    <message>
+        <source>il servizio non ha risposto in tempo</source>
+        <translation>the service did not answer in time</translation>
+    </message>
+    <message>
+        <source>annullato</source>
+        <translation>cancelled</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -159,6 +240,70 @@
     <message>
         <source>[periodo] [--format text|csv|json]</source>
         <translation>[period] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <source>Aggiunta l'estrazione %1 del %2: %3</source>
+        <translation>Added draw %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>manca l'opzione --%1</source>
+        <translation>missing option --%1</translation>
+    </message>
+    <message>
+        <source>data non valida: %1 (atteso GG/MM/AAAA)</source>
+        <translation>invalid date: %1 (expected DD/MM/YYYY)</translation>
+    </message>
+    <message>
+        <source>servono sei numeri separati da virgole, non %1</source>
+        <translation>six numbers separated by commas are needed, not %1</translation>
+    </message>
+    <message>
+        <source>numero non valido: "%1" (i numeri vanno da 1 a %2)</source>
+        <translation>invalid number: "%1" (numbers go from 1 to %2)</translation>
+    </message>
+    <message>
+        <source>valore non valido per --%1: %2</source>
+        <translation>invalid value for --%1: %2</translation>
+    </message>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>valore non valido per --timeout: %1</source>
+        <translation>invalid value for --timeout: %1</translation>
+    </message>
+    <message>
+        <source>Collegamento non riuscito... %1 (%2)</source>
+        <translation>Connection failure... %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n estrazioni aggiunte.</source>
+        <translation><numerusform>%n draw added.</numerusform><numerusform>%n draws added.</numerusform></translation>
+    </message>
+    <message>
+        <source>--date GG/MM/AAAA --numbers a,b,c,d,e,f [--year-no N] [--month-no N]</source>
+        <translation>--date DD/MM/YYYY --numbers a,b,c,d,e,f [--year-no N] [--month-no N]</translation>
+    </message>
+    <message>
+        <source>Aggiunge a mano l'estrazione che segue l'ultima.</source>
+        <translation>Adds by hand the draw that follows the last one.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>Aggiunge l'estrazione letta dal testo di una pagina dei risultati (da FILE o dallo standard input).</source>
+        <translation>Adds the draw read from the text of a results page (from FILE or standard input).</translation>
+    </message>
+    <message>
+        <source>[--url BASE] [--timeout S]</source>
+        <translation>[--url BASE] [--timeout S]</translation>
+    </message>
+    <message>
+        <source>Aggiunge le estrazioni mancanti dal servizio di aggiornamento.</source>
+        <translation>Adds the missing draws from the draw-update service.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +955,112 @@
     <message>
         <source>L'archivio non contiene estrazioni: il periodo si potrà scegliere dopo aver caricato delle estrazioni.</source>
         <translation>The archive holds no draws: a period can be chosen once draws have been loaded.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormCarica</name>
+    <message>
+        <source>Caricamento Estrazioni</source>
+        <translation>Draws Loading</translation>
+    </message>
+    <message>
+        <source>Da inizio estrazioni: </source>
+        <translation>Beginning draws: </translation>
+    </message>
+    <message>
+        <source>Da inizio anno: </source>
+        <translation>Beginning year: </translation>
+    </message>
+    <message>
+        <source>Da inizio mese: </source>
+        <translation>Beginning month: </translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Doppio click per azzerare</source>
+        <translation>Double click to reset</translation>
+    </message>
+    <message>
+        <source>Inserisci Nuova Estrazione</source>
+        <translation>Insert New Draw</translation>
+    </message>
+    <message>
+        <source>Salva Estrazione</source>
+        <translation>Save Draw</translation>
+    </message>
+    <message>
+        <source>Incolla da clipboard</source>
+        <translation>Paste clopboard</translation>
+    </message>
+    <message>
+        <source>Vedi clipboard</source>
+        <translation>See clipboard</translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Aggiorna da Internet</source>
+        <translation>Update from Internet</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Attenzione al giorno della settimana! Potrebbe essere errato</source>
+        <translation>Warning! The weekday could be wrong</translation>
+    </message>
+    <message>
+        <source>Collegamento in corso... attendere </source>
+        <translation>Connecting... please wait </translation>
+    </message>
+    <message>
+        <source>Collegamento non riuscito...</source>
+        <translation>Connection failure...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento interrotto</source>
+        <translation>Update stopped</translation>
+    </message>
+    <message>
+        <source>Collegamento effettuato... attendere </source>
+        <translation>Connected... please wait </translation>
+    </message>
+    <message>
+        <source>operazione effettuata con successo </source>
+        <translation>task completed successfully </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n estrazioni aggiunte</source>
+        <translation><numerusform>%n draw added</numerusform><numerusform>%n draws added</numerusform></translation>
+    </message>
+    <message>
+        <source>Il %1° numero dell'estrazione manca o non è valido.</source>
+        <translation>Number %1 of the draw is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Il numero dell'estrazione da inizio anno manca o non è valido.</source>
+        <translation>The draw's ordinal within the year is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Il numero dell'estrazione da inizio mese manca o non è valido.</source>
+        <translation>The draw's ordinal within the month is missing or not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormClipBoard</name>
+    <message>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

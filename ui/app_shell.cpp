@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
+#include "draw_entry_window.h"
 #include "main_window.h"
 #include "online/about_window.h"
 #include "online/config_window.h"
@@ -75,13 +76,16 @@ void ApplicationShell::Start() {
 
 void ApplicationShell::CreateWindows() {
     main_ = Create<TFormMain>(state_);
+    entry_ = Create<TFormCarica>(state_, nullptr, main_);
     tips_ = Create<TFormTips>(state_, main_);
     about_ = Create<TFormAbout>(state_, main_);
     period_ = Create<TFormCalendari>(state_, main_);
+    entry_->SetPeriodWindow(period_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
 }
 
 void ApplicationShell::BindMenu() {
+    main_->BindMenuCommand(MenuCommand::DataUpload, [this] { entry_->exec(); });
     main_->BindMenuCommand(MenuCommand::CalendarSettings, [this] { period_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });

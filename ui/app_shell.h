@@ -14,6 +14,7 @@ class LanguageSwitch;
 class RadarState;
 class TFormAbout;
 class TFormCalendari;
+class TFormCarica;
 class TFormConfigura;
 class TFormMain;
 class TFormSplash;
@@ -47,6 +48,7 @@ class ApplicationShell : public QObject {
 
     TFormMain* MainWindow() const { return main_; }
     TFormCalendari* PeriodWindow() const { return period_; }
+    TFormCarica* DrawEntryWindow() const { return entry_; }
     TFormTips* TipsWindow() const { return tips_; }
     TFormAbout* AboutWindow() const { return about_; }
     TFormConfigura* ConfigurationWindow() const { return configure_; }
@@ -70,6 +72,7 @@ class ApplicationShell : public QObject {
     std::unique_ptr<TFormSplash> splash_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
     TFormMain* main_ = nullptr;
+    TFormCarica* entry_ = nullptr;
     TFormTips* tips_ = nullptr;
     TFormAbout* about_ = nullptr;
     TFormCalendari* period_ = nullptr;

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "clock_status_bar.h"
+#include "core/intro_refresh.h"
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
@@ -76,6 +77,12 @@ TFormMain::TFormMain(RadarState& state, QWidget* parent) : QMainWindow(parent), 
     tabTimer_ = new QTimer(this);
     tabTimer_->setInterval(TabTimerInterval);
     connect(tabTimer_, &QTimer::timeout, this, [this] { tabs_->setCurrentIndex(0); });
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setInterval(IntroRefreshInterval);
+    connect(refreshTimer_, &QTimer::timeout, this, &TFormMain::CheckIntroPage);
+    intro_ = new IntroRefresh(state_.SettingsFile(), state_.ProgramFolder(), this);
+    connect(intro_, &IntroRefresh::downloaded, this, &TFormMain::ShowIntroPage);
+    connect(intro_, &IntroRefresh::failed, this, [this] { refreshTimer_->start(); });
 
     BindMenuCommand(MenuCommand::Exit, [] { QCoreApplication::quit(); });
     BindWebCommands();
@@ -174,11 +181,27 @@ void TFormMain::LoadArchive() {
 
 void TFormMain::FirstShow() {
     if (QFileInfo::exists(IntroPagePath(state_.ProgramFolder()))) {
-        showingIntroPage_ = true;
-        browser_->setSource(QUrl::fromLocalFile(IntroPagePath(state_.ProgramFolder())));
+        ShowIntroPage(IntroPagePath(state_.ProgramFolder()));
     }
     ApplyStoredSkin();
     tabTimer_->start();
+    refreshTimer_->start();
+}
+
+void TFormMain::ShowIntroPage(const QString& path) {
+    showingIntroPage_ = true;
+    browser_->setSource(QUrl());
+    browser_->setSource(QUrl::fromLocalFile(path));
+}
+
+void TFormMain::CheckIntroPage() {
+    const QDate today = QDate::currentDate();
+    if (intro_->IsDownloading() || !intro_->IsDue(today)) {
+        return;
+    }
+    refreshTimer_->stop();
+    const bool english = EffectiveLanguageIndex(state_.Settings().LanguageIndex) == EnglishLanguage;
+    intro_->Download(WebAddresses::Read(state_.SettingsFile()).IntroPage(english), today);
 }
 
 void TFormMain::BuildWelcomePage(int languageIndex) {

@@ -14,6 +14,7 @@ namespace radar {
 
 class ClockStatusBar;
 class HtmlView;
+class IntroRefresh;
 class RadarState;
 
 // The program's main window: menu, the welcome and about tabs, the status bar.
@@ -27,6 +28,7 @@ class TFormMain : public QMainWindow {
     static constexpr int ClientWidth = 500;
     static constexpr int ClientHeight = 477;
     static constexpr int TabTimerInterval = 30000;
+    static constexpr int IntroRefreshInterval = 600000;
 
     explicit TFormMain(RadarState& state, QWidget* parent = nullptr);
     ~TFormMain() override;
@@ -43,6 +45,13 @@ class TFormMain : public QMainWindow {
     HtmlView* Browser() const { return browser_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     QTimer* TabTimer() const { return tabTimer_; }
+    QTimer* RefreshTimer() const { return refreshTimer_; }
+    IntroRefresh* Intro() const { return intro_; }
+
+    // The refresh timer's check: fetches the introduction page when it is due.
+    // The timer rests while a download runs, and stops for good once the page
+    // has arrived.
+    void CheckIntroPage();
 
     // The skin named by `fileName` in the skins folder: applied and remembered.
     // A file that cannot be read is reported and changes nothing.
@@ -58,6 +67,7 @@ class TFormMain : public QMainWindow {
     void LoadArchive();
     void BuildWelcomePage(int languageIndex);
     void ApplyStoredSkin();
+    void ShowIntroPage(const QString& path);
     void ApplyTexts();
     bool ApplySkinFile(const QString& path);
 
@@ -69,6 +79,8 @@ class TFormMain : public QMainWindow {
     QLabel* logo_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
     QTimer* tabTimer_ = nullptr;
+    QTimer* refreshTimer_ = nullptr;
+    IntroRefresh* intro_ = nullptr;
     bool showingIntroPage_ = false;
 };
 

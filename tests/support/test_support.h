@@ -6,13 +6,10 @@
 #include "core/radar_state.h"
 #include "tools/sample_archive.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QTimer>
 #include <QTranslator>
-#include <QWidget>
 
 namespace radar::test {
 
@@ -44,21 +41,6 @@ inline void PrepareProgramFolder(const QString& folder, int draws,
     if (!settings.isEmpty()) {
         WriteTextFile(QDir(folder).filePath(RadarState::SettingsFileName()), settings);
     }
-}
-
-// A modal window left open would hang a test: close whatever is modal soon,
-// after handing it to `inspect`.
-template <typename Inspect>
-void CloseModalSoon(Inspect inspect, int milliseconds = 200) {
-    QTimer::singleShot(milliseconds, [inspect] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            inspect(*modal);
-            modal->close();
-        }
-    });
-}
-inline void CloseModalSoon() {
-    CloseModalSoon([](QWidget&) {});
 }
 
 }  // namespace radar::test

@@ -16,6 +16,7 @@ struct Message {
     QString context;
     QString source;
     QString translation;
+    QStringList forms;  // plural forms, when the message has them
     bool finished = true;
 };
 
@@ -39,13 +40,26 @@ QList<Message> ReadMessages(const QString& path) {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            current = Message{context, {}, {}, true};
+            current = Message{context, {}, {}, {}, true};
         } else if (xml.name() == QLatin1String("source")) {
             current.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             current.finished = type != QLatin1String("unfinished");
-            current.translation = xml.readElementText();
+            current.translation.clear();
+            current.forms.clear();
+            // A plural message holds one <numerusform> per form instead of text.
+            while (xml.readNext() != QXmlStreamReader::EndElement ||
+                   xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters()) {
+                    current.translation += xml.text();
+                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+                    current.forms << xml.readElementText();
+                }
+            }
+            if (!current.forms.isEmpty()) {
+                current.translation = current.forms.first();
+            }
         }
     }
     return messages;
@@ -91,7 +105,7 @@ class TestTranslations : public QObject {
         QStringList problems;
         for (const Message& m : messages) {
             const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
-            if (!m.finished || m.translation.isEmpty()) {
+            if (!m.finished || m.translation.isEmpty() || m.forms.contains(QString())) {
                 problems << where + QStringLiteral(" has no English translation");
             } else if (Placeholders(m.source) != Placeholders(m.translation)) {
                 problems << where + QStringLiteral(" loses a placeholder");

@@ -3,6 +3,7 @@
 #include "core/radar_state.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
+#include "support/modal_support.h"
 #include "support/test_support.h"
 #include "ui/app_shell.h"
 #include "ui/main_window.h"
@@ -56,9 +57,9 @@ class TestAppShell : public QObject {
         ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
         shell.Start();
         QCOMPARE(shell.CreatedWindows(),
-                 QStringList({QStringLiteral("FormMain"), QStringLiteral("FormTips"),
-                              QStringLiteral("FormAbout"), QStringLiteral("FormCalendari"),
-                              QStringLiteral("FormConfigura")}));
+                 QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
+                              QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
+                              QStringLiteral("FormCalendari"), QStringLiteral("FormConfigura")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -86,7 +87,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 5);
+        QCOMPARE(shell.CreatedWindows().size(), 6);
     }
 
     void tipsAppearWhenAsked() {
@@ -107,8 +108,9 @@ class TestAppShell : public QObject {
         ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
         shell.Start();
         MainMenu& menu = shell.MainWindow()->Menu();
-        for (MenuCommand c : {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
-                              MenuCommand::Forum, MenuCommand::Configuration}) {
+        for (MenuCommand c :
+             {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
+              MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
         for (MenuCommand c :

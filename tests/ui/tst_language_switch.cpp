@@ -1,6 +1,7 @@
 #include "core/language.h"
 #include "core/radar_state.h"
 #include "online/config_window.h"
+#include "support/modal_support.h"
 #include "support/test_support.h"
 #include "ui/app_shell.h"
 #include "ui/clock_status_bar.h"

@@ -1,0 +1,206 @@
+// The commands that grow the archive. Each one refuses bad input with a
+// message and exit status 1, leaving the archive as it was.
+#include "cli_command.h"
+#include "core/draw_entry.h"
+#include "core/draw_service.h"
+#include "core/draw_update_client.h"
+#include "core/radar_state.h"
+#include "core/web_addresses.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace radar::cli {
+
+namespace {
+
+// Loads the archive the new draws go into; a missing or unreadable one is an
+// error, since nothing can be appended to it.
+bool LoadForAppending(Invocation& call, int& exitCode) {
+    const ArchiveStatus status = call.state.LoadDrawArchive();
+    if (!status.ok()) {
+        exitCode = Fail(call.err, ExitDataError, status.message);
+        return false;
+    }
+    return true;
+}
+
+void PrintAdded(Invocation& call, int index) {
+    const DrawArchive& archive = call.state.Archive();
+    call.out << CliText::tr("Aggiunta l'estrazione %1 del %2: %3")
+                    .arg(index)
+                    .arg(archive.DrawDateText(index), archive.DrawNumbersText(index))
+             << '\n';
+}
+
+std::optional<int> WholeNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,3}$"));
+    if (!digits.match(text.trimmed()).hasMatch()) {
+        return std::nullopt;
+    }
+    return text.trimmed().toInt();
+}
+
+int RunAdd(Invocation& call) {
+    for (const char* required : {"date", "numbers"}) {
+        if (!call.options.Has(QLatin1String(required))) {
+            return Fail(call.err, ExitUsageError,
+                        CliText::tr("manca l'opzione --%1").arg(QLatin1String(required)));
+        }
+    }
+    int code = ExitSuccess;
+    if (!LoadForAppending(call, code)) {
+        return code;
+    }
+    DrawArchive& archive = call.state.Archive();
+    const QString dateText = call.options.Value(QStringLiteral("date"));
+    const std::optional<DayNumber> day = DayNumberFromText(dateText);
+    if (!day || *day == 0 || DayNumberText(*day) != dateText) {
+        return Fail(call.err, ExitDataError,
+                    CliText::tr("data non valida: %1 (atteso GG/MM/AAAA)").arg(dateText));
+    }
+    const QStringList pieces =
+        call.options.Value(QStringLiteral("numbers")).split(QLatin1Char(','));
+    if (pieces.size() != NumbersPerDraw) {
+        return Fail(
+            call.err, ExitDataError,
+            CliText::tr("servono sei numeri separati da virgole, non %1").arg(pieces.size()));
+    }
+    std::array<int, NumbersPerDraw> numbers{};
+    for (int k = 0; k < NumbersPerDraw; ++k) {
+        const std::optional<int> number = WholeNumber(pieces.at(k));
+        if (!number || *number < 1 || *number > HighestNumber) {
+            return Fail(call.err, ExitDataError,
+                        CliText::tr("numero non valido: \"%1\" (i numeri vanno da 1 a %2)")
+                            .arg(pieces.at(k))
+                            .arg(HighestNumber));
+        }
+        numbers[static_cast<std::size_t>(k)] = *number;
+    }
+    DrawOrdinals ordinals = NextOrdinals(archive, *day);
+    for (const auto& [name, target] : {std::pair{QStringLiteral("year-no"), &ordinals.yearNo},
+                                       std::pair{QStringLiteral("month-no"), &ordinals.monthNo}}) {
+        if (!call.options.Has(name)) {
+            continue;
+        }
+        const std::optional<int> value = WholeNumber(call.options.Value(name));
+        if (!value || *value < 1 || *value > 255) {
+            return Fail(
+                call.err, ExitDataError,
+                CliText::tr("valore non valido per --%1: %2").arg(name, call.options.Value(name)));
+        }
+        *target = *value;
+    }
+    const ArchiveStatus status =
+        archive.AppendDraw(DrawRecord::ForDraw(*day, ordinals.yearNo, ordinals.monthNo, numbers));
+    if (!status.ok()) {
+        return Fail(call.err, ExitDataError, status.message);
+    }
+    PrintAdded(call, archive.DrawCount());
+    return ExitSuccess;
+}
+
+int RunPaste(Invocation& call) {
+    const QString fileName = call.options.Value(QStringLiteral("file"));
+    QFile file(fileName);
+    const bool opened =
+        fileName.isEmpty() ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        return Fail(call.err, ExitDataError,
+                    CliText::tr("Errore con il file %1: %2").arg(fileName, file.errorString()));
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    int code = ExitSuccess;
+    if (!LoadForAppending(call, code)) {
+        return code;
+    }
+    DrawArchive& archive = call.state.Archive();
+    const PastedDraw pasted = ParsePastedResults(text, archive);
+    if (pasted.problem != PastedDraw::Problem::None) {
+        return Fail(call.err, ExitDataError, pasted.message);
+    }
+    const ArchiveStatus status = archive.AppendDraw(pasted.record);
+    if (!status.ok()) {
+        return Fail(call.err, ExitDataError, status.message);
+    }
+    PrintAdded(call, archive.DrawCount());
+    return ExitSuccess;
+}
+
+int RunUpdate(Invocation& call) {
+    int timeout = DrawUpdateClient::DefaultTimeoutSeconds;
+    if (call.options.Has(QStringLiteral("timeout"))) {
+        bool ok = false;
+        timeout = call.options.Value(QStringLiteral("timeout")).toInt(&ok);
+        if (!ok || timeout < 1) {
+            return Fail(call.err, ExitUsageError,
+                        CliText::tr("valore non valido per --timeout: %1")
+                            .arg(call.options.Value(QStringLiteral("timeout"))));
+        }
+    }
+    int code = ExitSuccess;
+    if (!LoadForAppending(call, code)) {
+        return code;
+    }
+    const QString base = call.options.Value(
+        QStringLiteral("url"), WebAddresses::Read(call.state.SettingsFile()).drawService);
+    DrawArchive& archive = call.state.Archive();
+    DrawUpdateClient client;
+    DrawUpdateReply reply;
+    QEventLoop loop;
+    QObject::connect(&client, &DrawUpdateClient::finished, &loop,
+                     [&](const DrawUpdateReply& answer) {
+                         reply = answer;
+                         loop.quit();
+                     });
+    client.Start(base, archive.DrawCount(), timeout);
+    loop.exec();
+    if (reply.outcome != DrawUpdateReply::Outcome::Answered) {
+        return Fail(call.err, ExitDataError,
+                    CliText::tr("Collegamento non riuscito... %1 (%2)")
+                        .arg(reply.reason, DrawUpdateClient::ServiceUrl(base).toString()));
+    }
+    const DrawUpdatePlan plan = PlanDrawUpdate(reply.body, archive);
+    QString error;
+    const int added =
+        AppendDraws(archive, plan.draws, error, [&call](int index) { PrintAdded(call, index); });
+    call.out << CliText::tr("%n estrazioni aggiunte.", "", added) << '\n';
+    if (!plan.error.isEmpty() || !error.isEmpty()) {
+        return Fail(call.err, ExitDataError, error.isEmpty() ? plan.error : error);
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+QList<Command> ArchiveCommands() {
+    return {
+        {"add",
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "--date GG/MM/AAAA --numbers a,b,c,d,e,f [--year-no N] [--month-no N]"),
+         QT_TRANSLATE_NOOP("RadarCli", "Aggiunge a mano l'estrazione che segue l'ultima."),
+         {QStringLiteral("date"), QStringLiteral("numbers"), QStringLiteral("year-no"),
+          QStringLiteral("month-no")},
+         {},
+         RunAdd},
+        {"paste",
+         QT_TRANSLATE_NOOP("RadarCli", "[FILE]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Aggiunge l'estrazione letta dal testo di una pagina dei risultati "
+                           "(da FILE o dallo standard input)."),
+         {},
+         {},
+         RunPaste,
+         true},
+        {"update",
+         QT_TRANSLATE_NOOP("RadarCli", "[--url BASE] [--timeout S]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Aggiunge le estrazioni mancanti dal servizio di aggiornamento."),
+         {QStringLiteral("url"), QStringLiteral("timeout")},
+         {},
+         RunUpdate},
+    };
+}
+
+}  // namespace radar::cli

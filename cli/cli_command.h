@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cli_options.h"
+#include "core/analysis_period.h"
+#include "radar_cli.h"
+
+#include <QList>
+#include <QTextStream>
+#include <functional>
+#include <optional>
+
+namespace radar {
+class RadarState;
+}
+
+namespace radar::cli {
+
+// One run of a command: the program's state, its parsed options and where
+// results and messages go.
+struct Invocation {
+    RadarState& state;
+    const CommandOptions& options;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+struct Command {
+    const char* name;
+    const char* usage;    // what follows the name, marked for translation
+    const char* summary;  // marked for translation
+    QSet<QString> valueOptions;
+    QStringList formats;  // the accepted --format values, first is the default
+    std::function<int(Invocation&)> run;
+    bool takesFileArgument = false;  // an optional FILE before the options, as "file"
+};
+
+// Writes "radar-cli: message" to the error stream and returns `code`.
+int Fail(QTextStream& err, ExitCode code, const QString& message);
+
+// Loads the archive and resolves the period options, the common start of every
+// command that reads draws. An empty archive is no error: the command runs and
+// says so. On failure `exitCode` says why and nothing is returned.
+std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCode);
+
+// The commands that add draws to the archive: add, paste, update.
+QList<Command> ArchiveCommands();
+
+}  // namespace radar::cli

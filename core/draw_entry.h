@@ -1,0 +1,64 @@
+#pragma once
+
+#include "draw_archive.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace radar {
+
+// Draw ordinals within the year and the month.
+struct DrawOrdinals {
+    int yearNo = 1;
+    int monthNo = 1;
+    friend bool operator==(const DrawOrdinals&, const DrawOrdinals&) = default;
+};
+
+// The ordinals of a draw held on `day` after the newest stored one: one more
+// than the newest draw's within the same year (month), 1 when a new year
+// (month) begins.
+DrawOrdinals NextOrdinals(const DrawArchive& archive, DayNumber day);
+
+// Draws are held on Wednesdays and Saturdays.
+bool IsDrawWeekday(DayNumber day);
+
+// The date proposed for the draw after one held on `previous`: the next
+// Saturday after a Wednesday, the next Wednesday after a Saturday, two days
+// later after any other day.
+DayNumber ProposedNextDay(DayNumber previous);
+
+// What the draw entry window proposes for a new draw.
+struct NewDrawProposal {
+    int index = 1;
+    DayNumber day = 0;
+    DrawOrdinals ordinals;
+};
+// With an empty archive the proposal is draw 1 on `today`.
+NewDrawProposal ProposeNextDraw(const DrawArchive& archive, DayNumber today);
+
+// Reads a draw from the text of a results page: a "Concorso N." line with the
+// draw's ordinal in the year, the date on the next line and the six numbers,
+// separated by single blanks, three lines after it. The ordinal must follow the
+// newest stored draw's (or be 1 when that one is past the hundredth of its
+// year).
+struct PastedDraw {
+    enum class Problem { None, Empty, Invalid, OutOfSequence, NotANumber };
+    Problem problem = Problem::None;
+    QString message;  // what is wrong, in the current language
+    DrawRecord record;
+};
+PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive);
+
+// The key the paste looks for, the same in every language.
+inline QString PasteKey() {
+    return QStringLiteral("Concorso N.");
+}
+
+// Appends `draws` in order, calling `afterEach` with the index of each draw
+// stored. Stops at the first one the archive refuses, with `error` saying why;
+// the ones before it stay. Returns how many were stored.
+int AppendDraws(DrawArchive& archive, const std::vector<DrawRecord>& draws, QString& error,
+                const std::function<void(int)>& afterEach = {});
+
+}  // namespace radar

@@ -1,0 +1,236 @@
+#include "draw_server.h"
+
+#include "core/web_addresses.h"
+
+#include "core/draw_service.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QMetaEnum>
+#include <QUrl>
+
+#include <cstdio>
+#include <optional>
+
+namespace radar::tools {
+
+namespace {
+
+using Method = QHttpServerRequest::Method;
+using Status = QHttpServerResponse::StatusCode;
+
+const QByteArray PlainTextType = QByteArrayLiteral("text/plain; charset=utf-8");
+const QByteArray HtmlType = QByteArrayLiteral("text/html; charset=utf-8");
+
+QHttpServerResponse PlainText(const QString& text, Status status) {
+    return QHttpServerResponse(PlainTextType, (text + QLatin1Char('\n')).toUtf8(), status);
+}
+
+// Wrong methods get 405 rather than 404, so a client sending GET learns the
+// path is right and only the method is wrong.
+QHttpServerResponse MethodNotAllowed(const QByteArray& allowed) {
+    QHttpServerResponse response =
+        PlainText(QStringLiteral("method not allowed: use %1").arg(QString::fromLatin1(allowed)),
+                  Status::MethodNotAllowed);
+    response.setHeader(QByteArrayLiteral("Allow"), allowed);
+    return response;
+}
+
+QHttpServerResponse NotFound() {
+    return PlainText(QStringLiteral("not found"), Status::NotFound);
+}
+
+// Files are read on every request, so they can be edited while the server runs.
+std::optional<QByteArray> ReadWholeFile(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+QHttpServerResponse FileResponse(const QString& path, const QByteArray& mimeType) {
+    QString error;
+    const std::optional<QByteArray> bytes = ReadWholeFile(path, error);
+    if (!bytes) {
+        return PlainText(error, Status::InternalServerError);
+    }
+    return QHttpServerResponse(mimeType, *bytes);
+}
+
+// The route patterns are regular expressions in disguise ("." matches any
+// character), so the handlers insist on the exact path.
+bool IsExactly(const QHttpServerRequest& request, const QString& path) {
+    return request.url().path() == path;
+}
+
+QHttpServerResponse UpdateResponse(const DrawServerOptions& options,
+                                   const QHttpServerRequest& request) {
+    if (!IsExactly(request, DrawUpdatePath())) {
+        return NotFound();
+    }
+    if (request.method() != Method::Post) {
+        return MethodNotAllowed(QByteArrayLiteral("POST"));
+    }
+    const std::optional<int> latest = ParseDrawUpdateRequest(request.body());
+    if (!latest) {
+        return PlainText(
+            QStringLiteral("bad request: the body must be estrazione=N, N the newest draw known"),
+            Status::BadRequest);
+    }
+    if (!options.fixedAnswerPath.isEmpty()) {
+        return FileResponse(options.fixedAnswerPath, PlainTextType);
+    }
+    DrawArchive archive;
+    const ArchiveStatus status = ReadArchiveFile(options.archivePath, archive);
+    if (!status.ok()) {
+        return PlainText(QStringLiteral("cannot read the archive: %1").arg(status.message),
+                         Status::InternalServerError);
+    }
+    return QHttpServerResponse(PlainTextType, DrawUpdateAnswer(archive, *latest).toUtf8());
+}
+
+QHttpServerResponse IntroResponse(const QString& givenPath, bool english,
+                                  const QHttpServerRequest& request) {
+    if (!IsExactly(request, IntroPagePath(english))) {
+        return NotFound();
+    }
+    if (request.method() != Method::Get) {
+        return MethodNotAllowed(QByteArrayLiteral("GET"));
+    }
+    if (givenPath.isEmpty()) {
+        return QHttpServerResponse(HtmlType, BuiltInIntroPage(english));
+    }
+    return FileResponse(givenPath, HtmlType);
+}
+
+QString MissingMessage(const QString& path) {
+    return QStringLiteral("%1 does not exist").arg(path);
+}
+
+QByteArray MethodName(Method method) {
+    const char* key = QMetaEnum::fromType<Method>().valueToKey(static_cast<int>(method));
+    return key ? QByteArray(key).toUpper() : QByteArrayLiteral("UNKNOWN");
+}
+
+void LogRequest(const QHttpServerRequest& request, int status) {
+    std::fprintf(stderr, "%s %s %d\n", MethodName(request.method()).constData(),
+                 request.url().path().toUtf8().constData(), status);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+QByteArray BuiltInIntroPage(bool english) {
+    // Written as XHTML-compatible HTML, so any XML reader accepts it too.
+    if (english) {
+        return QByteArrayLiteral(
+            "<!DOCTYPE html>\n"
+            "<html lang=\"en\">\n"
+            "<head>\n"
+            "<meta charset=\"utf-8\" />\n"
+            "<title>VelmoraRadar</title>\n"
+            "</head>\n"
+            "<body>\n"
+            "<h1>Welcome to VelmoraRadar</h1>\n"
+            "<p>The analysis program for the Zived Lotto.</p>\n"
+            "<p>The draws come from a service running on this computer and are synthetic "
+            "sample data, not real draws.</p>\n"
+            "</body>\n"
+            "</html>\n");
+    }
+    return QByteArrayLiteral(
+        "<!DOCTYPE html>\n"
+        "<html lang=\"it\">\n"
+        "<head>\n"
+        "<meta charset=\"utf-8\" />\n"
+        "<title>VelmoraRadar</title>\n"
+        "</head>\n"
+        "<body>\n"
+        "<h1>Benvenuto in VelmoraRadar</h1>\n"
+        "<p>Il programma di analisi per lo Zived Lotto.</p>\n"
+        "<p>Le estrazioni arrivano da un servizio in esecuzione su questo computer e sono dati "
+        "di esempio sintetici, non estrazioni reali.</p>\n"
+        "</body>\n"
+        "</html>\n");
+}
+
+ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive) {
+    const QFileInfo info(path);
+    if (info.fileName() == DrawArchive::FileName()) {
+        DrawArchive loaded(info.absolutePath());
+        ArchiveStatus status = loaded.LoadDrawArchive();
+        if (status.ok()) {
+            archive = std::move(loaded);
+        } else if (status.kind == ArchiveStatus::Kind::Missing) {
+            // The program's own message is for its window and leaves the file unnamed.
+            status.message = MissingMessage(path);
+        }
+        return status;
+    }
+    // Same rules as DrawArchive::LoadDrawArchive: too many records refuse the
+    // whole file, a trailing fragment is ignored.
+    QFile file(path);
+    if (!file.exists()) {
+        return {ArchiveStatus::Kind::Missing, MissingMessage(path)};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {ArchiveStatus::Kind::IoError,
+                QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
+    }
+    const qint64 records = file.size() / DrawRecordSize;
+    if (records > MaxDraws) {
+        return {
+            ArchiveStatus::Kind::TooLarge,
+            QStringLiteral("%1 holds %2 draws, more than %3").arg(path).arg(records).arg(MaxDraws)};
+    }
+    const QByteArray bytes = file.read(records * DrawRecordSize);
+    if (bytes.size() != records * DrawRecordSize) {
+        return {ArchiveStatus::Kind::IoError,
+                QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
+    }
+    std::vector<DrawRecord> draws;
+    draws.reserve(static_cast<std::size_t>(records));
+    for (qint64 k = 0; k < records; ++k) {
+        draws.push_back(DrawRecord::FromBytes(bytes.constData() + k * DrawRecordSize));
+    }
+    archive.SetDraws(draws);
+    return {};
+}
+
+DrawServer::DrawServer(DrawServerOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), server_(new QHttpServer(this)) {
+    server_->route(DrawUpdatePath(), [this](const QHttpServerRequest& request) {
+        return UpdateResponse(options_, request);
+    });
+    server_->route(IntroPagePath(false), [this](const QHttpServerRequest& request) {
+        return IntroResponse(options_.introItalianPath, false, request);
+    });
+    server_->route(IntroPagePath(true), [this](const QHttpServerRequest& request) {
+        return IntroResponse(options_.introEnglishPath, true, request);
+    });
+    server_->afterRequest([](QHttpServerResponse&& response,
+                             const QHttpServerRequest& request) -> QHttpServerResponse {
+        LogRequest(request, static_cast<int>(response.statusCode()));
+        return std::move(response);
+    });
+    // Unrouted requests bypass afterRequest, so they are logged here.
+    server_->setMissingHandler(
+        [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            LogRequest(request, static_cast<int>(Status::NotFound));
+            responder.write(QByteArrayLiteral("not found\n"), PlainTextType, Status::NotFound);
+        });
+}
+
+DrawServer::~DrawServer() = default;
+
+quint16 DrawServer::Listen(quint16 port) {
+    return server_->listen(QHostAddress(QHostAddress::LocalHost), port);
+}
+
+}  // namespace radar::tools

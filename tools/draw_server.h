@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/draw_archive.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QHttpServer;
+
+namespace radar::tools {
+
+struct DrawServerOptions {
+    QString archivePath;       // read again on every update request
+    QString introItalianPath;  // empty: the built-in Italian page
+    QString introEnglishPath;  // empty: the built-in English page
+    QString fixedAnswerPath;   // set: every valid update request gets this file, byte for byte
+};
+
+// The page served when no introduction file is given.
+QByteArray BuiltInIntroPage(bool english);
+
+// Reads an archive file whatever its name: DrawArchive itself only knows
+// "RadarExtr.dat" in a folder, but a master archive may be kept under any name.
+// On failure `archive` is left as it was and the message names the file.
+ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive);
+
+// The reference draw-update and introduction-page service, on 127.0.0.1 only.
+// The update answer always comes from the archive file as it is at the time
+// of the request, so appending a draw to the file is enough to publish it.
+// A non-POST request on the update path gets 405 (with "Allow: POST"), a
+// malformed body 400, an unreadable file 500; every request is logged to
+// stderr as "METHOD path status".
+class DrawServer : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit DrawServer(DrawServerOptions options, QObject* parent = nullptr);
+    ~DrawServer() override;
+
+    // Binds 127.0.0.1:`port` (0: any free port). Returns the bound port, 0 on
+    // failure.
+    quint16 Listen(quint16 port);
+
+    const DrawServerOptions& Options() const { return options_; }
+
+  private:
+    DrawServerOptions options_;
+    QHttpServer* server_ = nullptr;
+};
+
+}  // namespace radar::tools

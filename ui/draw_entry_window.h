@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/draw_archive.h"
+#include "core/draw_update_client.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <optional>
+
+class QCalendarWidget;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace radar {
+
+class ClockStatusBar;
+class DotMatrixDisplay;
+class RadarState;
+class TFormCalendari;
+class TFormClipBoard;
+
+// What a display of the window holds as a value to store in a record: a
+// decimal integer of 0..255 once trimmed, or nothing.
+std::optional<int> DisplayedByte(const QString& text);
+
+// The draw entry window: shows the newest draw and adds new ones, typed in with
+// the number buttons, pasted from a results page or fetched from the draw-update
+// service. Every change to the archive goes through DrawArchive::AppendDraw;
+// after one, the period window moves the period's end along.
+class TFormCarica : public QDialog {
+    Q_OBJECT
+
+  public:
+    TFormCarica(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow = nullptr);
+    ~TFormCarica() override;
+
+    DrawUpdateClient* UpdateClient() const { return updateClient_; }
+    TFormClipBoard* ClipboardWindow() const { return clipboardWindow_; }
+    // The period window is made after this one at start-up.
+    void SetPeriodWindow(TFormCalendari* periodWindow) { periodWindow_ = periodWindow; }
+    QCalendarWidget* Calendar() const { return calendar_; }
+    ClockStatusBar* StatusBar() const { return statusBar_; }
+    bool IsEntering() const { return entering_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // What the message panel says, kept so a language change can say it again.
+    enum class Panel { None, WrongWeekday, Connecting, Failed, Stopped, Connected, Done };
+
+    void BuildControls();
+    void ApplyTexts();
+    void ShowPanel(Panel panel, const QString& detail = {}, int count = 0);
+    void ShowPanelText();
+    void ShowDraw(int index);
+    void SetEntering(bool entering);
+    void UpdateButtonStates();
+    void CheckWeekday();
+    void Warn(const QString& text);
+
+    void InsertButtonClick();
+    void NumberButtonClick(int number);
+    void CalendarDateChange();
+    void SaveButtonClick();
+    void PasteButtonClick();
+    void ViewClipboardButtonClick();
+    void UpdateButtonClick();
+    void UpdateFinished(const DrawUpdateReply& reply);
+
+    RadarState& state_;
+    QPointer<TFormCalendari> periodWindow_;
+    QPointer<QWidget> mainWindow_;
+
+    std::array<DotMatrixDisplay*, NumbersPerDraw> numberDisplays_{};
+    DotMatrixDisplay* indexDisplay_ = nullptr;
+    DotMatrixDisplay* yearDisplay_ = nullptr;
+    DotMatrixDisplay* monthDisplay_ = nullptr;
+    DotMatrixDisplay* dateDisplay_ = nullptr;
+    QLabel* indexLabel_ = nullptr;
+    QLabel* yearLabel_ = nullptr;
+    QLabel* monthLabel_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QCalendarWidget* calendar_ = nullptr;
+    std::array<QPushButton*, HighestNumber + 1> numberButtons_{};  // element 0 unused
+    QPushButton* insertButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* pasteButton_ = nullptr;
+    QPushButton* viewClipboardButton_ = nullptr;
+    QPushButton* updateButton_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    ClockStatusBar* statusBar_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    TFormClipBoard* clipboardWindow_ = nullptr;
+    DrawUpdateClient* updateClient_ = nullptr;
+
+    bool entering_ = false;
+    bool updating_ = false;  // from Start until the answer has been stored
+    int entryPosition_ = 0;  // the number display the next button click fills
+    int updateFrom_ = 0;     // the newest draw when the update started
+    Panel panel_ = Panel::None;
+    QString panelDetail_;
+    int panelCount_ = 0;
+};
+
+}  // namespace radar
