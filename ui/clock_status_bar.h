@@ -18,7 +18,7 @@ class ClockStatusBar : public QStatusBar {
     Q_OBJECT
 
   public:
-    static QString DefaultDateFormat() { return QStringLiteral("dd/MM/yyyy"); }
+    static QString DefaultDateFormat() { return QStringLiteral("dddd d MMMM yyyy"); }
     static QString DefaultTimeFormat() { return QStringLiteral("hh:mm:ss"); }
 
     explicit ClockStatusBar(QWidget* parent = nullptr);

@@ -81,8 +81,11 @@ void SaveWindowPlacement(const QWidget& window, IniFile& file, const QString& ke
 void CenterOnWindow(QWidget& window, const QWidget& owner) {
     const QRect frame = owner.frameGeometry();
     const QSize own = window.frameGeometry().size();
-    window.move(frame.left() + frame.width() / 2 - own.width() / 2,
-                frame.top() + frame.height() / 2 - own.height() / 2);
+    const QRect centred(frame.left() + frame.width() / 2 - own.width() / 2,
+                        frame.top() + frame.height() / 2 - own.height() / 2, own.width(),
+                        own.height());
+    // A window larger than its owner must not slip off the screen's edge.
+    window.move(FitOnScreen(centred, AvailableScreenArea(owner), own, QSize()).topLeft());
 }
 
 void ForgetLayoutSizes(QWidget& window) {

@@ -28,7 +28,8 @@ QRect FitOnScreen(QRect frame, const QRect& available, const QSize& fallbackSize
                   const QSize& minimumSize);
 
 // Centres `window` on `owner`: left = owner left + owner width / 2 - own width
-// / 2, and the same for the top, in integer halves.
+// / 2, and the same for the top, in integer halves; moved back onto the screen
+// where that would put part of it off the screen.
 void CenterOnWindow(QWidget& window, const QWidget& owner);
 
 // Makes `window`'s layouts measure their widgets afresh, after texts or fonts

@@ -367,11 +367,10 @@ void TestWidgets::panelsShowDateAndTime_data() {
         << QLocale(QLocale::English, QLocale::Germany) << "dddd d MMMM yyyy"
         << "hh:mm:ss" << drawEvening << "Wednesday 17 December 2025"
         << "21:05:03";
-    QTest::newRow("default formats, padded")
+    QTest::newRow("default formats, padded time")
         << QLocale(QLocale::Italian, QLocale::Italy) << ClockStatusBar::DefaultDateFormat()
         << ClockStatusBar::DefaultTimeFormat() << QDateTime(QDate(2024, 1, 1), QTime(9, 3, 7))
-        << "01/01/2024"
-        << "09:03:07";
+        << QStringLiteral("lunedì 1 gennaio 2024") << "09:03:07";
     QTest::newRow("no time") << QLocale(QLocale::Italian, QLocale::Italy) << "dddd d MMMM yyyy"
                              << "hh:mm:ss" << QDateTime() << ""
                              << "";
