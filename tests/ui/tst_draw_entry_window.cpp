@@ -3,6 +3,7 @@
 #include "support/fake_http_server.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
+#include "tools/draw_server.h"
 #include "tools/sample_archive.h"
 #include "ui/clipboard_window.h"
 #include "ui/clock_status_bar.h"
@@ -370,6 +371,25 @@ class TestDrawEntryWindow : public QObject {
         }
         QVERIFY(w.Button(QStringLiteral("PasteButton"))->isEnabled());
         QVERIFY(!w.entry.findChild<QProgressBar*>()->isVisible());
+    }
+
+    // The whole way, from the window to the reference service and back.
+    void updateThroughTheReferenceService() {
+        QTemporaryDir master;
+        test::PrepareProgramFolder(master.path(), 9);
+        tools::DrawServerOptions options;
+        options.archivePath = QDir(master.path()).filePath(DrawArchive::FileName());
+        tools::DrawServer server(options);
+        const quint16 port = server.Listen(0);
+        QVERIFY(port != 0);
+        Fixture f(5, Settings(QStringLiteral("http://127.0.0.1:%1").arg(port), 10).toUtf8());
+        Windows w(f.state);
+        w.Click(QStringLiteral("UpdateButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.UpdateIdle(), NetworkWait);
+        QFile copy(QDir(master.path()).filePath(DrawArchive::FileName()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(f.FileBytes(), copy.readAll());
+        QCOMPARE(f.state.Period().PeriodEnd, 9);
     }
 
     void updateEndsWithoutDraws_data() {
