@@ -27,5 +27,3 @@ void BM_LoadFullArchive(benchmark::State& state) {
 BENCHMARK(BM_LoadFullArchive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -44,5 +44,7 @@ std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCo
 
 // The commands that add draws to the archive: add, paste, update.
 QList<Command> ArchiveCommands();
+// The statistical analyses: search, extracted.
+QList<Command> StatsCommands();
 
 }  // namespace radar::cli

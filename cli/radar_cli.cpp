@@ -137,7 +137,7 @@ const QList<Command>& Commands() {
          {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
          RunDraws},
     };
-    static const QList<Command> all = commands + ArchiveCommands();
+    static const QList<Command> all = commands + ArchiveCommands() + StatsCommands();
     return all;
 }
 

@@ -15,4 +15,9 @@ inline QString ProgramVersion() {
     return QStringLiteral(RADAR_VERSION);
 }
 
+// The line every text report ends with, the same in every language.
+inline QString ReportNoticeLine() {
+    return QStringLiteral("VelmoraRadar - (c) 2026 Velmora Software - www.velmoralotto.example");
+}
+
 }  // namespace radar

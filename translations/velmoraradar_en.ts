@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>CombinationSearch</name>
+    <message>
+        <source>Ricerca Combinazioni</source>
+        <translation>Search for combinations</translation>
+    </message>
+    <message>
+        <source>Periodo dal: </source>
+        <translation>From: </translation>
+    </message>
+    <message>
+        <source> al: </source>
+        <translation> to: </translation>
+    </message>
+    <message>
+        <source>Numeri in ricerca: </source>
+        <translation>Numbers to search: </translation>
+    </message>
+    <message>
+        <source>servono da 1 a %1 numeri, non %2</source>
+        <translation>from 1 to %1 numbers are needed, not %2</translation>
+    </message>
+    <message>
+        <source>il numero %1 non è valido: i numeri vanno da 1 a %2</source>
+        <translation>the number %1 is not valid: numbers go from 1 to %2</translation>
+    </message>
+    <message>
+        <source>il numero %1 è ripetuto</source>
+        <translation>the number %1 is repeated</translation>
+    </message>
+    <message>
+        <source>la sorte %1 non è valida per %2 numeri (da 1 a %3)</source>
+        <translation>the sorte %1 is not valid for %2 numbers (from 1 to %3)</translation>
+    </message>
+</context>
+<context>
     <name>DrawArchive</name>
     <message>
         <source>Errore con il file %1: %2</source>
@@ -121,6 +156,125 @@
     <message>
         <source>File di log creato il </source>
         <translation>Log file created </translation>
+    </message>
+</context>
+<context>
+    <name>PairDelays</name>
+    <message>
+        <source>Tabella ritardo ambo in terzina</source>
+        <translation>Table delay double on three numbers</translation>
+    </message>
+    <message>
+        <source>terzina</source>
+        <translation>three numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in quartina</source>
+        <translation>Table delay double on four numbers</translation>
+    </message>
+    <message>
+        <source>quartina</source>
+        <translation>four numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in cinquina</source>
+        <translation>Table delay double on five numbers</translation>
+    </message>
+    <message>
+        <source>cinquina</source>
+        <translation>five numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in sestina</source>
+        <translation>Table delay double on six numbers</translation>
+    </message>
+    <message>
+        <source>sestina</source>
+        <translation>six numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in settina</source>
+        <translation>Table delay double on seven numbers</translation>
+    </message>
+    <message>
+        <source>settina</source>
+        <translation>seven numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in ottina</source>
+        <translation>Table delay double on eight numbers</translation>
+    </message>
+    <message>
+        <source>ottina</source>
+        <translation>eight numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in novina</source>
+        <translation>Table delay double on nine nunbers</translation>
+    </message>
+    <message>
+        <source>novina</source>
+        <translation>nine nunbers</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo in decina</source>
+        <translation>Table delay double on ten numbers</translation>
+    </message>
+    <message>
+        <source>decina</source>
+        <translation>ten numbers</translation>
+    </message>
+    <message>
+        <source>ritardo storico ????</source>
+        <translation>historical delay</translation>
+    </message>
+    <message>
+        <source>ritardo teorico ????</source>
+        <translation>historical delay</translation>
+    </message>
+    <message>
+        <source>aggiornata il</source>
+        <translation>updated on</translation>
+    </message>
+    <message>
+        <source>Le Tabelle di VelmoraLotto Zived</source>
+        <translation>The tables of Velmora Zived</translation>
+    </message>
+    <message>
+        <source>Lunghette</source>
+        <translation>Longs</translation>
+    </message>
+    <message>
+        <source>Elenco interrotto: più di %1 insiemi raggiungono la soglia.</source>
+        <translation>List cut short: more than %1 sets reach the threshold.</translation>
+    </message>
+    <message>
+        <source> Ambo  | Rit. - Freq.</source>
+        <translation> Double  | Delay - Rate</translation>
+    </message>
+    <message>
+        <source>ritardo</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>ambo</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>Tabella ritardo ambo</source>
+        <translation>Table delay double</translation>
+    </message>
+    <message>
+        <source>Tabella frequenza ambo</source>
+        <translation>Table double rate</translation>
+    </message>
+    <message>
+        <source>frequenza</source>
+        <translation>rate</translation>
+    </message>
+    <message>
+        <source>Tabella ritardi/frequenze ambo</source>
+        <translation>Table delays/rate double</translation>
     </message>
 </context>
 <context>
@@ -279,7 +433,10 @@
     </message>
     <message numerus="yes">
         <source>%n estrazioni aggiunte.</source>
-        <translation><numerusform>%n draw added.</numerusform><numerusform>%n draws added.</numerusform></translation>
+        <translation>
+            <numerusform>%n draw added.</numerusform>
+            <numerusform>%n draws added.</numerusform>
+        </translation>
     </message>
     <message>
         <source>--date GG/MM/AAAA --numbers a,b,c,d,e,f [--year-no N] [--month-no N]</source>
@@ -304,6 +461,50 @@
     <message>
         <source>Aggiunge le estrazioni mancanti dal servizio di aggiornamento.</source>
         <translation>Adds the missing draws from the draw-update service.</translation>
+    </message>
+    <message>
+        <source>servono --numbers e --sorte</source>
+        <translation>--numbers and --sorte are needed</translation>
+    </message>
+    <message>
+        <source>--numbers vuole numeri separati da virgole e --sorte un numero da 1 a 5</source>
+        <translation>--numbers wants numbers separated by commas and --sorte a number from 1 to 5</translation>
+    </message>
+    <message>
+        <source>valore non valido per --figures: %1 (sums42|sums|diffs|cyclo)</source>
+        <translation>invalid value for --figures: %1 (sums42|sums|diffs|cyclo)</translation>
+    </message>
+    <message>
+        <source>--listing vuole ambo, freq, all, late o una lunghezza da 3 a 10</source>
+        <translation>--listing wants ambo, freq, all, late or a length from 3 to 10</translation>
+    </message>
+    <message>
+        <source>--listing late ha solo il formato text</source>
+        <translation>--listing late has only the text format</translation>
+    </message>
+    <message>
+        <source>--numbers a,b,... --sorte K [periodo] [--format text|json]</source>
+        <translation>--numbers a,b,... --sorte K [period] [--format text|json]</translation>
+    </message>
+    <message>
+        <source>Le estrazioni del periodo con almeno K dei numeri, con ritardo, ritardo storico e frequenza.</source>
+        <translation>The period's draws with at least K of the numbers, with delay, longest delay and frequency.</translation>
+    </message>
+    <message>
+        <source>[--figures sums42|sums|diffs|cyclo] [periodo] [--format text|csv|json]</source>
+        <translation>[--figures sums42|sums|diffs|cyclo] [period] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <source>Le estrazioni del periodo con somma, media, pari e dispari, o le figure delle loro coppie.</source>
+        <translation>The period's draws with sum, average, even and odd, or the figures of their pairs.</translation>
+    </message>
+    <message>
+        <source>--listing ambo|freq|all|late|3..10 [periodo] [--format text|html|json]</source>
+        <translation>--listing ambo|freq|all|late|3..10 [period] [--format text|html|json]</translation>
+    </message>
+    <message>
+        <source>Ritardi e frequenze delle coppie, e le lunghette da 3 a 10 numeri con tutte le coppie in ritardo.</source>
+        <translation>Delays and frequencies of the pairs, and the sets of 3 to 10 numbers whose pairs are all late.</translation>
     </message>
 </context>
 <context>
@@ -330,6 +531,25 @@
     <message>
         <source>Errore con il file %1: %2</source>
         <translation>Error with the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TablePageFrame</name>
+    <message>
+        <source>Velmora Lotto&amp;reg; - Zived Tabelle</source>
+        <translation>Velmora Lotto&amp;reg; - Zived Tables</translation>
+    </message>
+    <message>
+        <source>Aggiornato all'estrazione del </source>
+        <translation>Updated on draw of </translation>
+    </message>
+    <message>
+        <source>&amp;copy; 2026 Velmora Software - tutti i diritti riservati. </source>
+        <translation>&amp;copy; 2026 Velmora Software - all rights reserved. </translation>
+    </message>
+    <message>
+        <source>VelmoraLotto&amp;reg; &amp;egrave; un marchio di Velmora Software.</source>
+        <translation>VelmoraLotto&amp;reg; is a trademark of Velmora Software.</translation>
     </message>
 </context>
 <context>
@@ -564,6 +784,29 @@
     <message>
         <source>&amp;Altri colori...</source>
         <translation>&amp;More colours...</translation>
+    </message>
+</context>
+<context>
+    <name>radar::DrawsTableModel</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Somma</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Dispari</source>
+        <translation>Odd</translation>
     </message>
 </context>
 <context>
@@ -845,6 +1088,13 @@
     </message>
 </context>
 <context>
+    <name>radar::PairsTableModel</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>radar::ReportPane</name>
     <message>
         <source>File di Testo (*.txt)</source>
@@ -1037,7 +1287,10 @@
     </message>
     <message numerus="yes">
         <source>%n estrazioni aggiunte</source>
-        <translation><numerusform>%n draw added</numerusform><numerusform>%n draws added</numerusform></translation>
+        <translation>
+            <numerusform>%n draw added</numerusform>
+            <numerusform>%n draws added</numerusform>
+        </translation>
     </message>
     <message>
         <source>Il %1° numero dell'estrazione manca o non è valido.</source>
@@ -1155,6 +1408,41 @@
     </message>
 </context>
 <context>
+    <name>radar::TFormEstrazioni</name>
+    <message>
+        <source>Somme col Fuori 42</source>
+        <translation>Sums outside 42</translation>
+    </message>
+    <message>
+        <source>Somme matematiche</source>
+        <translation>Mathematical sums</translation>
+    </message>
+    <message>
+        <source>Differenze matematiche</source>
+        <translation>Mathematical differences</translation>
+    </message>
+    <message>
+        <source>Distanze ciclometriche</source>
+        <translation>Cyclometric distances</translation>
+    </message>
+    <message>
+        <source>Estrazioni</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Imposta Colori</source>
+        <translation>Set Colours</translation>
+    </message>
+    <message>
+        <source>Azzera Selezione</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>Somme e Distanze</source>
+        <translation>Sums and Subtractions</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormMain</name>
     <message>
         <source>VelmoraLotto® Zived - Versione </source>
@@ -1183,6 +1471,156 @@
     <message>
         <source>hh:mm:ss</source>
         <translation>hh:mm:ss</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormRitardi</name>
+    <message>
+        <source>Ritardo Ambi</source>
+        <translation>Doubles Delay</translation>
+    </message>
+    <message>
+        <source>Numeri in gioco:</source>
+        <translation>Numbers in play:</translation>
+    </message>
+    <message>
+        <source>Sorte:</source>
+        <translation>Win type:</translation>
+    </message>
+    <message>
+        <source>Estratto</source>
+        <translation>Extracted</translation>
+    </message>
+    <message>
+        <source>Ambo</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Terno</source>
+        <translation>Treble</translation>
+    </message>
+    <message>
+        <source>Quaterna</source>
+        <translation>Four-fold</translation>
+    </message>
+    <message>
+        <source>Cinquina</source>
+        <translation>Five-fold</translation>
+    </message>
+    <message>
+        <source>Estratti: </source>
+        <translation>Drawn: </translation>
+    </message>
+    <message>
+        <source>Ricalcola</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Imposta Periodo</source>
+        <translation>Set Period</translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Ritardo: </source>
+        <translation>delay: </translation>
+    </message>
+    <message>
+        <source>Storico: </source>
+        <translation>History: </translation>
+    </message>
+    <message>
+        <source>Frequenza: </source>
+        <translation>Rate: </translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormRitardiAmbo2</name>
+    <message>
+        <source>Terzina</source>
+        <translation>Three numbers</translation>
+    </message>
+    <message>
+        <source>Quartina</source>
+        <translation>Four numbers</translation>
+    </message>
+    <message>
+        <source>Cinquina</source>
+        <translation>Five numbers</translation>
+    </message>
+    <message>
+        <source>Sestina</source>
+        <translation>Six numbers</translation>
+    </message>
+    <message>
+        <source>Settina</source>
+        <translation>Seven numbers</translation>
+    </message>
+    <message>
+        <source>Ottina</source>
+        <translation>Eight numbers</translation>
+    </message>
+    <message>
+        <source>Nonina</source>
+        <translation>Nine numbers</translation>
+    </message>
+    <message>
+        <source>Decina</source>
+        <translation>Ten numbers</translation>
+    </message>
+    <message>
+        <source>Ritardi per Ambo in Lunghetta</source>
+        <translation>Delays for Double in Longs</translation>
+    </message>
+    <message>
+        <source>Txt</source>
+        <translation>Txt</translation>
+    </message>
+    <message>
+        <source>Html</source>
+        <translation>Html</translation>
+    </message>
+    <message>
+        <source>Tabella</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Ambi</source>
+        <translation>Doubles</translation>
+    </message>
+    <message>
+        <source>Ritardo</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Ambo</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Freq. ambi</source>
+        <translation>Doubles rate</translation>
+    </message>
+    <message>
+        <source>Ambi ritardatari</source>
+        <translation>Late doubles</translation>
+    </message>
+    <message>
+        <source>Tutti gli ambi</source>
+        <translation>All doubles</translation>
+    </message>
+    <message>
+        <source>Imposta Periodo</source>
+        <translation>Set Period</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "core/program_info.h"
 #include "core/radar_state.h"
 #include "draw_entry_window.h"
+#include "drawn_numbers_window.h"
 #include "main_window.h"
 #include "online/about_window.h"
 #include "online/config_window.h"
@@ -12,6 +13,8 @@
 #include "period_window.h"
 #include "program_logo.h"
 #include "skin.h"
+#include "stats/pair_delays_window.h"
+#include "stats/search_window.h"
 #include "termination_watcher.h"
 #include "ui_texts.h"
 #include "window_placement.h"
@@ -81,12 +84,19 @@ void ApplicationShell::CreateWindows() {
     about_ = Create<TFormAbout>(state_, main_);
     period_ = Create<TFormCalendari>(state_, main_);
     entry_->SetPeriodWindow(period_);
+    pairs_ = Create<TFormRitardiAmbo2>(state_, period_, main_);
+    search_ = Create<TFormRitardi>(state_, period_, main_);
+    drawn_ = Create<TFormEstrazioni>(
+        state_, [this] { configure_->exec(); }, main_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
 }
 
 void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::DataUpload, [this] { entry_->exec(); });
     main_->BindMenuCommand(MenuCommand::CalendarSettings, [this] { period_->exec(); });
+    main_->BindMenuCommand(MenuCommand::SearchStatistics, [this] { search_->exec(); });
+    main_->BindMenuCommand(MenuCommand::PairDelaysInSets, [this] { pairs_->exec(); });
+    main_->BindMenuCommand(MenuCommand::ExtractedAnalyses, [this] { drawn_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }

@@ -15,6 +15,9 @@ class RadarState;
 class TFormAbout;
 class TFormCalendari;
 class TFormCarica;
+class TFormEstrazioni;
+class TFormRitardi;
+class TFormRitardiAmbo2;
 class TFormConfigura;
 class TFormMain;
 class TFormSplash;
@@ -73,6 +76,9 @@ class ApplicationShell : public QObject {
     std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
     TFormMain* main_ = nullptr;
     TFormCarica* entry_ = nullptr;
+    TFormRitardi* search_ = nullptr;
+    TFormRitardiAmbo2* pairs_ = nullptr;
+    TFormEstrazioni* drawn_ = nullptr;
     TFormTips* tips_ = nullptr;
     TFormAbout* about_ = nullptr;
     TFormCalendari* period_ = nullptr;

@@ -59,7 +59,9 @@ class TestAppShell : public QObject {
         QCOMPARE(shell.CreatedWindows(),
                  QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
                               QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
-                              QStringLiteral("FormCalendari"), QStringLiteral("FormConfigura")}));
+                              QStringLiteral("FormCalendari"), QStringLiteral("FormRitardiAmbo2"),
+                              QStringLiteral("FormRitardi"), QStringLiteral("FormEstrazioni"),
+                              QStringLiteral("FormConfigura")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -87,7 +89,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 6);
+        QCOMPARE(shell.CreatedWindows().size(), 9);
     }
 
     void tipsAppearWhenAsked() {
@@ -110,11 +112,13 @@ class TestAppShell : public QObject {
         MainMenu& menu = shell.MainWindow()->Menu();
         for (MenuCommand c :
              {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
-              MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload}) {
+              MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload,
+              MenuCommand::SearchStatistics, MenuCommand::ExtractedAnalyses,
+              MenuCommand::PairDelaysInSets}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
         for (MenuCommand c :
-             {MenuCommand::SearchStatistics, MenuCommand::Calculator, MenuCommand::DailyTips}) {
+             {MenuCommand::HotColdNumbers, MenuCommand::Calculator, MenuCommand::DailyTips}) {
             QVERIFY(menu.Action(c)->isVisible());
             QVERIFY(!menu.Action(c)->isEnabled());
         }

@@ -1,0 +1,222 @@
+// The statistical analyses, printed as the windows show them.
+#include "cli_command.h"
+#include "core/drawn_numbers.h"
+#include "core/radar_state.h"
+#include "stats/combination_search.h"
+#include "stats/pair_delays.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace radar::cli {
+
+namespace {
+
+// "5,17" as numbers; nothing when a piece is not a whole number.
+std::optional<std::vector<int>> NumberList(const QString& text) {
+    std::vector<int> numbers;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int number = piece.trimmed().toInt(&ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+int RunSearch(Invocation& call) {
+    if (!call.options.Has(QStringLiteral("numbers")) ||
+        !call.options.Has(QStringLiteral("sorte"))) {
+        return Fail(call.err, ExitUsageError, CliText::tr("servono --numbers e --sorte"));
+    }
+    const std::optional<std::vector<int>> numbers =
+        NumberList(call.options.Value(QStringLiteral("numbers")));
+    bool sorteOk = false;
+    const int sorte = call.options.Value(QStringLiteral("sorte")).toInt(&sorteOk);
+    if (!numbers || !sorteOk) {
+        return Fail(
+            call.err, ExitUsageError,
+            CliText::tr("--numbers vuole numeri separati da virgole e --sorte un numero da 1 a 5"));
+    }
+    if (const QString problem = CombinationQueryProblem(*numbers, sorte); !problem.isEmpty()) {
+        return Fail(call.err, ExitUsageError, problem);
+    }
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const DrawArchive& archive = call.state.Archive();
+    const CombinationSearch search = SearchCombination(archive, *period, *numbers, sorte);
+    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
+        call.out << QString::fromUtf8(CombinationSearchJson(archive, search));
+    } else {
+        for (const QString& line : CombinationSearchReport(archive, search)) {
+            call.out << line << '\n';
+        }
+    }
+    return ExitSuccess;
+}
+
+int RunExtracted(Invocation& call) {
+    std::optional<PairFigure> figure;
+    if (call.options.Has(QStringLiteral("figures"))) {
+        figure = PairFigureFromKey(call.options.Value(QStringLiteral("figures")));
+        if (!figure) {
+            return Fail(call.err, ExitUsageError,
+                        CliText::tr("valore non valido per --figures: %1 (sums42|sums|diffs|cyclo)")
+                            .arg(call.options.Value(QStringLiteral("figures"))));
+        }
+    }
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const DrawArchive& archive = call.state.Archive();
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
+    if (format == QLatin1String("csv")) {
+        call.out << (figure ? PairFiguresCsv(archive, *period, *figure)
+                            : DrawFiguresCsv(archive, *period));
+    } else if (format == QLatin1String("json")) {
+        call.out << QString::fromUtf8(figure ? PairFiguresJson(archive, *period, *figure)
+                                             : DrawFiguresJson(archive, *period));
+    } else {
+        call.out << (figure ? PairFiguresText(archive, *period, *figure)
+                            : DrawFiguresText(archive, *period));
+    }
+    return ExitSuccess;
+}
+
+QByteArray EntriesJson(const std::vector<SetEntry>& entries, bool truncated) {
+    QJsonArray list;
+    for (const SetEntry& entry : entries) {
+        list.append(QJsonObject{{QStringLiteral("score"), entry.score},
+                                {QStringLiteral("label"), entry.label}});
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("entries"), list},
+                                     {QStringLiteral("truncated"), truncated}})
+        .toJson(QJsonDocument::Indented);
+}
+
+QByteArray AllPairsJson(const PairMatrix& delays, const PairMatrix& frequencies) {
+    QJsonArray list;
+    for (int a = 1; a < HighestNumber; ++a) {
+        for (int b = a + 1; b <= HighestNumber; ++b) {
+            list.append(QJsonObject{{QStringLiteral("pair"), QStringLiteral("%1-%2").arg(a).arg(b)},
+                                    {QStringLiteral("delay"), delays.At(a, b)},
+                                    {QStringLiteral("frequency"), frequencies.At(a, b)}});
+        }
+    }
+    return QJsonDocument(QJsonObject{{QStringLiteral("pairs"), list}})
+        .toJson(QJsonDocument::Indented);
+}
+
+int RunPairs(Invocation& call) {
+    const QString listing = call.options.Value(QStringLiteral("listing"));
+    bool isSize = false;
+    const int size = listing.toInt(&isSize);
+    const QStringList named{QStringLiteral("ambo"), QStringLiteral("freq"), QStringLiteral("all"),
+                            QStringLiteral("late")};
+    if (!named.contains(listing) && !(isSize && size >= 3 && size <= 10)) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--listing vuole ambo, freq, all, late o una lunghezza da 3 a 10"));
+    }
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
+    if (listing == QLatin1String("late") && format != QLatin1String("text")) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--listing late ha solo il formato text"));
+    }
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const DrawArchive& archive = call.state.Archive();
+    const QString pageDate = archive.DrawDateText(period->PeriodEnd);
+    const QString latestDate = archive.DrawDateText(archive.LatestDraw());
+    const PairMatrix delays = CalcolaRitardoAmbi(archive, *period);
+    QStringList text;
+    QString page;
+    QByteArray json;
+    if (listing == QLatin1String("all")) {
+        const PairMatrix frequencies = CalcolaFrequenzaAmbi(archive, *period);
+        text = AllPairsReport(delays, frequencies);
+        page = AllPairsPage(delays, frequencies, pageDate, latestDate);
+        json = AllPairsJson(delays, frequencies);
+    } else if (listing == QLatin1String("late")) {
+        text = LatePairsReport(delays);
+    } else if (isSize) {
+        const SetListing sets = ListSets(delays, size);
+        text = RankedListingReport(sets.entries, TxtListLimit, sets.truncated);
+        page = RankedListingPage(PairListing::Set, size, sets.entries, pageDate, latestDate,
+                                 sets.truncated);
+        json = EntriesJson(sets.entries, sets.truncated);
+    } else {
+        const bool byFrequency = listing == QLatin1String("freq");
+        const std::vector<SetEntry> pairs =
+            RankPairs(byFrequency ? CalcolaFrequenzaAmbi(archive, *period) : delays);
+        text = RankedListingReport(pairs, static_cast<int>(pairs.size()) - 1);
+        page = RankedListingPage(byFrequency ? PairListing::Frequency : PairListing::Delay, 0,
+                                 pairs, pageDate, latestDate);
+        json = EntriesJson(pairs, false);
+    }
+    if (format == QLatin1String("html")) {
+        // The page declares ISO-8859-1, so it is written in it.
+        call.out.flush();
+        const auto encoding = call.out.encoding();
+        call.out.setEncoding(QStringConverter::Latin1);
+        call.out << page;
+        call.out.flush();
+        call.out.setEncoding(encoding);
+    } else if (format == QLatin1String("json")) {
+        call.out << QString::fromUtf8(json);
+    } else {
+        for (const QString& line : text) {
+            call.out << line << '\n';
+        }
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+QList<Command> StatsCommands() {
+    const QSet<QString> period = {QStringLiteral("from"), QStringLiteral("to"),
+                                  QStringLiteral("start"), QStringLiteral("end"),
+                                  QStringLiteral("format")};
+    return {
+        {"search",
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "--numbers a,b,... --sorte K [periodo] [--format text|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Le estrazioni del periodo con almeno K dei numeri, con ritardo, "
+                           "ritardo storico e frequenza."),
+         period + QSet<QString>{QStringLiteral("numbers"), QStringLiteral("sorte")},
+         {QStringLiteral("text"), QStringLiteral("json")},
+         RunSearch},
+        {"extracted",
+         QT_TRANSLATE_NOOP(
+             "RadarCli", "[--figures sums42|sums|diffs|cyclo] [periodo] [--format text|csv|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Le estrazioni del periodo con somma, media, pari e dispari, o le "
+                           "figure delle loro coppie."),
+         period + QSet<QString>{QStringLiteral("figures")},
+         {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
+         RunExtracted},
+        {"pairs",
+         QT_TRANSLATE_NOOP(
+             "RadarCli", "--listing ambo|freq|all|late|3..10 [periodo] [--format text|html|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Ritardi e frequenze delle coppie, e le lunghette da 3 a 10 numeri con "
+                           "tutte le coppie in ritardo."),
+         period + QSet<QString>{QStringLiteral("listing")},
+         {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json")},
+         RunPairs},
+    };
+}
+
+}  // namespace radar::cli

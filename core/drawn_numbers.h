@@ -1,0 +1,55 @@
+#pragma once
+
+#include "analysis_period.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace radar {
+
+class DrawArchive;
+
+// The simple figures of one draw, as the draws grid shows them.
+struct DrawFigures {
+    int index = 0;
+    std::array<int, 6> numbers{};  // record order
+    int sum = 0;
+    int even = 0;
+    int odd = 0;
+    double Average() const { return sum / 6.0; }
+};
+
+// The draws of the period with their figures, newest first.
+std::vector<DrawFigures> PeriodDrawFigures(const DrawArchive& archive,
+                                           const AnalysisPeriod& period);
+
+// "7,000": three decimals, "," as decimal separator, whatever the locale.
+QString AverageText(double average);
+
+// Figures of the 15 pairs of a draw's positions: 1-2, 1-3, ... 5-6.
+enum class PairFigure { SumsOutside42, Sums, Differences, Cyclometric };
+inline constexpr int PairCount = 15;
+
+int PairFigureValue(PairFigure figure, int a, int b);
+std::array<int, PairCount> PairFigures(PairFigure figure, const std::array<int, 6>& numbers);
+QStringList PairHeaders();  // "1-2" .. "5-6"
+
+// The command-line names of the figures ("sums42", "sums", "diffs", "cyclo").
+QString PairFigureKey(PairFigure figure);
+std::optional<PairFigure> PairFigureFromKey(const QString& key);
+
+// The draws grid or the pairs grid of the period, as text (aligned columns),
+// CSV or JSON.
+QString DrawFiguresText(const DrawArchive& archive, const AnalysisPeriod& period);
+QString DrawFiguresCsv(const DrawArchive& archive, const AnalysisPeriod& period);
+QByteArray DrawFiguresJson(const DrawArchive& archive, const AnalysisPeriod& period);
+QString PairFiguresText(const DrawArchive& archive, const AnalysisPeriod& period,
+                        PairFigure figure);
+QString PairFiguresCsv(const DrawArchive& archive, const AnalysisPeriod& period, PairFigure figure);
+QByteArray PairFiguresJson(const DrawArchive& archive, const AnalysisPeriod& period,
+                           PairFigure figure);
+
+}  // namespace radar

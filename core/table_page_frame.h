@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace radar {
+
+// The HTML page the pair, set and table reports are shown in: a title block
+// with two headings and the date of the period's last draw, one content table,
+// and a footer with the program's notices. Lines end in CR LF.
+struct TablePageFrame {
+    QString heading1;
+    QString heading2;
+    QString updatedDrawDate;   // "dd/mm/yyyy" of the draw the page is up to
+    QStringList styleLines;    // the lines between <style> and </style>
+    QStringList contentLines;  // the content table
+
+    // The style block of the pair and set pages.
+    static QStringList PairTableStyle();
+
+    QString Build() const;
+};
+
+}  // namespace radar

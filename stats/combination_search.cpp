@@ -1,0 +1,158 @@
+#include "combination_search.h"
+
+#include "core/draw_archive.h"
+#include "core/program_info.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace radar {
+
+namespace {
+
+class SearchText {
+    Q_DECLARE_TR_FUNCTIONS(CombinationSearch)
+};
+
+int Matches(const DrawArchive& archive, int index, const std::vector<int>& numbers) {
+    int matches = 0;
+    for (int p = 1; p <= NumbersPerDraw; ++p) {
+        const int drawn = archive.DrawNumber(index, p);
+        if (drawn <= 0) {
+            continue;
+        }
+        for (const int chosen : numbers) {
+            matches += drawn == chosen ? 1 : 0;
+        }
+    }
+    return matches;
+}
+
+QString DrawLine(const DrawArchive& archive, int index) {
+    return ReportDate(archive, index) + QStringLiteral("    ") + archive.DrawNumbersText(index);
+}
+
+QJsonValue OptionalNumber(const std::optional<int>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+}  // namespace
+
+CombinationSearch SearchCombination(const DrawArchive& archive, const AnalysisPeriod& period,
+                                    const std::vector<int>& numbers, int sorte) {
+    CombinationSearch search;
+    search.period = period;
+    search.numbers = numbers;
+    search.sorte = sorte;
+    int walked = 0;
+    int sinceLast = 0;
+    int maxDelay = 0;
+    const int start = std::max(period.PeriodStart, 1);
+    const int end = std::min(period.PeriodEnd, archive.DrawCount());
+    for (int i = end; i >= start; --i) {
+        ++walked;
+        ++sinceLast;
+        if (Matches(archive, i, numbers) < sorte) {
+            continue;
+        }
+        if (search.qualifyingDraws.empty()) {
+            search.delay = walked;
+            maxDelay = sinceLast;
+        } else if (sinceLast > maxDelay) {
+            maxDelay = sinceLast;
+        }
+        sinceLast = 0;
+        search.qualifyingDraws.push_back(i);
+    }
+    if (maxDelay > 0) {
+        search.maxDelay = maxDelay;
+    }
+    if (!search.qualifyingDraws.empty()) {
+        search.frequency = static_cast<int>(search.qualifyingDraws.size());
+    }
+    return search;
+}
+
+QString ReportDate(const DrawArchive& archive, int index) {
+    return archive.DrawDateText(index).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+QStringList CombinationSearchReport(const DrawArchive& archive, const CombinationSearch& search) {
+    QStringList numbers;
+    for (const int number : search.numbers) {
+        numbers << QString::number(number);
+    }
+    QStringList lines{
+        SearchText::tr("Ricerca Combinazioni"),
+        SearchText::tr("Periodo dal: ") + ReportDate(archive, search.period.PeriodStart) +
+            SearchText::tr(" al: ") + ReportDate(archive, search.period.PeriodEnd),
+        SearchText::tr("Numeri in ricerca: ") + numbers.join(QStringLiteral(" - ")),
+        QString(),
+    };
+    for (std::size_t k = 0; k < search.qualifyingDraws.size(); ++k) {
+        if (k == 0) {
+            lines << QString();
+        }
+        lines << DrawLine(archive, search.qualifyingDraws[k]);
+    }
+    lines << QString() << ReportNoticeLine();
+    return lines;
+}
+
+QByteArray CombinationSearchJson(const DrawArchive& archive, const CombinationSearch& search) {
+    QJsonArray numbers;
+    for (const int number : search.numbers) {
+        numbers.append(number);
+    }
+    QJsonArray draws;
+    for (const int index : search.qualifyingDraws) {
+        QJsonArray drawn;
+        for (int k = 1; k <= NumbersPerDraw; ++k) {
+            drawn.append(archive.DrawNumber(index, k));
+        }
+        draws.append(QJsonObject{{QStringLiteral("index"), index},
+                                 {QStringLiteral("date"), archive.DrawDateText(index)},
+                                 {QStringLiteral("numbers"), drawn}});
+    }
+    const QJsonObject period{
+        {QStringLiteral("start"), archive.DrawDateText(search.period.PeriodStart)},
+        {QStringLiteral("end"), archive.DrawDateText(search.period.PeriodEnd)}};
+    const QJsonObject result{{QStringLiteral("period"), period},
+                             {QStringLiteral("numbers"), numbers},
+                             {QStringLiteral("sorte"), search.sorte},
+                             {QStringLiteral("delay"), OptionalNumber(search.delay)},
+                             {QStringLiteral("maxDelay"), OptionalNumber(search.maxDelay)},
+                             {QStringLiteral("frequency"), OptionalNumber(search.frequency)},
+                             {QStringLiteral("draws"), draws}};
+    return QJsonDocument(result).toJson(QJsonDocument::Indented);
+}
+
+QString CombinationQueryProblem(const std::vector<int>& numbers, int sorte) {
+    const int count = static_cast<int>(numbers.size());
+    if (count < 1 || count > MaxSearchNumbers) {
+        return SearchText::tr("servono da 1 a %1 numeri, non %2").arg(MaxSearchNumbers).arg(count);
+    }
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (numbers[k] < 1 || numbers[k] > HighestNumber) {
+            return SearchText::tr("il numero %1 non è valido: i numeri vanno da 1 a %2")
+                .arg(numbers[k])
+                .arg(HighestNumber);
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+            if (numbers[j] == numbers[k]) {
+                return SearchText::tr("il numero %1 è ripetuto").arg(numbers[k]);
+            }
+        }
+    }
+    if (sorte < 1 || sorte > MaxSorte || sorte > count) {
+        return SearchText::tr("la sorte %1 non è valida per %2 numeri (da 1 a %3)")
+            .arg(sorte)
+            .arg(count)
+            .arg(std::min(count, MaxSorte));
+    }
+    return {};
+}
+
+}  // namespace radar

@@ -1,0 +1,406 @@
+#include "search_window.h"
+
+#include "core/radar_state.h"
+#include "ui/clock_status_bar.h"
+#include "ui/dot_matrix_display.h"
+#include "ui/period_window.h"
+#include "ui/report_pane.h"
+#include "ui/window_placement.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace radar {
+
+namespace {
+
+const QString PlacementKey = QStringLiteral("FormRitardi");
+const QString ReportFamily = QStringLiteral("Ritardi");
+constexpr int NumberCharacters = 2;
+constexpr int DateCharacters = 10;
+constexpr int IndexCharacters = 5;
+constexpr int ButtonsPerRow = 7;
+constexpr int TimePanel = 0;
+// The radio buttons of the sorte come after the ten of the count.
+constexpr int FirstSorteButton = MaxSearchNumbers + 1;
+
+const QColor ChosenColor = QColor(255, 0, 0);
+const QColor OtherColor = QColor(0, 0, 255);
+
+QString RightAligned(int value, int width) {
+    return QStringLiteral("%1").arg(value, width);
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+// The wait cursor for the length of a search.
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+std::vector<int> NumbersInPlay(const SearchSlots& numbers, int count) {
+    std::vector<int> inPlay;
+    const int used = std::clamp(count, 0, MaxSearchNumbers);
+    for (int slot = 0; slot < used; ++slot) {
+        if (numbers[static_cast<std::size_t>(slot)] != 0) {
+            inPlay.push_back(numbers[static_cast<std::size_t>(slot)]);
+        }
+    }
+    return inPlay;
+}
+
+SearchChoice ChooseCount(int count, int sorte, const SearchSlots& numbers) {
+    if (count <= 1) {
+        return {1, 1, true};
+    }
+    if (sorte > count) {
+        return {count, count, true};
+    }
+    const bool lastSlotFilled =
+        count <= MaxSearchNumbers && numbers[static_cast<std::size_t>(count - 1)] != 0;
+    return {count, sorte, lastSlotFilled};
+}
+
+SearchChoice ChooseSorte(int sorte, int count, const SearchSlots& numbers) {
+    if (sorte <= count) {
+        return {count, sorte, true};
+    }
+    return ChooseCount(sorte, sorte, numbers);
+}
+
+TFormRitardi::TFormRitardi(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow)
+    : QDialog(mainWindow), state_(state), periodWindow_(periodWindow), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("FormRitardi"));
+    BuildControls();
+    ApplyTexts();
+    RefreshPeriodDisplays();
+    RestoreWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+}
+
+TFormRitardi::~TFormRitardi() {
+    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+}
+
+void TFormRitardi::BuildControls() {
+    auto makeDisplay = [this](int characters, const QString& name) {
+        auto* display = new DotMatrixDisplay(characters, this);
+        display->setObjectName(name);
+        return display;
+    };
+    auto makeLabel = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        return label;
+    };
+
+    countLabel_ = new QLabel(this);
+    countGroup_ = new QButtonGroup(this);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(countLabel_);
+    for (int count = 1; count <= MaxSearchNumbers; ++count) {
+        auto* radio = new QRadioButton(QString::number(count), this);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(count));
+        countGroup_->addButton(radio, count);
+        countRow->addWidget(radio);
+    }
+    countRow->addStretch(1);
+    countGroup_->button(numbersInPlay_)->setChecked(true);
+    connect(countGroup_, &QButtonGroup::idClicked, this, &TFormRitardi::CountClick);
+
+    sorteLabel_ = new QLabel(this);
+    sorteGroup_ = new QButtonGroup(this);
+    auto* sorteRow = new QHBoxLayout;
+    sorteRow->addWidget(sorteLabel_);
+    for (int sorte = 1; sorte <= MaxSorte; ++sorte) {
+        auto* radio = new QRadioButton(this);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(FirstSorteButton + sorte - 1));
+        sorteGroup_->addButton(radio, sorte);
+        sorteButtons_[static_cast<std::size_t>(sorte - 1)] = radio;
+        sorteRow->addWidget(radio);
+    }
+    sorteRow->addStretch(1);
+    sorteGroup_->button(requiredMatches_)->setChecked(true);
+    connect(sorteGroup_, &QButtonGroup::idClicked, this, &TFormRitardi::SorteClick);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int number = 1; number <= HighestNumber; ++number) {
+        auto* button = new QPushButton(QString::number(number), this);
+        button->setObjectName(QStringLiteral("ss%1").arg(number, 2, 10, QLatin1Char('0')));
+        button->setAutoDefault(false);
+        // As narrow as two digits allow, so the grid leaves room for the report.
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("888")) +
+                              2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin));
+        connect(button, &QPushButton::clicked, this, [this, number] { NumberButtonClick(number); });
+        numberButtons_[static_cast<std::size_t>(number)] = button;
+        grid->addWidget(button, (number - 1) / ButtonsPerRow, (number - 1) % ButtonsPerRow);
+    }
+
+    auto* chosenRow = new QHBoxLayout;
+    chosenRow->setSpacing(3);
+    for (int slot = 0; slot < MaxSearchNumbers; ++slot) {
+        auto* display = makeDisplay(NumberCharacters, QStringLiteral("LCDLabel%1").arg(slot + 1));
+        numberDisplays_[static_cast<std::size_t>(slot)] = display;
+        chosenRow->addWidget(display);
+    }
+    chosenRow->addStretch(1);
+
+    lcdInizio_ = makeDisplay(DateCharacters, QStringLiteral("LCDinizio"));
+    lcdFine_ = makeDisplay(DateCharacters, QStringLiteral("LCDfine"));
+    lcdTotale_ = makeDisplay(IndexCharacters, QStringLiteral("LCDtotale"));
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(lcdInizio_);
+    periodRow->addWidget(lcdFine_);
+    periodRow->addWidget(lcdTotale_);
+    periodRow->addStretch(1);
+
+    ldata_ = makeLabel("Ldata");
+    lritardo_ = makeLabel("Lritardo");
+    lstorico_ = makeLabel("Lstorico");
+    lfrequenza_ = makeLabel("Lfrequenza");
+    auto* figures = new QGridLayout;
+    figures->addWidget(ldata_, 0, 0);
+    figures->addWidget(lfrequenza_, 0, 1);
+    figures->addWidget(lritardo_, 1, 0);
+    figures->addWidget(lstorico_, 1, 1);
+
+    estrattiLabel_ = new QLabel(this);
+    auto* drawnRow = new QHBoxLayout;
+    drawnRow->addWidget(estrattiLabel_);
+    for (int p = 0; p < NumbersPerDraw; ++p) {
+        auto* cell = new QLabel(this);
+        cell->setObjectName(QStringLiteral("Le%1").arg(p + 1));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("888")));
+        SetTextColor(cell, OtherColor);
+        drawnCells_[static_cast<std::size_t>(p)] = cell;
+        drawnRow->addWidget(cell);
+    }
+    drawnRow->addStretch(1);
+
+    ricalcolaButton_ = new QPushButton(this);
+    ricalcolaButton_->setObjectName(QStringLiteral("SpeedButton93"));
+    ricalcolaButton_->setAutoDefault(false);
+    connect(ricalcolaButton_, &QPushButton::clicked, this, &TFormRitardi::RicalcolaClick);
+    periodoButton_ = new QPushButton(this);
+    periodoButton_->setObjectName(QStringLiteral("SpeedButton2"));
+    periodoButton_->setAutoDefault(false);
+    connect(periodoButton_, &QPushButton::clicked, this, &TFormRitardi::ImpostaPeriodoClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ricalcolaButton_);
+    buttons->addWidget(periodoButton_);
+    buttons->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
+    left->addLayout(figures);
+    left->addLayout(drawnRow);
+    left->addStretch(1);
+
+    edit1_ = new ReportPane(state_, ReportFamily, this);
+    edit1_->setObjectName(QStringLiteral("Edit1"));
+    auto* right = new QVBoxLayout;
+    right->addWidget(edit1_, 1);
+    right->addLayout(buttons);
+
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left);
+    middle->addLayout(right, 1);
+
+    statusBar_ = new ClockStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(countRow);
+    layout->addLayout(sorteRow);
+    layout->addLayout(chosenRow);
+    layout->addLayout(periodRow);
+    layout->addLayout(middle, 1);
+    layout->addWidget(statusBar_);
+}
+
+void TFormRitardi::ApplyTexts() {
+    setWindowTitle(tr("Ritardo Ambi"));
+    countLabel_->setText(tr("Numeri in gioco:"));
+    sorteLabel_->setText(tr("Sorte:"));
+    const std::array<QString, MaxSorte> sorti{tr("Estratto"), tr("Ambo"), tr("Terno"),
+                                              tr("Quaterna"), tr("Cinquina")};
+    for (std::size_t k = 0; k < sorti.size(); ++k) {
+        sorteButtons_[k]->setText(sorti[k]);
+    }
+    estrattiLabel_->setText(tr("Estratti: "));
+    ricalcolaButton_->setText(tr("Ricalcola"));
+    periodoButton_->setText(tr("Imposta Periodo"));
+    ShowResultTexts();
+}
+
+void TFormRitardi::ShowResultTexts() {
+    QString date;
+    QString delay;
+    QString maxDelay;
+    QString frequency;
+    if (shown_) {
+        date = ReportDate(state_.Archive(), shown_->qualifyingDraws.front());
+        delay = QString::number(shown_->delay.value_or(0));
+        maxDelay = QString::number(shown_->maxDelay.value_or(0));
+        frequency = QString::number(shown_->frequency.value_or(0));
+    }
+    ldata_->setText(tr("Data: ") + date);
+    lritardo_->setText(tr("Ritardo: ") + delay);
+    lstorico_->setText(tr("Storico: ") + maxDelay);
+    lfrequenza_->setText(tr("Frequenza: ") + frequency);
+}
+
+void TFormRitardi::RefreshPeriodDisplays() {
+    const DrawArchive& archive = state_.Archive();
+    const AnalysisPeriod& period = state_.Period();
+    if (archive.DrawCount() == 0 || period.PeriodStart < 1 || period.PeriodEnd < 1) {
+        for (DotMatrixDisplay* display : {lcdInizio_, lcdFine_, lcdTotale_}) {
+            display->setText(QString());
+        }
+        return;
+    }
+    lcdInizio_->setText(archive.DrawDateText(period.PeriodStart));
+    lcdFine_->setText(archive.DrawDateText(period.PeriodEnd));
+    lcdTotale_->setText(RightAligned(period.PeriodEnd, IndexCharacters));
+}
+
+void TFormRitardi::NumberButtonClick(int number) {
+    // Cannot happen while the count rules hold; it keeps the slots in bounds.
+    if (selectionCount_ >= numbersInPlay_) {
+        return;
+    }
+    if (selectionCount_ == 0) {
+        for (DotMatrixDisplay* display : numberDisplays_) {
+            display->setText(QString());
+        }
+        searchNumbers_.fill(0);
+    }
+    ++selectionCount_;
+    const auto slot = static_cast<std::size_t>(selectionCount_ - 1);
+    searchNumbers_[slot] = number;
+    numberButtons_[static_cast<std::size_t>(number)]->setEnabled(false);
+    numberDisplays_[slot]->setText(RightAligned(number, NumberCharacters));
+    if (selectionCount_ == numbersInPlay_) {
+        Calcola();
+    }
+}
+
+void TFormRitardi::CountClick(int count) {
+    if (count != numbersInPlay_) {
+        ApplyChoice(ChooseCount(count, requiredMatches_, searchNumbers_));
+    }
+}
+
+void TFormRitardi::SorteClick(int sorte) {
+    if (sorte != requiredMatches_) {
+        ApplyChoice(ChooseSorte(sorte, numbersInPlay_, searchNumbers_));
+    }
+}
+
+void TFormRitardi::ApplyChoice(const SearchChoice& choice) {
+    numbersInPlay_ = choice.count;
+    requiredMatches_ = choice.sorte;
+    countGroup_->button(numbersInPlay_)->setChecked(true);
+    sorteGroup_->button(requiredMatches_)->setChecked(true);
+    if (choice.search) {
+        Calcola();
+    } else {
+        edit1_->setReportLines({});
+    }
+    // Numbers beyond the count are no longer in play.
+    for (int slot = numbersInPlay_; slot < MaxSearchNumbers; ++slot) {
+        searchNumbers_[static_cast<std::size_t>(slot)] = 0;
+        numberDisplays_[static_cast<std::size_t>(slot)]->setText(QString());
+    }
+}
+
+void TFormRitardi::Calcola() {
+    const BusyCursor busy;
+    QElapsedTimer timer;
+    timer.start();
+    const DrawArchive& archive = state_.Archive();
+    const CombinationSearch search = SearchCombination(
+        archive, state_.Period(), NumbersInPlay(searchNumbers_, numbersInPlay_), requiredMatches_);
+    edit1_->setReportLines(CombinationSearchReport(archive, search));
+    ShowResult(search);
+    for (int number = 1; number <= HighestNumber; ++number) {
+        numberButtons_[static_cast<std::size_t>(number)]->setEnabled(true);
+    }
+    selectionCount_ = 0;
+    statusBar_->setPanelText(TimePanel, QString::number(timer.elapsed()));
+}
+
+void TFormRitardi::ShowResult(const CombinationSearch& search) {
+    if (search.qualifyingDraws.empty()) {
+        shown_.reset();
+        for (QLabel* cell : drawnCells_) {
+            cell->setText(QString());
+        }
+    } else {
+        shown_ = search;
+        const DrawArchive& archive = state_.Archive();
+        const int newest = search.qualifyingDraws.front();
+        for (int p = 1; p <= NumbersPerDraw; ++p) {
+            const int drawn = archive.DrawNumber(newest, p);
+            const bool chosen = std::find(search.numbers.begin(), search.numbers.end(), drawn) !=
+                                search.numbers.end();
+            QLabel* cell = drawnCells_[static_cast<std::size_t>(p - 1)];
+            cell->setText(QString::number(drawn));
+            SetTextColor(cell, chosen ? ChosenColor : OtherColor);
+        }
+    }
+    ShowResultTexts();
+}
+
+void TFormRitardi::RicalcolaClick() {
+    Calcola();
+}
+
+void TFormRitardi::ImpostaPeriodoClick() {
+    if (periodWindow_ != nullptr) {
+        periodWindow_->exec();
+    }
+    RefreshPeriodDisplays();
+}
+
+void TFormRitardi::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        RefreshPeriodDisplays();
+        if (mainWindow_ != nullptr) {
+            CenterOnWindow(*this, *mainWindow_);
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void TFormRitardi::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ApplyTexts();
+    }
+    QDialog::changeEvent(event);
+}
+
+}  // namespace radar

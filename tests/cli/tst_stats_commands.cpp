@@ -1,0 +1,160 @@
+#include "cli/radar_cli.h"
+#include "core/drawn_numbers.h"
+#include "core/radar_state.h"
+#include "stats/combination_search.h"
+#include "support/test_support.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace radar;
+
+namespace {
+
+struct CliResult {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+CliResult Run(const QString& folder, QStringList arguments) {
+    CliResult result;
+    QTextStream out(&result.out);
+    QTextStream err(&result.err);
+    arguments = QStringList{QStringLiteral("--lang"), QStringLiteral("it"),
+                            QStringLiteral("--data-dir"), folder} +
+                arguments;
+    result.code = cli::RunRadarCli(arguments, out, err, QString());
+    out.flush();
+    err.flush();
+    return result;
+}
+
+}  // namespace
+
+class TestStatsCommands : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // radar-cli prints the window's report line for line.
+    void searchTextIsTheReport() {
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 300);
+        RadarState state(dir.path());
+        QVERIFY(state.LoadDrawArchive().ok());
+        const AnalysisPeriod period{20, 250};
+        const QStringList expected = CombinationSearchReport(
+            state.Archive(), SearchCombination(state.Archive(), period, {5, 17}, 1));
+        const CliResult r =
+            Run(dir.path(),
+                {QStringLiteral("search"), QStringLiteral("--numbers"), QStringLiteral("5,17"),
+                 QStringLiteral("--sorte"), QStringLiteral("1"), QStringLiteral("--start"),
+                 QStringLiteral("20"), QStringLiteral("--end"), QStringLiteral("250")});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY(expected.size() > 10);
+    }
+
+    void searchJsonCarriesEveryFigure() {
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 300);
+        const CliResult r =
+            Run(dir.path(), {QStringLiteral("search"), QStringLiteral("--numbers=5,17"),
+                             QStringLiteral("--sorte=1"), QStringLiteral("--format=json")});
+        QCOMPARE(r.code, 0);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        for (const char* key :
+             {"period", "numbers", "sorte", "delay", "maxDelay", "frequency", "draws"}) {
+            QVERIFY2(o.contains(QLatin1String(key)), key);
+        }
+        QCOMPARE(o.value(QStringLiteral("frequency")).toInt(),
+                 o.value(QStringLiteral("draws")).toArray().size());
+        QCOMPARE(o.value(QStringLiteral("numbers")).toArray().at(1).toInt(), 17);
+    }
+
+    void searchUsageErrors_data() {
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QString>("sorte");
+        QTest::newRow("43") << "5,43"
+                            << "1";
+        QTest::newRow("repeated") << "5,5"
+                                  << "1";
+        QTest::newRow("eleven") << "1,2,3,4,5,6,7,8,9,10,11"
+                                << "1";
+        QTest::newRow("sorte 6") << "1,2,3,4,5,6"
+                                 << "6";
+        QTest::newRow("sorte above count") << "5,17"
+                                           << "3";
+        QTest::newRow("not numbers") << "5,x"
+                                     << "1";
+        QTest::newRow("sorte word") << "5,17"
+                                    << "ambo";
+    }
+    void searchUsageErrors() {
+        QFETCH(QString, numbers);
+        QFETCH(QString, sorte);
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 10);
+        const CliResult r = Run(dir.path(), {QStringLiteral("search"), QStringLiteral("--numbers"),
+                                             numbers, QStringLiteral("--sorte"), sorte});
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void extractedGrids() {
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 10);
+        const CliResult draws = Run(
+            dir.path(), {QStringLiteral("extracted"), QStringLiteral("--format"),
+                         QStringLiteral("csv"), QStringLiteral("--start"), QStringLiteral("9")});
+        QCOMPARE(draws.code, 0);
+        QStringList lines = draws.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.first(),
+                 QStringLiteral("index,date,n1,n2,n3,n4,n5,n6,sum,average,even,odd"));
+        QVERIFY(lines.at(1).startsWith(QStringLiteral("10,07/02/2024,")));  // newest first
+        const CliResult pairs = Run(
+            dir.path(), {QStringLiteral("extracted"), QStringLiteral("--figures"),
+                         QStringLiteral("cyclo"), QStringLiteral("--format"),
+                         QStringLiteral("json"), QStringLiteral("--start"), QStringLiteral("10")});
+        QCOMPARE(pairs.code, 0);
+        const QJsonObject row =
+            QJsonDocument::fromJson(pairs.out.toUtf8()).array().at(0).toObject();
+        QCOMPARE(row.value(QStringLiteral("pairs")).toObject().size(), PairCount);
+        QCOMPARE(Run(dir.path(), {QStringLiteral("extracted"), QStringLiteral("--figures"),
+                                  QStringLiteral("halves")})
+                     .code,
+                 2);
+    }
+
+    void pairFigureValues_data() {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("sum under 42") << int(PairFigure::SumsOutside42) << 40 << 2 << 42;
+        QTest::newRow("sum over 42") << int(PairFigure::SumsOutside42) << 40 << 41 << 39;
+        QTest::newRow("plain sum") << int(PairFigure::Sums) << 40 << 41 << 81;
+        QTest::newRow("difference") << int(PairFigure::Differences) << 2 << 40 << 38;
+        QTest::newRow("distance 21") << int(PairFigure::Cyclometric) << 1 << 22 << 21;
+        QTest::newRow("distance 22") << int(PairFigure::Cyclometric) << 1 << 23 << 20;
+        QTest::newRow("distance 41") << int(PairFigure::Cyclometric) << 42 << 1 << 1;
+    }
+    void pairFigureValues() {
+        QFETCH(int, figure);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QTEST(PairFigureValue(PairFigure(figure), a, b), "expected");
+    }
+
+    void averageHasThreeDecimalsWithAComma() {
+        QCOMPARE(AverageText(42 / 6.0), QStringLiteral("7,000"));
+        QCOMPARE(AverageText(100 / 6.0), QStringLiteral("16,667"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatsCommands)
+#include "tst_stats_commands.moc"

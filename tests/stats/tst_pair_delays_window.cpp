@@ -1,0 +1,351 @@
+#include "core/radar_state.h"
+#include "stats/pair_delays.h"
+#include "stats/pair_delays_window.h"
+#include "support/modal_support.h"
+#include "support/test_support.h"
+#include "ui/clock_status_bar.h"
+#include "ui/html_view.h"
+#include "ui/period_window.h"
+#include "ui/report_pane.h"
+
+#include <QCalendarWidget>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace radar;
+
+namespace {
+
+constexpr int DrawCount = 60;
+const QDate FirstDrawDate(2024, 1, 1);
+const QString RuleLine(59, QLatin1Char('-'));
+
+// The listings, as the data tables name them.
+constexpr int ByDelay = 0;
+constexpr int ByFrequency = 1;
+constexpr int Sets = 2;
+constexpr int AllPairs = 3;
+constexpr int LatePairs = 4;
+
+// Daily draws of 30..35, except these, so every pair delay at draw 60 is
+// known by hand:
+//   5-7: 59, 6-7: 58, 3-25: 55, 3-17: 41, 17-25: 40 (the triple threshold),
+//   5-6: 39 (one short of it);
+//   draws 50..55 bring each of those numbers out with 30..34 again, so their
+//   pairs with fillers are late 10 (3-30) down to 5 (7-30);
+//   20-21 came out in the last draw.
+std::vector<DrawRecord> PairArchive(int count = DrawCount) {
+    const QHash<int, std::array<int, NumbersPerDraw>> special{
+        {1, {5, 7, 30, 31, 32, 33}},    {2, {6, 7, 30, 31, 32, 33}},
+        {5, {3, 25, 30, 31, 32, 33}},   {19, {3, 17, 30, 31, 32, 33}},
+        {20, {17, 25, 30, 31, 32, 33}}, {21, {5, 6, 30, 31, 32, 33}},
+        {50, {3, 30, 31, 32, 33, 34}},  {51, {17, 30, 31, 32, 33, 34}},
+        {52, {25, 30, 31, 32, 33, 34}}, {53, {5, 30, 31, 32, 33, 34}},
+        {54, {6, 30, 31, 32, 33, 34}},  {55, {7, 30, 31, 32, 33, 34}},
+        {60, {20, 21, 30, 31, 32, 33}},
+    };
+    std::vector<DrawRecord> draws;
+    for (int i = 1; i <= count; ++i) {
+        const QDate date = FirstDrawDate.addDays(i - 1);
+        draws.push_back(
+            DrawRecord::ForDraw(DayNumberFromDate(date.day(), date.month(), date.year()), 1, 1,
+                                special.value(i, {30, 31, 32, 33, 34, 35})));
+    }
+    return draws;
+}
+
+QString DateOf(int index) {
+    return FirstDrawDate.addDays(index - 1).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// What a pane shows for `page`, to compare with the window's pane.
+QString ShownHtml(const QString& page) {
+    QTextBrowser reference;
+    ShowHtml(reference, page);
+    return reference.toHtml();
+}
+
+struct Fixture {
+    explicit Fixture(const std::vector<DrawRecord>& draws = PairArchive()) : state(folder.path()) {
+        WriteArchiveFile(QDir(folder.path()).filePath(DrawArchive::FileName()), draws);
+        state.LoadSettings();
+        state.LoadDrawArchive();
+    }
+    QTemporaryDir folder;
+    RadarState state;
+};
+
+struct Window {
+    explicit Window(RadarState& state) : state(state), period(state), pairs(state, &period) {
+        pairs.show();
+    }
+    template <typename T = QPushButton>
+    T* Find(const QString& name) const {
+        T* child = pairs.findChild<T*>(name);
+        if (child == nullptr) {
+            qFatal("no child %s", qPrintable(name));
+        }
+        return child;
+    }
+    void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
+    QStringList Text() const { return pairs.Report()->reportLines(); }
+    QString PageText() const { return pairs.Page()->toPlainText(); }
+    void ClickHeading(int column) const {
+        QHeaderView* headings = pairs.Grid()->horizontalHeader();
+        const QPoint centre(
+            headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+            headings->height() / 2);
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, centre);
+    }
+    QString Cell(int row, int column) const {
+        const QAbstractItemModel* model = pairs.Grid()->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    PairMatrix Delays() const { return CalcolaRitardoAmbi(state.Archive(), state.Period()); }
+    PairMatrix Frequencies() const { return CalcolaFrequenzaAmbi(state.Archive(), state.Period()); }
+    QString PageDate() const { return state.Archive().DrawDateText(state.Period().PeriodEnd); }
+    QString LatestDate() const {
+        return state.Archive().DrawDateText(state.Archive().LatestDraw());
+    }
+    RadarState& state;
+    TFormCalendari period;
+    TFormRitardiAmbo2 pairs;
+};
+
+QString ButtonOfSize(int size) {
+    return size == 3 ? QStringLiteral("SpeedButton2") : QStringLiteral("SetButton%1").arg(size);
+}
+
+}  // namespace
+
+class TestPairDelaysWindow : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    // Every listing shows what the report writers give for the same period.
+    void listingsMatchTheWriters_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("listing");
+        QTest::addColumn<int>("size");
+        QTest::newRow("Ambo") << "SpeedButton1" << ByDelay << 0;
+        QTest::newRow("Freq. ambi") << "SpeedButton8" << ByFrequency << 0;
+        for (int size = 3; size <= 10; ++size) {
+            QTest::addRow("set of %d", size) << ButtonOfSize(size) << Sets << size;
+        }
+        QTest::newRow("Tutti gli ambi") << "SpeedButton11" << AllPairs << 0;
+        QTest::newRow("Ambi ritardatari") << "SpeedButton108" << LatePairs << 0;
+    }
+    void listingsMatchTheWriters() {
+        QFETCH(QString, button);
+        QFETCH(int, listing);
+        QFETCH(int, size);
+        Fixture f;
+        Window w(f.state);
+        QCOMPARE(w.pairs.StatusBar()->panelText(0), QString());
+
+        const PairMatrix delays = w.Delays();
+        QStringList text;
+        QString page;
+        if (listing == ByDelay || listing == ByFrequency) {
+            const bool delay = listing == ByDelay;
+            const std::vector<SetEntry> ranked = RankPairs(delay ? delays : w.Frequencies());
+            text = RankedListingReport(ranked, PairCountAll - 1);
+            page = RankedListingPage(delay ? PairListing::Delay : PairListing::Frequency, 0, ranked,
+                                     w.PageDate(), w.LatestDate());
+        } else if (listing == Sets) {
+            const SetListing sets = ListSets(delays, size);
+            text = RankedListingReport(sets.entries, TxtListLimit, sets.truncated);
+            page = RankedListingPage(PairListing::Set, size, sets.entries, w.PageDate(),
+                                     w.LatestDate(), sets.truncated);
+        } else if (listing == AllPairs) {
+            text = AllPairsReport(delays, w.Frequencies());
+            page = AllPairsPage(delays, w.Frequencies(), w.PageDate(), w.LatestDate());
+        } else {
+            text = LatePairsReport(delays);
+        }
+
+        w.Click(button);
+        QCOMPARE(w.Text(), text);
+        if (page.isEmpty()) {
+            QVERIFY(w.PageText().isEmpty());
+        } else {
+            QCOMPARE(w.pairs.Page()->toHtml(), ShownHtml(page));
+        }
+        QCOMPARE(w.pairs.Grid()->model()->rowCount(), listing == AllPairs ? PairCountAll : 0);
+        bool ok = false;
+        QVERIFY(w.pairs.StatusBar()->panelText(0).toInt(&ok) >= 0);
+        QVERIFY(ok);
+    }
+
+    // 3-17-25's least pair delay is exactly the threshold; 5-6-7 falls one short.
+    void tripleAtTheThreshold() {
+        Fixture f;
+        Window w(f.state);
+        w.Click(QStringLiteral("SpeedButton2"));
+        QCOMPARE(w.Text(), QStringList({RuleLine, QStringLiteral("40 | 3-17-25")}));
+        QVERIFY(w.PageText().contains(QStringLiteral("3-17-25")));
+        QVERIFY(!w.PageText().contains(QStringLiteral("5-6-7")));
+    }
+
+    void pairOfTheLastDrawRanksAfterEveryLateOne() {
+        Fixture f;
+        Window w(f.state);
+        w.Click(QStringLiteral("SpeedButton1"));
+        const QStringList lines = w.Text();
+        QCOMPARE(lines.size(), 1 + PairCountAll);
+        QCOMPARE(lines.at(1), QStringLiteral("59 | 5-7"));
+        const qsizetype last = lines.indexOf(QStringLiteral("0 | 20-21"));
+        QVERIFY(last > 0);
+        for (qsizetype k = last + 1; k < lines.size(); ++k) {
+            QVERIFY2(lines.at(k).startsWith(QStringLiteral("0 | ")), qPrintable(lines.at(k)));
+        }
+    }
+
+    void frequenciesListEveryPair() {
+        Fixture f;
+        Window w(f.state);
+        w.Click(QStringLiteral("SpeedButton8"));
+        const QStringList lines = w.Text();
+        QCOMPARE(lines.size(), 1 + PairCountAll);
+        QCOMPARE(lines.first(), RuleLine);
+        // 30-31 came out in every draw.
+        QVERIFY(lines.contains(QStringLiteral("%1 | 30-31").arg(DrawCount)));
+    }
+
+    void allPairsFillTheGrid() {
+        Fixture f;
+        Window w(f.state);
+        w.Click(QStringLiteral("SpeedButton11"));
+        QCOMPARE(w.pairs.Pages()->currentWidget(), static_cast<QWidget*>(w.pairs.Grid()));
+        QTableView* grid = w.pairs.Grid();
+        QCOMPARE(grid->model()->rowCount(), PairCountAll);
+        QCOMPARE(grid->model()->columnCount(), 3);
+        QCOMPARE(w.Cell(0, 0), QStringLiteral("01-02"));
+        QCOMPARE(w.Cell(PairCountAll - 1, 0), QStringLiteral("41-42"));
+        // Pair order: 41 pairs of 1 and 40 of 2 come before 3-4, then 3-25.
+        QCOMPARE(w.Cell(81 + 21, 0), QStringLiteral("03-25"));
+        QCOMPARE(w.Cell(81 + 21, 1), QStringLiteral("55"));
+        QCOMPARE(w.Cell(81 + 21, 2), QStringLiteral("1"));
+        QCOMPARE(grid->model()->data(grid->model()->index(0, 1), Qt::TextAlignmentRole),
+                 QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)));
+    }
+
+    // Delays 9 (17-30) and 10 (3-30) are there, so a sort by text would show.
+    void headingsSortAscending_data() {
+        QTest::addColumn<int>("column");
+        QTest::newRow("Ambi") << 0;
+        QTest::newRow("Ritardo") << 1;
+        QTest::newRow("Frequenza") << 2;
+    }
+    void headingsSortAscending() {
+        QFETCH(int, column);
+        Fixture f;
+        Window w(f.state);
+        w.Click(QStringLiteral("SpeedButton11"));
+        // A second click keeps the order ascending.
+        for (int click = 1; click <= 2; ++click) {
+            w.ClickHeading(column);
+            for (int row = 1; row < PairCountAll; ++row) {
+                const QString before = w.Cell(row - 1, column);
+                const QString after = w.Cell(row, column);
+                const bool ascending =
+                    column == 0 ? before <= after : before.toInt() <= after.toInt();
+                QVERIFY2(ascending, qPrintable(before + QStringLiteral(" > ") + after));
+            }
+        }
+        if (column == 1) {
+            QCOMPARE(w.Cell(PairCountAll - 1, 1), QStringLiteral("59"));
+        }
+    }
+
+    // However the period changes, the next listing has the new period's
+    // delays under the new period's date.
+    void listingFollowsThePeriod_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Aggiorna") << "Aggiorna";
+        QTest::newRow("Imposta Periodo") << "Imposta Periodo";
+        QTest::newRow("shown again") << "shown again";
+    }
+    void listingFollowsThePeriod() {
+        QFETCH(QString, way);
+        Fixture f;
+        Window w(f.state);
+        const QString heading = QStringLiteral("Aggiornato all'estrazione del ");
+        if (way == QLatin1String("Imposta Periodo")) {
+            test::CloseModalSoon([](QWidget& window) {
+                if (auto* period = qobject_cast<TFormCalendari*>(&window)) {
+                    period->EndCalendar()->setSelectedDate(FirstDrawDate.addDays(39));
+                }
+            });
+            w.Click(QStringLiteral("SpeedButton10"));
+            QCOMPARE(f.state.Period().PeriodEnd, 40);
+        } else {
+            f.state.Period() = AnalysisPeriod{1, 40};
+            // Until the window computes again, a listing keeps the old period whole.
+            w.Click(QStringLiteral("SpeedButton1"));
+            QVERIFY(w.PageText().contains(heading + DateOf(60)));
+            QCOMPARE(w.Text().at(1), QStringLiteral("59 | 5-7"));
+            if (way == QLatin1String("Aggiorna")) {
+                w.Click(QStringLiteral("SpeedButton1111"));
+            } else {
+                w.pairs.hide();
+                w.pairs.show();
+            }
+        }
+        w.Click(QStringLiteral("SpeedButton1"));
+        QVERIFY(w.PageText().contains(heading + DateOf(40)));
+        QVERIFY(w.PageText().contains(QStringLiteral("aggiornata il ") + DateOf(60)));
+        QCOMPARE(w.Text().at(1), QStringLiteral("39 | 5-7"));
+        QCOMPARE(w.Text(), RankedListingReport(RankPairs(w.Delays()), PairCountAll - 1));
+    }
+
+    // More sets of four than the table holds: the listing says it stopped.
+    void fullSetTableIsReported() {
+        std::vector<DrawRecord> draws =
+            tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 1000, 9);
+        const DayNumber last = draws.back().Day;
+        // Forty draws of the same numbers leave every other pair at least 40 late.
+        for (int k = 1; k <= 40; ++k) {
+            draws.push_back(DrawRecord::ForDraw(last + k, 1, 1, {1, 2, 3, 4, 5, 6}));
+        }
+        Fixture f(draws);
+        Window w(f.state);
+        w.Click(QStringLiteral("SetButton4"));
+        const QString notice =
+            QStringLiteral("Elenco interrotto: più di %1 insiemi raggiungono la soglia.")
+                .arg(SetTableCapacity);
+        const QStringList lines = w.Text();
+        QCOMPARE(lines.size(), 1 + TxtListLimit + 1 + 1);
+        QCOMPARE(lines.last(), notice);
+        QVERIFY(w.PageText().contains(notice));
+    }
+
+    void languageChange() {
+        Fixture f;
+        Window w(f.state);
+        test::StubTranslator english({{QStringLiteral("Ritardi per Ambo in Lunghetta"),
+                                       QStringLiteral("Delays for Double in Longs")},
+                                      {QStringLiteral("Ritardo"), QStringLiteral("Delay")},
+                                      {QStringLiteral("Ambo"), QStringLiteral("Double")},
+                                      {QStringLiteral("Tabella"), QStringLiteral("Table")}});
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w.pairs.windowTitle(), QStringLiteral("Delays for Double in Longs"));
+        QCOMPARE(w.Find(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("Double"));
+        QCOMPARE(w.pairs.Pages()->tabText(2), QStringLiteral("Table"));
+        QCOMPARE(w.pairs.Grid()->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Delay"));
+        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(w.pairs.windowTitle(), QStringLiteral("Ritardi per Ambo in Lunghetta"));
+        QCOMPARE(w.pairs.Grid()->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Ritardo"));
+    }
+};
+
+QTEST_MAIN(TestPairDelaysWindow)
+#include "tst_pair_delays_window.moc"
