@@ -1,5 +1,7 @@
 #include "pair_delays_window.h"
 
+#include "ui/busy_cursor.h"
+
 #include "core/radar_state.h"
 #include "ui/clock_status_bar.h"
 #include "ui/html_view.h"
@@ -51,15 +53,6 @@ constexpr std::array<SetButton, 8> SetButtons{{
     {"SetButton9", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Nonina")},
     {"SetButton10", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Decina")},
 }};
-
-// The wait cursor for the length of a listing.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "search_window.h"
 
+#include "ui/busy_cursor.h"
+
 #include "core/radar_state.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
@@ -48,15 +50,6 @@ void SetTextColor(QLabel* label, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
 }
-
-// The wait cursor for the length of a search.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 }  // namespace
 

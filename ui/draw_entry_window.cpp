@@ -1,5 +1,7 @@
 #include "draw_entry_window.h"
 
+#include "busy_cursor.h"
+
 #include "clipboard_window.h"
 #include "clock_status_bar.h"
 #include "core/draw_entry.h"
@@ -49,25 +51,6 @@ void SetCalendarDay(QCalendarWidget* calendar, const QDate& date) {
     calendar->setSelectedDate(date);
     calendar->setCurrentPage(date.year(), date.month());
 }
-
-// The wait cursor for the length of an operation, given back before a message
-// is shown so the dialog gets the normal one.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { Release(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-    void Release() {
-        if (active_) {
-            active_ = false;
-            QApplication::restoreOverrideCursor();
-        }
-    }
-
-  private:
-    bool active_ = true;
-};
 
 }  // namespace
 

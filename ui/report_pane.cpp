@@ -1,5 +1,7 @@
 #include "report_pane.h"
 
+#include "busy_cursor.h"
+
 #include "core/radar_state.h"
 #include "ui/message_dialog.h"
 #include "ui/report_printer.h"
@@ -53,15 +55,6 @@ QStringList SplitLines(const QString& text) {
     }
     return WithUnixBreaks(text).split(QLatin1Char('\n'));
 }
-
-// The wait cursor for as long as a file is being read or written.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // Only the family and the size are taken from the font dialog: a report stays
 // in a regular face.

@@ -1,5 +1,6 @@
 #include "cli/radar_cli.h"
 #include "core/draw_service.h"
+#include "support/cli_support.h"
 #include "support/fake_http_server.h"
 #include "support/test_support.h"
 #include "tools/draw_server.h"
@@ -14,11 +15,7 @@ using namespace radar;
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using test::CliResult;
 
 QByteArray ArchiveBytes(const QString& folder) {
     QFile file(QDir(folder).filePath(DrawArchive::FileName()));
@@ -29,18 +26,8 @@ QByteArray ArchiveBytes(const QString& folder) {
 // (year ordinal 10, month ordinal 2).
 struct Folder {
     Folder() { test::PrepareProgramFolder(dir.path(), 10); }
-    CliResult Run(QStringList arguments) const {
-        CliResult result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        arguments.prepend(dir.path());
-        arguments.prepend(QStringLiteral("--data-dir"));
-        arguments.prepend(QStringLiteral("en"));
-        arguments.prepend(QStringLiteral("--lang"));
-        result.code = cli::RunRadarCli(arguments, out, err, QString());
-        out.flush();
-        err.flush();
-        return result;
+    CliResult Run(const QStringList& arguments) const {
+        return test::RunCli(dir.path(), arguments, QStringLiteral("en"));
     }
     QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
     QTemporaryDir dir;

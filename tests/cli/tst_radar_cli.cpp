@@ -1,5 +1,6 @@
 #include "cli/radar_cli.h"
 #include "core/draw_archive.h"
+#include "support/cli_support.h"
 #include "tools/sample_archive.h"
 
 #include <QDir>
@@ -14,22 +15,10 @@ using namespace radar;
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using test::CliResult;
 
-CliResult Run(const QString& folder, QStringList arguments) {
-    CliResult result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    arguments.prepend(folder);
-    arguments.prepend(QStringLiteral("--data-dir"));
-    result.code = cli::RunRadarCli(arguments, out, err, QStringLiteral("/nonexistent"));
-    out.flush();
-    err.flush();
-    return result;
+CliResult Run(const QString& folder, const QStringList& arguments) {
+    return test::RunCli(folder, arguments);
 }
 
 // Ten draws from Saturday 6 January 2024 (6, 10, 13, 17, 20, 24, 27, 31 Jan, 3, 7 Feb).

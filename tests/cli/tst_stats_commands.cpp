@@ -2,6 +2,7 @@
 #include "core/drawn_numbers.h"
 #include "core/radar_state.h"
 #include "stats/combination_search.h"
+#include "support/cli_support.h"
 #include "support/test_support.h"
 
 #include <QJsonArray>
@@ -14,23 +15,10 @@ using namespace radar;
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using test::CliResult;
 
-CliResult Run(const QString& folder, QStringList arguments) {
-    CliResult result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    arguments = QStringList{QStringLiteral("--lang"), QStringLiteral("it"),
-                            QStringLiteral("--data-dir"), folder} +
-                arguments;
-    result.code = cli::RunRadarCli(arguments, out, err, QString());
-    out.flush();
-    err.flush();
-    return result;
+CliResult Run(const QString& folder, const QStringList& arguments) {
+    return test::RunCli(folder, arguments, QStringLiteral("it"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace radar::test {
 
 class FakeHttpServer : public QObject {
-public:
+  public:
     FakeHttpServer() {
         server_.listen(QHostAddress::LocalHost, 0);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -34,7 +34,7 @@ public:
     int Requests() const { return requests_; }
     QByteArray LastRequest() const { return lastRequest_; }
 
-private:
+  private:
     void Read(QTcpSocket* socket) {
         buffer_[socket] += socket->readAll();
         const QByteArray& data = buffer_[socket];
@@ -57,9 +57,10 @@ private:
         if (stall_) {
             return;
         }
-        socket->write("HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Error") +
-                      "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                      QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+        socket->write(
+            "HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Error") +
+            "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body_.size()) +
+            "\r\nConnection: close\r\n\r\n" + body_);
         socket->disconnectFromHost();
     }
 
