@@ -2,6 +2,7 @@
 #include "core/drawn_numbers.h"
 #include "core/radar_state.h"
 #include "stats/combination_search.h"
+#include "stats/pair_delays.h"
 #include "support/cli_support.h"
 #include "support/test_support.h"
 
@@ -116,6 +117,54 @@ class TestStatsCommands : public QObject {
                                   QStringLiteral("halves")})
                      .code,
                  2);
+    }
+
+    // radar-cli prints the pair window's report and page from the same code.
+    void pairsListings_data() {
+        QTest::addColumn<QString>("listing");
+        QTest::newRow("ambo") << "ambo";
+        QTest::newRow("terzina") << "3";
+        QTest::newRow("freq") << "freq";
+    }
+    void pairsListings() {
+        QFETCH(QString, listing);
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 400);
+        RadarState state(dir.path());
+        QVERIFY(state.LoadDrawArchive().ok());
+        const DrawArchive& archive = state.Archive();
+        const AnalysisPeriod period{1, 350};
+        const PairMatrix delays = CalcolaRitardoAmbi(archive, period);
+        std::vector<SetEntry> entries;
+        QStringList expected;
+        if (listing == QLatin1String("3")) {
+            entries = ListSets(delays, 3).entries;
+            expected = RankedListingReport(entries, TxtListLimit);
+        } else {
+            entries = RankPairs(
+                listing == QLatin1String("freq") ? CalcolaFrequenzaAmbi(archive, period) : delays);
+            expected = RankedListingReport(entries, int(entries.size()) - 1);
+        }
+        const QStringList arguments{QStringLiteral("pairs"), QStringLiteral("--listing"), listing,
+                                    QStringLiteral("--end"), QStringLiteral("350")};
+        const CliResult text = Run(dir.path(), arguments);
+        QCOMPARE(text.code, 0);
+        QCOMPARE(text.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        const CliResult json = Run(dir.path(), arguments + QStringList{QStringLiteral("--format"),
+                                                                       QStringLiteral("json")});
+        const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8())
+                                    .object()
+                                    .value(QStringLiteral("entries"))
+                                    .toArray();
+        QCOMPARE(list.size(), int(entries.size()));
+        if (!entries.empty()) {
+            QCOMPARE(list.at(0).toObject().value(QStringLiteral("label")).toString(),
+                     entries.front().label);
+        }
+        const CliResult html = Run(dir.path(), arguments + QStringList{QStringLiteral("--format"),
+                                                                       QStringLiteral("html")});
+        QVERIFY(html.out.startsWith(QStringLiteral("<HTML><HEAD>\r\n")));
+        QVERIFY(html.out.contains(archive.DrawDateText(350)));
     }
 
     void pairFigureValues_data() {
