@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace radar::test {
 
@@ -22,5 +23,30 @@ void CloseModalSoon(Inspect inspect, int milliseconds = 200) {
 inline void CloseModalSoon() {
     CloseModalSoon([](QWidget&) {});
 }
+
+// Closes the first modal window that opens while it lives, whenever that is,
+// after handing it to `inspect`. Scoped, so it never touches a later test's
+// windows.
+class ModalCloser {
+  public:
+    explicit ModalCloser(std::function<void(QWidget&)> inspect = {})
+        : inspect_(std::move(inspect)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                timer_.stop();
+                if (inspect_) {
+                    inspect_(*modal);
+                }
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+
+  private:
+    std::function<void(QWidget&)> inspect_;
+    QTimer timer_;
+};
 
 }  // namespace radar::test

@@ -4,6 +4,7 @@
 #include "online/splash_window.h"
 #include "online/tips_window.h"
 #include "support/modal_support.h"
+#include "support/shell_support.h"
 #include "support/test_support.h"
 #include "ui/app_shell.h"
 #include "ui/main_window.h"
@@ -27,10 +28,6 @@ using namespace radar;
 
 namespace {
 
-QApplication& App() {
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
 struct Folder {
     Folder() { test::PrepareProgramFolder(dir.path(), 12); }
     void WriteSettings(const QByteArray& text) {
@@ -42,8 +39,6 @@ struct Folder {
     QTemporaryDir dir;
 };
 
-using test::CloseModalSoon;
-
 }  // namespace
 
 class TestAppShell : public QObject {
@@ -52,10 +47,10 @@ class TestAppShell : public QObject {
   private Q_SLOTS:
     void firstStartCreatesWindowsInOrder() {
         Folder folder;
-        RadarState state(folder.dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-        shell.Start();
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+        RadarState& state = program.state;
+        LanguageSwitch& language = program.language;
+        ApplicationShell& shell = program.shell;
         QCOMPARE(shell.CreatedWindows(),
                  QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
                               QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
@@ -81,11 +76,10 @@ class TestAppShell : public QObject {
         QFETCH(QString, argument);
         Folder folder;
         folder.WriteSettings("[SetTabelle]\nShowTipsOnStartUp=1\nDisplaySplash=0\n");
-        RadarState state(folder.dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar"), argument});
-        CloseModalSoon();
-        shell.Start();
+        const test::ModalCloser closer;
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar"), argument});
+        RadarState& state = program.state;
+        ApplicationShell& shell = program.shell;
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
@@ -95,26 +89,21 @@ class TestAppShell : public QObject {
     void tipsAppearWhenAsked() {
         Folder folder;
         folder.WriteSettings("[SetTabelle]\nShowTipsOnStartUp=1\nActualTip=2\n");
-        RadarState state(folder.dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-        CloseModalSoon();
-        shell.Start();
+        const test::ModalCloser closer;
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+        RadarState& state = program.state;
         QCOMPARE(state.Settings().ActualTip, 3);
     }
 
     void menuEnablesOnlyWhatExists() {
         Folder folder;
-        RadarState state(folder.dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-        shell.Start();
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+        ApplicationShell& shell = program.shell;
         MainMenu& menu = shell.MainWindow()->Menu();
-        for (MenuCommand c :
-             {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
-              MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload,
-              MenuCommand::SearchStatistics, MenuCommand::ExtractedAnalyses,
-              MenuCommand::PairDelaysInSets}) {
+        for (MenuCommand c : {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
+                              MenuCommand::Forum, MenuCommand::Configuration,
+                              MenuCommand::DataUpload, MenuCommand::SearchStatistics,
+                              MenuCommand::ExtractedAnalyses, MenuCommand::PairDelaysInSets}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
         for (MenuCommand c :
@@ -122,17 +111,15 @@ class TestAppShell : public QObject {
             QVERIFY(menu.Action(c)->isVisible());
             QVERIFY(!menu.Action(c)->isEnabled());
         }
-        CloseModalSoon();
+        const test::ModalCloser closer;
         menu.Action(MenuCommand::CalendarSettings)->trigger();  // returns once closed
     }
 
     void exitWritesPeriodColoursAndPlacements() {
         Folder folder;
         {
-            RadarState state(folder.dir.path());
-            LanguageSwitch language;
-            ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-            shell.Start();
+            test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+            ApplicationShell& shell = program.shell;
             shell.PeriodWindow()->EndCalendar()->setSelectedDate(QDate(2024, 1, 20));
             shell.MainWindow()->move(40, 30);
             shell.Finish();
@@ -165,10 +152,8 @@ class TestAppShell : public QObject {
         folder.WriteSettings(
             "[PositionForm]\nFormMain=-5000,99999,-3,-7\nFormCalendari=a,b,c,d\n"
             "FormTips=20,30,100000,100000\n");
-        RadarState state(folder.dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-        shell.Start();
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+        ApplicationShell& shell = program.shell;
         const QRect screen = shell.MainWindow()->screen()->availableGeometry();
         for (QWidget* window :
              {static_cast<QWidget*>(shell.MainWindow()), static_cast<QWidget*>(shell.TipsWindow()),

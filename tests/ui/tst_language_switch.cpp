@@ -2,6 +2,7 @@
 #include "core/radar_state.h"
 #include "online/config_window.h"
 #include "support/modal_support.h"
+#include "support/shell_support.h"
 #include "support/test_support.h"
 #include "ui/app_shell.h"
 #include "ui/clock_status_bar.h"
@@ -30,10 +31,6 @@ using namespace radar;
 
 namespace {
 
-QApplication& App() {
-    return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
 QStringList MenuTitles(TFormMain& main) {
     QStringList titles;
     for (QAction* action : main.menuBar()->actions()) {
@@ -52,10 +49,10 @@ class TestLanguageSwitch : public QObject {
         QTemporaryDir dir;
         test::PrepareProgramFolder(dir.path(), 12,
                                    "[Language]\nLang=1\n[SetTabelle]\nDisplaySplash=0\n");
-        RadarState state(dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-        shell.Start();
+        test::RunningProgram program(dir.path(), {QStringLiteral("VelmoraRadar")});
+        RadarState& state = program.state;
+        LanguageSwitch& language = program.language;
+        ApplicationShell& shell = program.shell;
         TFormMain& main = *shell.MainWindow();
         TFormCalendari& period = *shell.PeriodWindow();
         period.show();
@@ -81,7 +78,7 @@ class TestLanguageSwitch : public QObject {
 
         // A message shown after the switch speaks the new language.
         QString title;
-        test::CloseModalSoon([&title](QWidget& modal) { title = modal.windowTitle(); }, 100);
+        const test::ModalCloser closer([&title](QWidget& modal) { title = modal.windowTitle(); });
         ShowMessageDialog(QStringLiteral("x"), MessageKind::Error, MessageButton::Ok);
         QCOMPARE(title, QStringLiteral("Error"));
 
@@ -98,10 +95,9 @@ class TestLanguageSwitch : public QObject {
         test::PrepareProgramFolder(dir.path(), 12,
                                    "[Language]\nLang=1\n[SetTabelle]\nDisplaySplash=0\n");
         {
-            RadarState state(dir.path());
-            LanguageSwitch language;
-            ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-            shell.Start();
+            test::RunningProgram program(dir.path(), {QStringLiteral("VelmoraRadar")});
+            RadarState& state = program.state;
+            ApplicationShell& shell = program.shell;
             TFormConfigura& config = *shell.ConfigurationWindow();
             config.show();
             auto* english = config.findChild<QRadioButton*>(QStringLiteral("LanguageEnglish"));
@@ -124,10 +120,10 @@ class TestLanguageSwitch : public QObject {
                 ->chooseColor(StoredColor::Rgb(200, 10, 20));
             QCOMPARE(state.Colors()[5].text, StoredColor::Rgb(200, 10, 20));
         }
-        RadarState state(dir.path());
-        LanguageSwitch language;
-        ApplicationShell shell(App(), state, language, {QStringLiteral("VelmoraRadar")});
-        shell.Start();
+        test::RunningProgram program(dir.path(), {QStringLiteral("VelmoraRadar")});
+        RadarState& state = program.state;
+        LanguageSwitch& language = program.language;
+        ApplicationShell& shell = program.shell;
         QCOMPARE(language.Current(), EnglishLanguage);
         QVERIFY(shell.MainWindow()->windowTitle().contains(QStringLiteral("Version ")));
         QCOMPARE(state.Colors()[5].text, StoredColor::Rgb(200, 10, 20));

@@ -1,5 +1,6 @@
 #include "core/radar_state.h"
 #include "core/skin_file.h"
+#include "support/modal_support.h"
 #include "ui/main_window.h"
 #include "ui/skin.h"
 
@@ -92,11 +93,7 @@ class TestSkin : public QObject {
         WriteText(SkinsFolder(dir) + QStringLiteral("/blue.skn"),
                   "[Skin]\nFace=#2040A0\nText=#FFFFFF\nLow=#102050\nHigh=#FFCC00\n");
         RadarState state(dir.path());
-        QTimer::singleShot(100, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->close();  // the missing-archive message
-            }
-        });
+        const test::ModalCloser closer;  // the missing-archive message
         TFormMain main(state);
         QMenu* skins = main.Menu().SkinMenu();
         QCOMPARE(skins->actions().size(), 1);
