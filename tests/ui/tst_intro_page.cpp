@@ -10,8 +10,31 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 using namespace radar;
+
+namespace {
+
+// A main window, shown once, whose introduction page comes from a loopback
+// site answering `status` and `body`.
+struct Site {
+    Site(int status, const QByteArray& body) {
+        site.Answer(status, body);
+        test::PrepareProgramFolder(dir.path(), 5,
+                                   "[Web]\nIntroSite=" + site.BaseAddress().toUtf8() + "\n");
+        state.LoadSettings();
+        // Made only now: the window loads the archive as it is created.
+        window = std::make_unique<TFormMain>(state);
+        window->FirstShow();
+    }
+    QTemporaryDir dir;
+    test::FakeHttpServer site;
+    RadarState state{dir.path()};
+    std::unique_ptr<TFormMain> window;
+};
+
+}  // namespace
 
 class TestIntroPage : public QObject {
     Q_OBJECT
@@ -20,15 +43,9 @@ class TestIntroPage : public QObject {
     // Once due, the page is fetched once: the timer rests during the download
     // and stops for good when the page has arrived and is shown.
     void dueIntroPageIsFetchedOnceAndShown() {
-        QTemporaryDir dir;
-        test::FakeHttpServer site;
-        site.Answer(200, "<html><body><p>Novit\xc3\xa0 della settimana</p></body></html>");
-        test::PrepareProgramFolder(dir.path(), 5,
-                                   "[Web]\nIntroSite=" + site.BaseAddress().toUtf8() + "\n");
-        RadarState state(dir.path());
-        state.LoadSettings();
-        TFormMain main(state);
-        main.FirstShow();
+        Site f(200, "<html><body><p>Novit\xc3\xa0 della settimana</p></body></html>");
+        TFormMain& main = *f.window;
+        test::FakeHttpServer& site = f.site;
         QVERIFY(main.RefreshTimer()->isActive());
         QSignalSpy downloaded(main.Intro(), &IntroRefresh::downloaded);
         main.CheckIntroPage();
@@ -43,20 +60,13 @@ class TestIntroPage : public QObject {
     }
 
     void failedDownloadTriesAgainLater() {
-        QTemporaryDir dir;
-        test::FakeHttpServer site;
-        site.Answer(503, "busy");
-        test::PrepareProgramFolder(dir.path(), 5,
-                                   "[Web]\nIntroSite=" + site.BaseAddress().toUtf8() + "\n");
-        RadarState state(dir.path());
-        state.LoadSettings();
-        TFormMain main(state);
-        main.FirstShow();
+        Site f(503, "busy");
+        TFormMain& main = *f.window;
         QSignalSpy failed(main.Intro(), &IntroRefresh::failed);
         main.CheckIntroPage();
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
         QVERIFY(main.RefreshTimer()->isActive());
-        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(IntroRefresh::PageFileName())));
+        QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath(IntroRefresh::PageFileName())));
     }
 };
 
