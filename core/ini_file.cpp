@@ -12,7 +12,8 @@
 namespace radar {
 
 // Each entry of lines_ keeps its own line ending ("\r\n", "\n", or none for a
-// last line without one), so lines we never touch are written back byte for byte.
+// last line without one) and the bytes it had in the file, so lines we never
+// touch are written back byte for byte.
 
 namespace {
 
@@ -81,14 +82,16 @@ struct SectionRange {
     qsizetype end = -1;
 };
 
-std::optional<SectionRange> FindSection(const QStringList& lines, const QString& section) {
+using Lines = QList<IniFile::Line>;
+
+std::optional<SectionRange> FindSection(const Lines& lines, const QString& section) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QString> name = SectionName(lines[i]);
+        const std::optional<QString> name = SectionName(lines[i].text);
         if (!name || !SameName(*name, section)) {
             continue;
         }
         qsizetype end = i + 1;
-        while (end < lines.size() && !SectionName(lines[end])) {
+        while (end < lines.size() && !SectionName(lines[end].text)) {
             ++end;
         }
         return SectionRange{i, end};
@@ -97,9 +100,9 @@ std::optional<SectionRange> FindSection(const QStringList& lines, const QString&
 }
 
 // The first line of the range holding `key`, or -1.
-qsizetype FindKey(const QStringList& lines, const SectionRange& range, const QString& key) {
+qsizetype FindKey(const Lines& lines, const SectionRange& range, const QString& key) {
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const std::optional<KeyLine> parsed = ParseKeyLine(lines[i]);
+        const std::optional<KeyLine> parsed = ParseKeyLine(lines[i].text);
         if (parsed && SameName(parsed->key, key)) {
             return i;
         }
@@ -108,9 +111,9 @@ qsizetype FindKey(const QStringList& lines, const SectionRange& range, const QSt
 }
 
 // New lines follow the file's own convention; a new file gets LF.
-QString DocumentLineEnding(const QStringList& lines) {
-    for (const QString& line : lines) {
-        const QString ending = LineEnding(line);
+QString DocumentLineEnding(const Lines& lines) {
+    for (const IniFile::Line& line : lines) {
+        const QString ending = LineEnding(line.text);
         if (!ending.isEmpty()) {
             return ending;
         }
@@ -118,26 +121,37 @@ QString DocumentLineEnding(const QStringList& lines) {
     return QStringLiteral("\n");
 }
 
-void InsertLines(QStringList& lines, qsizetype at, const QStringList& bodies) {
-    const QString ending = DocumentLineEnding(lines);
-    if (at > 0 && LineEnding(lines[at - 1]).isEmpty()) {
-        lines[at - 1] += ending;
+// The text of one line's bytes, when they are valid UTF-8.
+std::optional<QString> Utf8Text(const QByteArray& bytes) {
+    // Stateless: a sequence cut short at the end of the line is an error, not
+    // something to wait for. An initial mark stays: only the file's own one is
+    // not part of a line, and it has been taken off already.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                  QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        return std::nullopt;
     }
-    for (const QString& body : bodies) {
-        lines.insert(at++, body + ending);
-    }
+    return text;
 }
 
-QStringList SplitKeepingEndings(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype newline = text.indexOf(QLatin1Char('\n'), start);
-        const qsizetype stop = newline < 0 ? text.size() : newline + 1;
-        lines.append(text.mid(start, stop - start));
-        start = stop;
+// The bytes of one line as UTF-8 when they are valid UTF-8, else as Latin-1,
+// which gives every byte a character of its own.
+QString DecodeLine(const QByteArray& bytes) {
+    if (std::optional<QString> text = Utf8Text(bytes)) {
+        return *std::move(text);
     }
-    return lines;
+    return QString::fromLatin1(bytes);
+}
+
+const QByteArray Utf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+QByteArray JoinLines(const QByteArray& byteOrderMark, const Lines& lines) {
+    QByteArray bytes = byteOrderMark;
+    for (const IniFile::Line& line : lines) {
+        bytes += line.bytes;
+    }
+    return bytes;
 }
 
 std::optional<int> ParseInt(const QString& text) {
@@ -157,33 +171,60 @@ const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 FileStatus IniFile::Load() {
+    byteOrderMark_.clear();
     lines_.clear();
+    legacyEncoding_ = false;
+    readFailure_.reset();
     dirty_ = false;
     QFile file(path_);
     if (!file.exists()) {
         return {};
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return FileFailure(path_, file.errorString());
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return FileFailure(path_, file.errorString());
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        readFailure_ = file.errorString();
+        return FileFailure(path_, *readFailure_);
     }
-    // The decoder drops a leading byte-order mark, which would otherwise hide
-    // the first section header.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    lines_ = SplitKeepingEndings(decoder(bytes));
+    // The mark belongs to the file, not to its first line: it would hide the
+    // first section header, and it stays even if that section is erased.
+    if (bytes.startsWith(Utf8ByteOrderMark)) {
+        byteOrderMark_ = Utf8ByteOrderMark;
+        bytes.remove(0, Utf8ByteOrderMark.size());
+    }
+    // A newline byte is never part of a UTF-8 sequence nor anything but a
+    // newline in Latin-1, so the file splits into lines before decoding.
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype newline = bytes.indexOf('\n', start);
+        const qsizetype stop = newline < 0 ? bytes.size() : newline + 1;
+        const QByteArray lineBytes = bytes.mid(start, stop - start);
+        std::optional<QString> text = Utf8Text(lineBytes);
+        if (!text) {
+            legacyEncoding_ = true;
+            text = QString::fromLatin1(lineBytes);
+        }
+        lines_.append(Line{*std::move(text), lineBytes});
+        start = stop;
+    }
     return {};
 }
 
 FileStatus IniFile::Save() {
+    if (readFailure_) {
+        lastWrite_ = FileFailure(
+            path_,
+            IniText::tr("non si è potuto leggere (%1), quindi resta com'è").arg(*readFailure_));
+        return lastWrite_;
+    }
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
         lastWrite_ = FileFailure(path_, file.errorString());
         return lastWrite_;
     }
-    const QByteArray bytes = lines_.join(QString()).toUtf8();
+    const QByteArray bytes = JoinLines(byteOrderMark_, lines_);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         lastWrite_ = FileFailure(path_, file.errorString());
         return lastWrite_;
@@ -191,6 +232,31 @@ FileStatus IniFile::Save() {
     dirty_ = false;
     lastWrite_ = {};
     return lastWrite_;
+}
+
+IniFile::Line IniFile::MakeLine(const QString& text) const {
+    // A file in a legacy code page stays in it while it can: other programs
+    // reading it expect that. The check on reading back also catches Latin-1
+    // bytes that happen to form UTF-8, which would read as other characters.
+    if (legacyEncoding_) {
+        QByteArray latin1 = text.toLatin1();
+        if (DecodeLine(latin1) == text) {
+            return Line{text, std::move(latin1)};
+        }
+    }
+    return Line{text, text.toUtf8()};
+}
+
+void IniFile::InsertLines(qsizetype at, const QStringList& bodies) {
+    const QString ending = DocumentLineEnding(lines_);
+    if (at > 0 && LineEnding(lines_[at - 1].text).isEmpty()) {
+        // Only the line end is new; the line's own bytes stay as they are.
+        lines_[at - 1].text += ending;
+        lines_[at - 1].bytes += ending.toLatin1();
+    }
+    for (const QString& body : bodies) {
+        lines_.insert(at++, MakeLine(body + ending));
+    }
 }
 
 std::optional<QString> IniFile::Value(const QString& section, const QString& key) const {
@@ -202,7 +268,7 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
     if (line < 0) {
         return std::nullopt;
     }
-    return ParseKeyLine(lines_[line])->value;
+    return ParseKeyLine(lines_[line].text)->value;
 }
 
 FileStatus IniFile::SetValue(const QString& section, const QString& key, const QString& rawValue) {
@@ -212,31 +278,31 @@ FileStatus IniFile::SetValue(const QString& section, const QString& key, const Q
     value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const std::optional<SectionRange> range = FindSection(lines_, section);
     if (!range) {
-        InsertLines(
-            lines_, lines_.size(),
-            {QLatin1Char('[') + section + QLatin1Char(']'), key + QLatin1Char('=') + value});
+        InsertLines(lines_.size(), {QLatin1Char('[') + section + QLatin1Char(']'),
+                                    key + QLatin1Char('=') + value});
         return Changed();
     }
     const qsizetype line = FindKey(lines_, *range, key);
     if (line >= 0) {
         // Keep the key as the file spells it; only the value changes.
+        const QString& old = lines_[line].text;
         const QString replaced =
-            ParseKeyLine(lines_[line])->key + QLatin1Char('=') + value + LineEnding(lines_[line]);
-        if (replaced == lines_[line]) {
+            ParseKeyLine(old)->key + QLatin1Char('=') + value + LineEnding(old);
+        if (replaced == old) {
             return {};
         }
-        lines_[line] = replaced;
+        lines_[line] = MakeLine(replaced);
         return Changed();
     }
     // After the section's last key, so trailing blank lines still separate it
     // from the next section.
     qsizetype at = range->header + 1;
     for (qsizetype i = range->header + 1; i < range->end; ++i) {
-        if (ParseKeyLine(lines_[i])) {
+        if (ParseKeyLine(lines_[i].text)) {
             at = i + 1;
         }
     }
-    InsertLines(lines_, at, {key + QLatin1Char('=') + value});
+    InsertLines(at, {key + QLatin1Char('=') + value});
     return Changed();
 }
 
@@ -257,7 +323,7 @@ QStringList IniFile::Keys(const QString& section) const {
         return keys;
     }
     for (qsizetype i = range->header + 1; i < range->end; ++i) {
-        const std::optional<KeyLine> parsed = ParseKeyLine(lines_[i]);
+        const std::optional<KeyLine> parsed = ParseKeyLine(lines_[i].text);
         if (parsed && !keys.contains(parsed->key, Qt::CaseInsensitive)) {
             keys.append(parsed->key);
         }

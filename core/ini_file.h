@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,12 +16,21 @@ struct FileStatus {
 
 // A settings file in the private-profile format: "[Section]" lines, "key=value"
 // lines, ";" comments and blank lines, CRLF or LF. Sections and keys match
-// without regard to case. The document keeps every line it read, so writing one
-// key leaves all other sections, keys and comments as they were.
+// without regard to case. The document keeps every line it read, byte for byte,
+// so writing one key leaves all other sections, keys and comments exactly as
+// they were, whatever their encoding.
+//
+// Each line is read as UTF-8 when it is valid UTF-8 and as Latin-1 otherwise,
+// so files written by older programs in a Windows code page read sensibly.
+// A line the program writes goes in the file's own encoding: UTF-8, or Latin-1
+// in a file that is not valid UTF-8 as long as the line reads back the same,
+// otherwise UTF-8, so no character is ever lost.
 //
 // Writes go to memory and reach the file at once, unless a batch is open (see
 // BeginBatch), in which case the file is written once when the last batch ends.
-// The file is always replaced atomically.
+// The file is always replaced atomically. A file that exists but could not be
+// read is never written: the document would hold only the values written since,
+// and replacing the file with them would lose every other setting.
 class IniFile {
   public:
     explicit IniFile(QString path = {});
@@ -27,6 +38,8 @@ class IniFile {
     QString Path() const { return path_; }
 
     // Reads the file; a missing file is an empty document and not an error.
+    // When the file exists but cannot be read, the document is empty and every
+    // write is refused until a later Load succeeds.
     FileStatus Load();
     // Writes the whole document to the file atomically.
     FileStatus Save();
@@ -41,14 +54,28 @@ class IniFile {
     void BeginBatch();
     FileStatus EndBatch();
 
-    // The status of the last write that reached the file.
+    // The status of the last write, a refused or failed one included.
     const FileStatus& LastWriteStatus() const { return lastWrite_; }
+
+    // One line of the document: its text, line end included, and the bytes
+    // written for it. Lines read from the file keep the bytes they had there.
+    struct Line {
+        QString text;
+        QByteArray bytes;
+    };
 
   private:
     FileStatus Changed();
+    Line MakeLine(const QString& text) const;
+    void InsertLines(qsizetype at, const QStringList& bodies);
 
     QString path_;
-    QStringList lines_;
+    QByteArray byteOrderMark_;
+    QList<Line> lines_;
+    // Some line of the file read is not UTF-8: the file is in a legacy code page.
+    bool legacyEncoding_ = false;
+    // Why the existing file could not be read; nothing while writes are allowed.
+    std::optional<QString> readFailure_;
     int batchDepth_ = 0;
     bool dirty_ = false;
     FileStatus lastWrite_;

@@ -11,11 +11,11 @@ RadarState::RadarState(const QString& programFolder)
       settingsFile_(QDir(programFolder_).filePath(SettingsFileName())) {}
 
 FileStatus RadarState::LoadSettings() {
-    const FileStatus status = settingsFile_.Load();
+    settingsProblem_ = settingsFile_.Load();
     settings_ = radar::LoadSettings(settingsFile_);
     period_.PeriodStart = settings_.Inizio;
     period_.PeriodEnd = settings_.Fine;
-    return status;
+    return settingsProblem_;
 }
 
 ArchiveStatus RadarState::LoadDrawArchive() {

@@ -40,13 +40,19 @@ class RadarState {
     QHash<QString, QString> ReportFolders;
 
     // Reads the settings file into the preferences; the period takes the stored
-    // "Inizio" and "Fine" until an archive loads.
+    // "Inizio" and "Fine" until an archive loads. When the file exists but
+    // cannot be read, the preferences keep their defaults, the file is never
+    // written during the run, and the failure is returned and kept.
     FileStatus LoadSettings();
+    // The failure of the last LoadSettings, for a window built later to show;
+    // ok when the file was read or is not there yet.
+    const FileStatus& SettingsProblem() const { return settingsProblem_; }
 
     // Loads the archive; when it loads, the period becomes the whole archive.
     ArchiveStatus LoadDrawArchive();
 
-    // Writes the preferences, with the period in force, to the settings file.
+    // Writes the preferences, with the period in force, to the settings file;
+    // refused, leaving the file as it is, when LoadSettings could not read it.
     FileStatus SaveSettings();
 
   private:
@@ -54,6 +60,7 @@ class RadarState {
     DrawArchive archive_;
     AnalysisPeriod period_;
     IniFile settingsFile_;
+    FileStatus settingsProblem_;
     ProgramSettings settings_;
     NumberColors colors_{};
 };

@@ -1,4 +1,5 @@
 #include "core/ini_file.h"
+#include "support/unreadable_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <memory>
 
 using namespace radar;
+using radar::test::Unreadable;
+using radar::test::UnreadableFile;
 
 namespace {
 
@@ -51,12 +54,18 @@ class TestIniFile : public QObject {
     void readsHandWrittenFile_data();
     void readsHandWrittenFile();
     void listsKeysInFileOrder();
+    void readsEachLineInItsEncoding_data();
+    void readsEachLineInItsEncoding();
     void writesOnlyWhatChanged_data();
     void writesOnlyWhatChanged();
     void erasesSection();
+    void erasingFirstSectionKeepsByteOrderMark();
     void batchWritesOnceAtOutermostEnd();
     void batchWithoutChangesLeavesFileAlone();
     void reportsFailures();
+    void unreadableFileIsNeverWritten_data();
+    void unreadableFileIsNeverWritten();
+    void fileReadableAgainIsWritten();
     void typedValuesRoundTrip_data();
     void typedValuesRoundTrip();
     void typedReadsFallBack_data();
@@ -136,6 +145,45 @@ void TestIniFile::listsKeysInFileOrder() {
     QCOMPARE(file.Keys("Nope"), QStringList());
 }
 
+void TestIniFile::readsEachLineInItsEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    // One file written partly by an older program in a Windows code page and
+    // partly by a UTF-8 editor.
+    const QByteArray mixed = "; prova \xe8\n[Citt\xe0]\nNome=Nicol\xf2\nAltro=Nicol\xc3\xb2\n";
+    QTest::newRow("Latin-1 value") << mixed << "Città"
+                                   << "Nome"
+                                   << "Nicolò";
+    QTest::newRow("UTF-8 value beside Latin-1 lines") << mixed << "città"
+                                                      << "altro"
+                                                      << "Nicolò";
+    QTest::newRow("Latin-1 key") << QByteArray("[A]\nPerch\xe9=1\n") << "A"
+                                 << "Perché"
+                                 << "1";
+    QTest::newRow("UTF-8 sequence cut short") << QByteArray("[A]\nk=caf\xc3") << "A"
+                                              << "k"
+                                              << "caf\u00c3";
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[A]\r\nk=v\r\n") << "A"
+                                     << "k"
+                                     << "v";
+}
+
+void TestIniFile::readsEachLineInItsEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    const QString path = PathOf("settings.ini");
+    QVERIFY(WriteBytes(path, bytes));
+    IniFile file(path);
+    QVERIFY(file.Load().ok);
+    QCOMPARE(file.Value(section, key), std::optional<QString>(value));
+}
+
 void TestIniFile::writesOnlyWhatChanged_data() {
     QTest::addColumn<QByteArray>("before");  // empty: no file yet
     QTest::addColumn<QString>("section");
@@ -170,6 +218,47 @@ void TestIniFile::writesOnlyWhatChanged_data() {
     QTest::newRow("UTF-8 text") << QByteArray("[A]\nx=caffè\n") << "A"
                                 << "y"
                                 << "perché" << QByteArray("[A]\nx=caffè\ny=perché\n");
+    // "é" fits Latin-1 too, but a UTF-8 file stays UTF-8.
+    QTest::newRow("UTF-8 file, in place")
+        << QByteArray("; città\r\n[Città]\r\nNome=Nicolò\r\n[A]\r\nx=1\r\n") << "A"
+        << "x"
+        << "perché" << QByteArray("; città\r\n[Città]\r\nNome=Nicolò\r\n[A]\r\nx=perché\r\n");
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbf[A]\r\nx=1\r\n") << "a"
+                                          << "x"
+                                          << "2" << QByteArray("\xef\xbb\xbf[A]\r\nx=2\r\n");
+
+    // Bytes that are not UTF-8 in a comment, another section, the key's own
+    // section and a line without its end all stay as they were.
+    const QByteArray legacy =
+        "; prova \xe8 \xe0\r\n[Citt\xe0]\r\nNome=Nicol\xf2\r\n[A]\r\nnota=caff\xe8\r\nx=1\r\n"
+        "[B]\r\nresto=\x80\x81\xff";
+    QByteArray legacyChanged = legacy;
+    legacyChanged.replace("x=1\r\n", "x=2\r\n");
+    QTest::newRow("not UTF-8, in place") << legacy << "A"
+                                         << "x"
+                                         << "2" << legacyChanged;
+    QTest::newRow("not UTF-8, new key after a line without its end")
+        << legacy << "B"
+        << "y"
+        << "1" << QByteArray(legacy + "\r\ny=1\r\n");
+    // A file in a legacy code page stays in it where it can.
+    QTest::newRow("not UTF-8, accented value") << QByteArray("[A]\nx=caf\xe8\n") << "A"
+                                               << "x"
+                                               << "città" << QByteArray("[A]\nx=citt\xe0\n");
+    QTest::newRow("not UTF-8, new accented key")
+        << QByteArray("[A]\nx=caf\xe8\n") << "A"
+        << "perché"
+        << "sì" << QByteArray("[A]\nx=caf\xe8\nperch\xe9=s\xec\n");
+    // Where it cannot, the line goes in UTF-8 rather than lose a character.
+    QTest::newRow("not UTF-8, character Latin-1 lacks")
+        << QByteArray("[A]\nx=caf\xe8\n") << "A"
+        << "y"
+        << "5 €" << QByteArray("[A]\nx=caf\xe8\ny=5 \xe2\x82\xac\n");
+    // In Latin-1 these two would be the bytes of "é" in UTF-8.
+    QTest::newRow("not UTF-8, Latin-1 bytes that read as UTF-8")
+        << QByteArray("[A]\nx=caf\xe8\n") << "A"
+        << "y"
+        << "\u00c3\u00a9" << QByteArray("[A]\nx=caf\xe8\ny=\xc3\x83\xc2\xa9\n");
 }
 
 void TestIniFile::writesOnlyWhatChanged() {
@@ -203,6 +292,16 @@ void TestIniFile::erasesSection() {
     QCOMPARE(ReadBytes(path), QByteArray("[A]\nx=1\n\n[C]\nz=3\n"));
     QVERIFY(!file.Value("B", "y"));
     QCOMPARE(file.Keys("B"), QStringList());
+}
+
+void TestIniFile::erasingFirstSectionKeepsByteOrderMark() {
+    const QString path = PathOf("settings.ini");
+    QVERIFY(WriteBytes(path, "\xef\xbb\xbf[A]\nx=1\n[B]\ny=2\n"));
+    IniFile file(path);
+    QVERIFY(file.Load().ok);
+
+    QVERIFY(file.EraseSection("A").ok);
+    QCOMPARE(ReadBytes(path), QByteArray("\xef\xbb\xbf[B]\ny=2\n"));
 }
 
 void TestIniFile::batchWritesOnceAtOutermostEnd() {
@@ -261,6 +360,63 @@ void TestIniFile::reportsFailures() {
     QVERIFY(!load.ok);
     QVERIFY2(load.message.contains(QDir::toNativeSeparators(dir_->path())),
              qPrintable(load.message));
+}
+
+void TestIniFile::unreadableFileIsNeverWritten_data() {
+    radar::test::AddUnreadableRows();
+}
+
+void TestIniFile::unreadableFileIsNeverWritten() {
+    QFETCH(Unreadable, kind);
+
+    const QString path = PathOf("settings.ini");
+    const UnreadableFile unreadable(kind, path, "; kept\r\n[A]\r\nx=1\r\n[B]\r\ny=caf\xe8\r\n");
+    if (!unreadable.Unavailable().isEmpty()) {
+        QSKIP(qPrintable(unreadable.Unavailable()));
+    }
+    QVERIFY(unreadable.Made());
+    const QString nativePath = QDir::toNativeSeparators(path);
+
+    IniFile file(path);
+    const FileStatus load = file.Load();
+    QVERIFY(!load.ok);
+    QVERIFY2(load.message.contains(nativePath), qPrintable(load.message));
+    QVERIFY(!file.Value("A", "x"));
+
+    const FileStatus set = file.SetValue("A", "x", "2");
+    QVERIFY(!set.ok);
+    QVERIFY2(set.message.contains(nativePath), qPrintable(set.message));
+    QCOMPARE(file.LastWriteStatus().message, set.message);
+    // The run goes on with what it set; only the file is spared.
+    QCOMPARE(file.Value("A", "x"), std::optional<QString>("2"));
+    QVERIFY(!file.EraseSection("A").ok);
+    file.BeginBatch();
+    QVERIFY(file.SetValue("C", "z", "3").ok);
+    QVERIFY(!file.EndBatch().ok);
+    QVERIFY(!file.Save().ok);
+
+    const QString changes = unreadable.Changes();
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
+}
+
+void TestIniFile::fileReadableAgainIsWritten() {
+    const QString path = PathOf("settings.ini");
+    QVERIFY(QDir().mkdir(path));
+    IniFile file(path);
+    QVERIFY(!file.Load().ok);
+    QVERIFY(!file.SetValue("A", "x", "2").ok);
+
+    QVERIFY(QDir().rmdir(path));
+    QVERIFY(WriteBytes(path, "[A]\nx=1\n"));
+    QVERIFY(file.Load().ok);
+    QVERIFY(file.SetValue("A", "y", "2").ok);
+    QCOMPARE(ReadBytes(path), QByteArray("[A]\nx=1\ny=2\n"));
+
+    // Gone now: a first run again, which may write.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(file.Load().ok);
+    QVERIFY(file.SetValue("S", "k", "v").ok);
+    QCOMPARE(ReadBytes(path), QByteArray("[S]\nk=v\n"));
 }
 
 void TestIniFile::typedValuesRoundTrip_data() {

@@ -1,5 +1,8 @@
+#include "core/radar_state.h"
 #include "core/settings.h"
+#include "support/unreadable_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -8,6 +11,8 @@
 #include <memory>
 
 using namespace radar;
+using radar::test::Unreadable;
+using radar::test::UnreadableFile;
 
 namespace radar {
 
@@ -49,6 +54,9 @@ class TestSettings : public QObject {
 
     void badValuesFallBackKeyByKey();
     void settingsRoundTrip();
+    void unreadableSettingsFileIsLeftAlone_data();
+    void unreadableSettingsFileIsLeftAlone();
+    void missingSettingsFileIsWrittenAtExit();
     void colorText_data();
     void colorText();
     void colorParse_data();
@@ -155,6 +163,56 @@ void TestSettings::settingsRoundTrip() {
     QVERIFY(failed.message.contains("radar.ini"));
 }
 
+void TestSettings::unreadableSettingsFileIsLeftAlone_data() {
+    radar::test::AddUnreadableRows();
+}
+
+void TestSettings::unreadableSettingsFileIsLeftAlone() {
+    QFETCH(Unreadable, kind);
+
+    const QString path = PathOf(RadarState::SettingsFileName());
+    const UnreadableFile unreadable(kind, path,
+                                    "[SetTabelle]\r\nFine=7000\r\n[Colori]\r\nFColor1=clRed\r\n"
+                                    "[Web]\r\nPartner=Caff\xe8 Nicol\xf2\r\n");
+    if (!unreadable.Unavailable().isEmpty()) {
+        QSKIP(qPrintable(unreadable.Unavailable()));
+    }
+    QVERIFY(unreadable.Made());
+    const QString nativePath = QDir::toNativeSeparators(path);
+
+    RadarState state(dir_->path());
+    const FileStatus load = state.LoadSettings();
+    QVERIFY(!load.ok);
+    QVERIFY2(load.message.contains(nativePath), qPrintable(load.message));
+    QVERIFY(!state.SettingsProblem().ok);
+    QCOMPARE(state.SettingsProblem().message, load.message);
+    QCOMPARE(state.Settings().Fine, ProgramSettings().Fine);
+
+    IniFile& file = state.SettingsFile();
+    QVERIFY(!file.SetValue(PlacementSection, "FormMain", "1,2,3,4").ok);
+    QVERIFY(!file.Save().ok);
+    QVERIFY(!WriteNumberColors(file, state.Colors()).ok);
+    state.Period().PeriodEnd = 10;
+    const FileStatus saved = state.SaveSettings();
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.message.contains(nativePath), qPrintable(saved.message));
+
+    const QString changes = unreadable.Changes();
+    QVERIFY2(changes.isEmpty(), qPrintable(changes));
+}
+
+void TestSettings::missingSettingsFileIsWrittenAtExit() {
+    RadarState state(dir_->path());
+    QVERIFY(state.LoadSettings().ok);
+    QVERIFY(state.SettingsProblem().ok);
+
+    state.Period().PeriodEnd = 321;
+    QVERIFY(state.SaveSettings().ok);
+    IniFile reread(PathOf(RadarState::SettingsFileName()));
+    QVERIFY(reread.Load().ok);
+    QCOMPARE(reread.Value("SetTabelle", "Fine"), std::optional<QString>("321"));
+}
+
 void TestSettings::colorText_data() {
     QTest::addColumn<StoredColor>("color");
     QTest::addColumn<QString>("text");
@@ -232,7 +290,7 @@ void TestSettings::readsNumberColors() {
     expected[3].background = StoredColor::Rgb(0x12, 0x34, 0x56);
     expected[42].background = StoredColor::Rgb(255, 255, 0);
     const NumberColors colors = ReadNumberColors(file);
-    for (int n = 1; n <= NumberCount; ++n) {
+    for (int n = 1; n <= HighestNumber; ++n) {
         QCOMPARE(colors[n].text, expected[n].text);
         QCOMPARE(colors[n].background, expected[n].background);
     }
@@ -261,7 +319,7 @@ void TestSettings::writeNumberColorsReplacesSection() {
     IniFile reread(path);
     QVERIFY(reread.Load().ok);
     QStringList order;
-    for (int n = 1; n <= NumberCount; ++n) {
+    for (int n = 1; n <= HighestNumber; ++n) {
         order << QStringLiteral("FColor%1").arg(n) << QStringLiteral("BColor%1").arg(n);
     }
     QCOMPARE(reread.Keys("Colori"), order);
