@@ -15,15 +15,41 @@ namespace radar::cli {
 
 namespace {
 
-// Loads the archive the new draws go into; a missing or unreadable one is an
-// error, since nothing can be appended to it.
+// Says something on the error stream without ending the command.
+void Warn(Invocation& call, const QString& text) {
+    call.err << "radar-cli: " << text << '\n';
+}
+
+// Loads the archive the new draws go into. A missing file is an empty archive:
+// the first draw stored creates it. An unreadable one is an error; damage the
+// load found is told and left to AppendDraw to judge.
 bool LoadForAppending(Invocation& call, int& exitCode) {
     const ArchiveStatus status = call.state.LoadDrawArchive();
+    if (status.kind == ArchiveStatus::Kind::Missing) {
+        return true;
+    }
     if (!status.ok()) {
         exitCode = Fail(call.err, ExitDataError, status.message);
         return false;
     }
+    if (!status.warning.isEmpty()) {
+        Warn(call, status.warning);
+    }
     return true;
+}
+
+// Reads at most `limit` + 1 bytes: enough to know a text is too long without
+// taking all of it into memory.
+QByteArray ReadAtMost(QIODevice& device, qint64 limit) {
+    QByteArray bytes;
+    while (bytes.size() <= limit) {
+        const QByteArray piece = device.read(limit + 1 - bytes.size());
+        if (piece.isEmpty()) {
+            break;
+        }
+        bytes += piece;
+    }
+    return bytes;
 }
 
 void PrintAdded(Invocation& call, int index) {
@@ -55,8 +81,8 @@ int RunAdd(Invocation& call) {
     }
     DrawArchive& archive = call.state.Archive();
     const QString dateText = call.options.Value(QStringLiteral("date"));
-    const std::optional<DayNumber> day = DayNumberFromText(dateText);
-    if (!day || *day == 0 || DayNumberText(*day) != dateText) {
+    const std::optional<DayNumber> day = StrictDayNumberFromText(dateText);
+    if (!day) {
         return Fail(call.err, ExitDataError,
                     CliText::tr("data non valida: %1 (atteso GG/MM/AAAA)").arg(dateText));
     }
@@ -92,12 +118,20 @@ int RunAdd(Invocation& call) {
         }
         *target = *value;
     }
+    // The ordinals that follow a 255th draw would not fit their byte.
+    if (const QString problem = DrawOrdinalsProblem(ordinals.yearNo, ordinals.monthNo);
+        !problem.isEmpty()) {
+        return Fail(call.err, ExitDataError, problem);
+    }
     const ArchiveStatus status =
         archive.AppendDraw(DrawRecord::ForDraw(*day, ordinals.yearNo, ordinals.monthNo, numbers));
     if (!status.ok()) {
         return Fail(call.err, ExitDataError, status.message);
     }
     PrintAdded(call, archive.DrawCount());
+    if (const QString warning = WeekdayWarning(*day); !warning.isEmpty()) {
+        Warn(call, warning);
+    }
     return ExitSuccess;
 }
 
@@ -110,7 +144,11 @@ int RunPaste(Invocation& call) {
         return Fail(call.err, ExitDataError,
                     CliText::tr("Errore con il file %1: %2").arg(fileName, file.errorString()));
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = ReadAtMost(file, MaxPastedTextLength);
+    if (bytes.size() > MaxPastedTextLength) {
+        return Fail(call.err, ExitDataError, PastedTextTooLargeMessage());
+    }
+    const QString text = QString::fromUtf8(bytes);
     int code = ExitSuccess;
     if (!LoadForAppending(call, code)) {
         return code;
@@ -125,11 +163,14 @@ int RunPaste(Invocation& call) {
         return Fail(call.err, ExitDataError, status.message);
     }
     PrintAdded(call, archive.DrawCount());
+    if (!pasted.warning.isEmpty()) {
+        Warn(call, pasted.warning);
+    }
     return ExitSuccess;
 }
 
 int RunUpdate(Invocation& call) {
-    int timeout = DrawUpdateClient::DefaultTimeoutSeconds;
+    int timeout = DrawUpdateTimeoutSetting(call.state.SettingsFile());
     if (call.options.Has(QStringLiteral("timeout"))) {
         bool ok = false;
         timeout = call.options.Value(QStringLiteral("timeout")).toInt(&ok);
@@ -157,15 +198,19 @@ int RunUpdate(Invocation& call) {
     client.Start(base, archive.DrawCount(), timeout);
     loop.exec();
     if (reply.outcome != DrawUpdateReply::Outcome::Answered) {
-        return Fail(call.err, ExitDataError,
-                    CliText::tr("Collegamento non riuscito... %1 (%2)")
-                        .arg(reply.reason, DrawUpdateClient::ServiceUrl(base).toString()));
+        return Fail(
+            call.err, ExitDataError,
+            CliText::tr("Collegamento non riuscito... %1 (%2)")
+                .arg(DrawUpdateFailureText(reply), DrawUpdateClient::ServiceUrl(base).toString()));
     }
     const DrawUpdatePlan plan = PlanDrawUpdate(reply.body, archive);
     QString error;
     const int added =
         AppendDraws(archive, plan.draws, error, [&call](int index) { PrintAdded(call, index); });
     call.out << CliText::tr("%n estrazioni aggiunte.", "", added) << '\n';
+    for (const QString& warning : plan.warnings) {
+        Warn(call, warning);
+    }
     if (!plan.error.isEmpty() || !error.isEmpty()) {
         return Fail(call.err, ExitDataError, error.isEmpty() ? plan.error : error);
     }

@@ -3,24 +3,10 @@
 #include "core/draw_archive.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace radar::cli {
 
 namespace {
-
-// A date the user typed must be a real calendar date in "DD/MM/YYYY".
-std::optional<DayNumber> ParseUserDate(const QString& text) {
-    static const QRegularExpression shape(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    if (!shape.match(text).hasMatch()) {
-        return std::nullopt;
-    }
-    const std::optional<DayNumber> day = DayNumberFromText(text);
-    if (!day || *day == 0 || DayNumberText(*day) != text) {
-        return std::nullopt;
-    }
-    return day;
-}
 
 std::optional<int> ParseIndex(const QString& text) {
     bool ok = false;
@@ -55,7 +41,7 @@ std::optional<AnalysisPeriod> PeriodFromOptions(const DrawArchive& archive,
             if (!options.Has(name)) {
                 continue;
             }
-            const std::optional<DayNumber> day = ParseUserDate(options.Value(name));
+            const std::optional<DayNumber> day = StrictDayNumberFromText(options.Value(name));
             if (!day) {
                 error = CliText::tr("data non valida per --%1: %2 (atteso GG/MM/AAAA)")
                             .arg(name, options.Value(name));

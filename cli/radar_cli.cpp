@@ -26,6 +26,9 @@ std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCo
         exitCode = Fail(call.err, ExitDataError, status.message);
         return std::nullopt;
     }
+    if (!status.warning.isEmpty()) {
+        call.err << "radar-cli: " << status.warning << '\n';
+    }
     if (call.state.Archive().DrawCount() == 0) {
         call.err << CliText::tr("L'archivio %1 è vuoto.")
                         .arg(QDir::toNativeSeparators(call.state.Archive().FilePath()))

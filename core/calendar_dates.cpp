@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <cstring>
+
 namespace radar {
 
 namespace {
@@ -18,12 +20,46 @@ std::optional<int> DecimalPiece(const QString& text, int position, int length) {
     return value;
 }
 
+// `pattern` holds '9' where a digit 0-9 must be and the very character
+// anywhere else.
+bool HasShape(const QString& text, const char* pattern) {
+    const qsizetype length = static_cast<qsizetype>(std::strlen(pattern));
+    if (text.size() != length) {
+        return false;
+    }
+    for (qsizetype k = 0; k < length; ++k) {
+        const QChar c = text.at(k);
+        const bool matches = pattern[k] == '9' ? (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                                               : c == QLatin1Char(pattern[k]);
+        if (!matches) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<DayNumber> DayNumberFromPieces(std::optional<int> day, std::optional<int> month,
                                              std::optional<int> year) {
     if (!day || !month || !year) {
         return std::nullopt;
     }
     return DayNumberFromDate(*day, *month, *year);
+}
+
+// The shape first: the lenient readers skip the separators and accept
+// anything after the year. Writing the day back out then catches the dates the
+// formula would roll over into another month.
+std::optional<DayNumber> StrictDayNumber(const QString& text, const char* pattern,
+                                         std::optional<DayNumber> (*read)(const QString&),
+                                         QString (*write)(DayNumber)) {
+    if (!HasShape(text, pattern)) {
+        return std::nullopt;
+    }
+    const std::optional<DayNumber> day = read(text);
+    if (!day || *day == 0 || write(*day) != text) {
+        return std::nullopt;
+    }
+    return day;
 }
 
 }  // namespace
@@ -56,6 +92,14 @@ std::optional<DayNumber> DayNumberFromIsoText(const QString& text) {
                                DecimalPiece(text, 0, 4));
 }
 
+std::optional<DayNumber> StrictDayNumberFromText(const QString& text) {
+    return StrictDayNumber(text, "99/99/9999", DayNumberFromText, DayNumberText);
+}
+
+std::optional<DayNumber> StrictDayNumberFromIsoText(const QString& text) {
+    return StrictDayNumber(text, "9999-99-99", DayNumberFromIsoText, DayNumberIsoText);
+}
+
 CalendarDate DateFromDayNumber(DayNumber dayNumber) {
     const std::int64_t j = 4 * static_cast<std::int64_t>(dayNumber) - 6884477;
     const std::int64_t century = j / 146097;
@@ -80,6 +124,14 @@ QString DayNumberText(DayNumber dayNumber) {
         .arg(date.year);
 }
 
+QString DayNumberIsoText(DayNumber dayNumber) {
+    const CalendarDate date = DateFromDayNumber(dayNumber);
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year, 4, 10, QLatin1Char('0'))
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'));
+}
+
 int Weekday(DayNumber dayNumber) {
     return static_cast<int>((static_cast<std::int64_t>(dayNumber) + 1) % 7);
 }
@@ -91,6 +143,10 @@ DayNumber DayNumberFromQDate(const QDate& date) {
 QDate QDateFromDayNumber(DayNumber dayNumber) {
     const CalendarDate date = DateFromDayNumber(dayNumber);
     return QDate(date.year, date.month, date.day);
+}
+
+DayNumber TodayDayNumber() {
+    return DayNumberFromQDate(QDate::currentDate());
 }
 
 }  // namespace radar

@@ -31,10 +31,20 @@ std::optional<DayNumber> DayNumberFromText(const QString& text);
 // month at 6-7, day at 9-10.
 std::optional<DayNumber> DayNumberFromIsoText(const QString& text);
 
+// The readers for a date that becomes a draw: exactly "dd/mm/yyyy" (or the
+// service's "yyyy-mm-dd"), digits and separators where they belong, nothing
+// before or after, a day that exists in the calendar and a year from 1583 on.
+// The lenient readers above would turn "31/02/2026" into 3 March.
+std::optional<DayNumber> StrictDayNumberFromText(const QString& text);
+std::optional<DayNumber> StrictDayNumberFromIsoText(const QString& text);
+
 CalendarDate DateFromDayNumber(DayNumber dayNumber);
 
 // Day and month padded to two digits, the year unpadded: "05/11/2003".
 QString DayNumberText(DayNumber dayNumber);
+
+// "yyyy-mm-dd", the service's form.
+QString DayNumberIsoText(DayNumber dayNumber);
 
 // 0 = Sunday .. 6 = Saturday.
 int Weekday(DayNumber dayNumber);
@@ -43,5 +53,8 @@ int Weekday(DayNumber dayNumber);
 // the user picks does.
 DayNumber DayNumberFromQDate(const QDate& date);
 QDate QDateFromDayNumber(DayNumber dayNumber);
+
+// The computer's date today.
+DayNumber TodayDayNumber();
 
 }  // namespace radar

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
+#include <QStringList>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstring>
 
 namespace radar {
@@ -20,7 +23,10 @@ class ArchiveText {
 };
 
 ArchiveStatus Failure(ArchiveStatus::Kind kind, QString message) {
-    return ArchiveStatus{kind, std::move(message)};
+    ArchiveStatus status;
+    status.kind = kind;
+    status.message = std::move(message);
+    return status;
 }
 
 ArchiveStatus IoFailure(const QString& path, const QString& reason) {
@@ -33,6 +39,181 @@ ArchiveStatus IoFailure(const QString& path, const QString& reason) {
 // that the user was told had succeeded.
 bool FlushAndSync(QFile& file) {
     return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// A newly created file only survives a power cut once its folder entry is on
+// the disk too.
+void SyncFolder(const QString& folder) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString NativePath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The exclusive right to append, held through flock() on "RadarExtr.dat.lock".
+// The kernel drops the lock when its holder ends, however it ends, so a lock
+// file left behind by a killed copy is simply taken over. The lock is tried
+// once and never waited for: the window asking must not freeze.
+class AppendLock {
+  public:
+    enum class State { Held, InUse, ReadOnly, Failed };
+
+    explicit AppendLock(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno == EACCES) {
+            // A lock file another user made: reading is enough for flock().
+            fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd_ < 0) {
+                errno = EACCES;
+            }
+        }
+        if (fd_ < 0) {
+            error_ = errno;
+            state_ = (error_ == EACCES || error_ == EROFS || error_ == EPERM) ? State::ReadOnly
+                                                                              : State::Failed;
+            return;
+        }
+        int result = 0;
+        do {
+            result = ::flock(fd_, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        if (result != 0) {
+            error_ = errno;
+            state_ = error_ == EWOULDBLOCK ? State::InUse : State::Failed;
+            return;
+        }
+        state_ = State::Held;
+    }
+    ~AppendLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);  // releases the lock
+        }
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+    State state() const { return state_; }
+    int error() const { return error_; }
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+    State state_ = State::Failed;
+};
+
+ArchiveStatus LockRefusal(const AppendLock& lock, const QString& archivePath) {
+    switch (lock.state()) {
+        case AppendLock::State::InUse:
+            return Failure(ArchiveStatus::Kind::Locked,
+                           ArchiveText::tr("L'archivio %1 è in uso da un'altra copia del "
+                                           "programma: riprovare tra poco.")
+                               .arg(NativePath(archivePath)));
+        case AppendLock::State::ReadOnly:
+            return Failure(
+                ArchiveStatus::Kind::ReadOnly,
+                ArchiveText::tr("Nella cartella %1 non si può scrivere (è di sola lettura o "
+                                "mancano i permessi): l'archivio non può essere aggiornato.")
+                    .arg(NativePath(QFileInfo(archivePath).absolutePath())));
+        case AppendLock::State::Held:
+        case AppendLock::State::Failed:
+            break;
+    }
+    return IoFailure(archivePath + QStringLiteral(".lock"), SystemReason(lock.error()));
+}
+
+// What is wrong with the numbers of a record: out of 1..42 or repeated.
+QString NumbersProblem(const DrawRecord& record) {
+    for (std::size_t k = 0; k < record.Numbers.size(); ++k) {
+        const int number = record.Numbers[k];
+        if (number < 1 || number > HighestNumber) {
+            return ArchiveText::tr("Il numero %1 non è valido: i numeri vanno da 1 a %2.")
+                .arg(number)
+                .arg(HighestNumber);
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+            if (record.Numbers[j] == number) {
+                return ArchiveText::tr("Il numero %1 è ripetuto: servono sei numeri diversi.")
+                    .arg(number);
+            }
+        }
+    }
+    return {};
+}
+
+// The quick test the load runs on every record; only a record that fails it
+// gets its problem put into words.
+bool HasValidNumbers(const DrawRecord& record) {
+    std::uint64_t seen = 0;
+    for (const std::uint8_t number : record.Numbers) {
+        const std::uint64_t bit = std::uint64_t{1} << (number & 63);
+        if (number < 1 || number > HighestNumber || (seen & bit) != 0) {
+            return false;
+        }
+        seen |= bit;
+    }
+    return true;
+}
+
+// Why stored record `index` is no valid draw after one held on `previousDay`
+// (0 when the previous record's date is unusable or there is none).
+QString StoredRecordProblem(int index, const DrawRecord& record, DayNumber previousDay) {
+    if (!IsStorableDrawDay(record.Day)) {
+        return ArchiveText::tr("Estrazione %1: la data memorizzata (%2) non è una data valida.")
+            .arg(index)
+            .arg(record.Day);
+    }
+    QString reason = NumbersProblem(record);
+    if (reason.isEmpty() && previousDay != 0 && record.Day <= previousDay) {
+        reason =
+            ArchiveText::tr("La data non è successiva a quella dell'estrazione precedente (%1).")
+                .arg(DayNumberText(previousDay));
+    }
+    if (reason.isEmpty()) {
+        return {};
+    }
+    return ArchiveText::tr("Estrazione %1 del %2: %3")
+        .arg(index)
+        .arg(DayNumberText(record.Day), reason);
+}
+
+// The few lines the user is shown; the whole list stays in the status.
+constexpr int ListedRecordProblems = 5;
+
+QString DamageWarning(const QString& path, const ArchiveStatus& status) {
+    QStringList lines;
+    const auto problems = static_cast<int>(status.recordProblems.size());
+    const auto listed = std::min(problems, ListedRecordProblems);
+    if (problems > 0) {
+        lines.append(
+            ArchiveText::tr("Il file %1 contiene estrazioni non valide (%n):", "", problems)
+                .arg(NativePath(path)));
+        lines.append(
+            QStringList(status.recordProblems.begin(), status.recordProblems.begin() + listed));
+    }
+    if (problems > listed) {
+        lines.append(
+            ArchiveText::tr("... altre estrazioni non valide: %n.", "", problems - listed));
+    }
+    if (status.fragmentBytes > 0) {
+        lines.append(ArchiveText::tr("Il file %1 termina con %2 byte che non formano "
+                                     "un'estrazione completa: non sono stati caricati, e non si "
+                                     "potranno aggiungere estrazioni finché non verranno tolti "
+                                     "dal file.")
+                         .arg(NativePath(path))
+                         .arg(status.fragmentBytes));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -83,7 +264,10 @@ QString DrawArchive::FilePath() const {
 }
 
 ArchiveStatus DrawArchive::LoadDrawArchive() {
-    const QString path = FilePath();
+    return LoadArchiveFile(FilePath());
+}
+
+ArchiveStatus DrawArchive::LoadArchiveFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
         return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
@@ -91,13 +275,14 @@ ArchiveStatus DrawArchive::LoadDrawArchive() {
     if (!file.open(QIODevice::ReadOnly)) {
         return IoFailure(path, file.errorString());
     }
-    const qint64 records = file.size() / DrawRecordSize;
+    const qint64 size = file.size();
+    const qint64 records = size / DrawRecordSize;
     if (records > MaxDraws) {
         return Failure(
             ArchiveStatus::Kind::TooLarge,
             ArchiveText::tr("Il file %1 contiene %2 estrazioni, più delle %3 che il programma può "
                             "gestire: l'archivio non è stato caricato.")
-                .arg(QDir::toNativeSeparators(path))
+                .arg(NativePath(path))
                 .arg(records)
                 .arg(MaxDraws));
     }
@@ -105,14 +290,27 @@ ArchiveStatus DrawArchive::LoadDrawArchive() {
     if (bytes.size() != records * DrawRecordSize) {
         return IoFailure(path, file.errorString());
     }
-    std::fill(draws_.begin(), draws_.end(), DrawRecord{});
+    ArchiveStatus status;
+    status.fragmentBytes = size - records * DrawRecordSize;
+    std::fill(draws_.begin() + records + 1, draws_.end(), DrawRecord{});
+    DayNumber previousDay = 0;
     for (qint64 k = 0; k < records; ++k) {
-        draws_[static_cast<std::size_t>(k + 1)] =
-            DrawRecord::FromBytes(bytes.constData() + k * DrawRecordSize);
+        const auto index = static_cast<int>(k + 1);
+        DrawRecord& record = draws_[static_cast<std::size_t>(index)];
+        record = DrawRecord::FromBytes(bytes.constData() + k * DrawRecordSize);
+        const bool dayFits = IsStorableDrawDay(record.Day);
+        if (!dayFits || !HasValidNumbers(record) || record.Day <= previousDay) {
+            status.recordProblems.push_back(StoredRecordProblem(index, record, previousDay));
+        }
+        // Each record is compared with the one before it only, so one wrong
+        // date is reported once rather than for every draw after it.
+        previousDay = dayFits ? record.Day : 0;
     }
     drawCount_ = static_cast<int>(records);
-    latestDraw_ = drawCount_;
-    return {};
+    if (!status.recordProblems.empty() || status.fragmentBytes > 0) {
+        status.warning = DamageWarning(path, status);
+    }
+    return status;
 }
 
 QString DrawArchive::DrawDateText(int i) const {
@@ -148,84 +346,142 @@ ArchiveStatus DrawArchive::WriteDrawRecord(int i, const DrawRecord& record) cons
     return {};
 }
 
-ArchiveStatus DrawArchive::CheckFileHoldsDrawCount() const {
-    const QFileInfo info(FilePath());
-    if (!info.exists()) {
-        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+ArchiveStatus DrawArchive::CheckFileHoldsDrawCount(qint64 size) const {
+    const QString path = FilePath();
+    if (size % DrawRecordSize != 0) {
+        return Failure(
+            ArchiveStatus::Kind::Fragment,
+            ArchiveText::tr("Il file %1 termina con %2 byte che non formano un'estrazione "
+                            "completa (forse un salvataggio interrotto): per non perdere nulla "
+                            "non viene aggiunta nessuna estrazione. Togliere quei byte dal file, "
+                            "o rimettere una copia integra, e riavviare il programma.")
+                .arg(NativePath(path))
+                .arg(size % DrawRecordSize));
     }
-    if (info.size() / DrawRecordSize != drawCount_) {
+    if (size / DrawRecordSize != drawCount_) {
         return Failure(
             ArchiveStatus::Kind::Changed,
             ArchiveText::tr("Il file %1 contiene %2 estrazioni invece delle %3 caricate: è stato "
                             "modificato da un altro programma. Riavviare il programma prima di "
                             "aggiungere estrazioni.")
-                .arg(QDir::toNativeSeparators(info.filePath()))
-                .arg(info.size() / DrawRecordSize)
+                .arg(NativePath(path))
+                .arg(size / DrawRecordSize)
                 .arg(drawCount_));
     }
     return {};
 }
 
-QString DrawSuccessorProblem(const DrawRecord& record, DayNumber previousDay) {
-    for (std::size_t k = 0; k < record.Numbers.size(); ++k) {
-        const int number = record.Numbers[k];
-        if (number < 1 || number > HighestNumber) {
-            return ArchiveText::tr("Il numero %1 non è valido: i numeri vanno da 1 a %2.")
-                .arg(number)
-                .arg(HighestNumber);
-        }
-        for (std::size_t j = 0; j < k; ++j) {
-            if (record.Numbers[j] == number) {
-                return ArchiveText::tr("Il numero %1 è ripetuto: servono sei numeri diversi.")
-                    .arg(number);
-            }
-        }
+bool IsStorableDrawDay(DayNumber day) {
+    static const DayNumber first = DayNumberFromDate(1, 1, 1583);
+    static const DayNumber last = DayNumberFromDate(31, 12, 9999);
+    return day >= first && day <= last;
+}
+
+QString DrawOrdinalsProblem(int yearNo, int monthNo) {
+    if (yearNo < 1 || yearNo > HighestDrawOrdinal) {
+        return ArchiveText::tr(
+                   "Il numero dell'estrazione da inizio anno (%1) non è valido: va da 1 a %2.")
+            .arg(yearNo)
+            .arg(HighestDrawOrdinal);
     }
-    if (record.Day <= 0) {
-        return ArchiveText::tr("La data dell'estrazione non è valida.");
-    }
-    if (record.Day <= previousDay) {
-        return ArchiveText::tr("La data %1 non è successiva a quella dell'ultima estrazione (%2).")
-            .arg(DayNumberText(record.Day), DayNumberText(previousDay));
+    if (monthNo < 1 || monthNo > HighestDrawOrdinal) {
+        return ArchiveText::tr(
+                   "Il numero dell'estrazione da inizio mese (%1) non è valido: va da 1 a %2.")
+            .arg(monthNo)
+            .arg(HighestDrawOrdinal);
     }
     return {};
 }
 
+QString DrawDayProblem(DayNumber day, DayNumber previousDay, DayNumber today) {
+    if (!IsStorableDrawDay(day)) {
+        return ArchiveText::tr("La data dell'estrazione non è valida.");
+    }
+    if (day <= previousDay) {
+        return ArchiveText::tr("La data %1 non è successiva a quella dell'ultima estrazione (%2).")
+            .arg(DayNumberText(day), DayNumberText(previousDay));
+    }
+    if (day > today) {
+        return ArchiveText::tr(
+                   "La data %1 è successiva a oggi (%2): un'estrazione non può venire "
+                   "dal futuro.")
+            .arg(DayNumberText(day), DayNumberText(today));
+    }
+    return {};
+}
+
+QString DrawSuccessorProblem(const DrawRecord& record, DayNumber previousDay, DayNumber today) {
+    if (QString problem = NumbersProblem(record); !problem.isEmpty()) {
+        return problem;
+    }
+    if (QString problem = DrawOrdinalsProblem(record.YearDrawNo, record.MonthDrawNo);
+        !problem.isEmpty()) {
+        return problem;
+    }
+    return DrawDayProblem(record.Day, previousDay, today);
+}
+
 QString DrawArchive::ValidateNewDraw(const DrawRecord& record) const {
-    return DrawSuccessorProblem(record, drawCount_ > 0 ? DrawDay(drawCount_) : 0);
+    return DrawSuccessorProblem(record, drawCount_ > 0 ? DrawDay(drawCount_) : 0, Today());
 }
 
 ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
-    if (const QString problem = ValidateNewDraw(record); !problem.isEmpty()) {
-        return Failure(ArchiveStatus::Kind::Invalid, problem);
-    }
-    // Two copies of the program must never append at once: the second would
-    // write over the first one's record.
-    QLockFile lock(FilePath() + QStringLiteral(".lock"));
-    if (!lock.tryLock(3000)) {
-        return Failure(ArchiveStatus::Kind::Locked,
-                       ArchiveText::tr("L'archivio %1 è in uso da un'altra copia del programma: "
-                                       "riprovare tra poco.")
-                           .arg(QDir::toNativeSeparators(FilePath())));
-    }
+    const QString path = FilePath();
     if (drawCount_ >= MaxDraws) {
         return Failure(
             ArchiveStatus::Kind::Full,
             ArchiveText::tr("L'archivio %1 è pieno: contiene già %2 estrazioni, il massimo che il "
                             "programma può gestire.")
-                .arg(QDir::toNativeSeparators(FilePath()))
+                .arg(NativePath(path))
                 .arg(MaxDraws));
     }
-    if (ArchiveStatus check = CheckFileHoldsDrawCount(); !check.ok()) {
+    if (const QString problem = ValidateNewDraw(record); !problem.isEmpty()) {
+        return Failure(ArchiveStatus::Kind::Invalid, problem);
+    }
+    // Two copies of the program must never append at once: the second would
+    // write over the first one's record.
+    const AppendLock lock(path + QStringLiteral(".lock"));
+    if (lock.state() != AppendLock::State::Held) {
+        return LockRefusal(lock, path);
+    }
+    QFile file(path);
+    const bool creating = !file.exists();
+    if (creating && drawCount_ > 0) {
+        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+    }
+    if (!file.open(QIODevice::ReadWrite |
+                   (creating ? QIODevice::NewOnly : QIODevice::ExistingOnly))) {
+        if (!creating && !QFileInfo(path).isWritable()) {
+            return Failure(ArchiveStatus::Kind::ReadOnly,
+                           ArchiveText::tr("Il file %1 è di sola lettura: l'archivio non può "
+                                           "essere aggiornato.")
+                               .arg(NativePath(path)));
+        }
+        return IoFailure(path, file.errorString());
+    }
+    const qint64 size = file.size();
+    if (ArchiveStatus check = CheckFileHoldsDrawCount(size); !check.ok()) {
         return check;
     }
-    const int index = drawCount_ + 1;
-    if (ArchiveStatus written = WriteDrawRecord(index, record); !written.ok()) {
-        return written;
+    const auto bytes = record.ToBytes();
+    if (!file.seek(size) || file.write(bytes.data(), DrawRecordSize) != DrawRecordSize ||
+        !FlushAndSync(file)) {
+        // A record cut short by a full disk must not stay behind as a fragment.
+        const ArchiveStatus failure = IoFailure(path, file.errorString());
+        file.resize(size);
+        file.close();
+        if (creating) {
+            file.remove();
+        }
+        return failure;
     }
+    file.close();
+    if (creating) {
+        SyncFolder(QFileInfo(path).absolutePath());
+    }
+    const int index = drawCount_ + 1;
     draws_[static_cast<std::size_t>(index)] = record;
     drawCount_ = index;
-    latestDraw_ = drawCount_;
     return {};
 }
 
@@ -234,7 +490,6 @@ void DrawArchive::SetDraws(const std::vector<DrawRecord>& draws) {
     const std::size_t count = std::min<std::size_t>(draws.size(), MaxDraws);
     std::copy_n(draws.begin(), count, draws_.begin() + 1);
     drawCount_ = static_cast<int>(count);
-    latestDraw_ = drawCount_;
 }
 
 ArchiveStatus WriteArchiveFile(const QString& path, const std::vector<DrawRecord>& draws) {

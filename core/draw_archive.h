@@ -1,18 +1,21 @@
 #pragma once
 
 #include "calendar_dates.h"
+#include "lotto_game.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace radar {
 
 inline constexpr int MaxDraws = 7000;
-inline constexpr int NumbersPerDraw = 6;
-inline constexpr int HighestNumber = 42;
 inline constexpr int DrawRecordSize = 16;
+// The ordinals of a draw within its year and month are stored in one byte and
+// start at 1.
+inline constexpr int HighestDrawOrdinal = 255;
 
 // One record of the archive file: 16 bytes, little-endian, no header.
 struct DrawRecord {
@@ -26,7 +29,8 @@ struct DrawRecord {
     static DrawRecord FromBytes(const char* bytes);
 
     // The record for a draw being stored: ordinals keep their low byte, the
-    // spare slot and the padding are 0.
+    // spare slot and the padding are 0. Callers check the ordinals first
+    // (DrawOrdinalsProblem), so none is ever wrapped into another value.
     static DrawRecord ForDraw(DayNumber day, int yearDrawNo, int monthDrawNo,
                               const std::array<int, NumbersPerDraw>& numbers);
 };
@@ -34,9 +38,30 @@ struct DrawRecord {
 // The outcome of an operation on the archive file. `message` names the file and
 // what went wrong; it is empty on success.
 struct ArchiveStatus {
-    enum class Kind { Ok, Missing, TooLarge, IoError, Changed, Full, Invalid, Locked };
+    enum class Kind {
+        Ok,
+        Missing,
+        TooLarge,
+        IoError,
+        Changed,
+        Full,
+        Invalid,
+        Locked,
+        ReadOnly,  // the folder or the file cannot be written
+        Fragment,  // the file ends with a piece of a record
+    };
     Kind kind = Kind::Ok;
     QString message;
+    // A load can succeed and still find damage: stored records that are no
+    // valid draw, one line each naming the draw's index and date, and a
+    // trailing fragment of `fragmentBytes` bytes. `warning` says all of it for
+    // the user, naming the file (the first few records only); empty when the
+    // file is sound.
+    std::vector<QString> recordProblems;
+    qint64 fragmentBytes = 0;
+    QString warning;
+
+    // The archive was loaded (or written), whether or not it found damage.
     bool ok() const { return kind == Kind::Ok; }
 };
 
@@ -52,13 +77,17 @@ class DrawArchive {
     QString FilePath() const;
 
     // Reads the whole file. A missing file leaves the archive as it was; a file
-    // of more than MaxDraws records is refused whole; a trailing fragment shorter
-    // than a record is ignored.
+    // of more than MaxDraws records is refused whole. Every record is checked
+    // (numbers 1..42 and all different, a real date later than the previous
+    // record's): damaged ones are loaded as they are, so the user can see and
+    // mend them, and the status lists them; a trailing fragment shorter than a
+    // record is not loaded and is reported.
     ArchiveStatus LoadDrawArchive();
+    // The same for an archive file of any name (a master copy a service
+    // reads); FilePath() stays where draws are appended.
+    ArchiveStatus LoadArchiveFile(const QString& path);
 
     int DrawCount() const { return drawCount_; }
-    int LatestDraw() const { return latestDraw_; }
-    void SetLatestDraw(int index) { latestDraw_ = index; }
 
     // Accessors for 1 <= i <= MaxDraws, 1 <= k <= 7; a draw not stored reads 0.
     DayNumber DrawDay(int i) const { return draws_[Slot(i)].Day; }
@@ -80,15 +109,25 @@ class DrawArchive {
 
     // Stores a new newest draw. Refused, with nothing written, when the draw is
     // not a valid successor of the newest one (see ValidateNewDraw), when the
-    // archive is full, when another copy of the program is appending, or when
-    // the file no longer holds exactly DrawCount() records (another program
-    // changed it). On success the file is one record longer, flushed and
-    // synced, and DrawCount() and LatestDraw() have grown by one.
+    // archive is full, when another copy of the program is appending (never
+    // waited for: the caller may be a window), when the folder or the file
+    // cannot be written, when the file ends with a fragment of a record, or
+    // when it no longer holds exactly DrawCount() records (another program
+    // changed it). An empty archive whose file is missing gets the file
+    // created. On success the file is one record longer, flushed and synced,
+    // and DrawCount() has grown by one.
     ArchiveStatus AppendDraw(const DrawRecord& record);
 
     // Why `record` cannot follow the newest draw: numbers outside 1..42 or
-    // repeated, or a date not later than the newest draw's. Empty when it can.
+    // repeated, an ordinal of 0, or a date that is not later than the newest
+    // draw's or is after Today(). Empty when it can.
     QString ValidateNewDraw(const DrawRecord& record) const;
+
+    // The day no new draw may come after: the computer's date, unless a test
+    // has set another clock.
+    using DayClock = std::function<DayNumber()>;
+    DayNumber Today() const { return clock_ ? clock_() : TodayDayNumber(); }
+    void SetClock(DayClock clock) { clock_ = std::move(clock); }
 
     // Replaces the in-memory content (tests, generators); no file is touched.
     void SetDraws(const std::vector<DrawRecord>& draws);
@@ -97,18 +136,30 @@ class DrawArchive {
     static std::size_t Slot(int i) {
         return (i >= 1 && i <= MaxDraws) ? static_cast<std::size_t>(i) : 0;
     }
-    ArchiveStatus CheckFileHoldsDrawCount() const;
+    ArchiveStatus CheckFileHoldsDrawCount(qint64 size) const;
 
     QString programFolder_;
     std::vector<DrawRecord> draws_;  // element 0 unused and always zero
     int drawCount_ = 0;
-    int latestDraw_ = 0;
+    DayClock clock_;
 };
 
 // Why `record` cannot be the draw after one held on `previousDay` (0: no
-// previous draw): numbers outside 1..42 or repeated, an invalid date, or a date
-// not later than `previousDay`. Empty when it can.
-QString DrawSuccessorProblem(const DrawRecord& record, DayNumber previousDay);
+// previous draw) when today is `today`: numbers outside 1..42 or repeated, an
+// ordinal of 0, or what DrawDayProblem finds. Empty when it can.
+QString DrawSuccessorProblem(const DrawRecord& record, DayNumber previousDay, DayNumber today);
+
+// Why a new draw cannot be held on `day`: not a date, not later than
+// `previousDay`, or after `today` (no draw comes from the future). Empty when
+// it can.
+QString DrawDayProblem(DayNumber day, DayNumber previousDay, DayNumber today);
+
+// Why a draw cannot carry these ordinals: each must be 1..HighestDrawOrdinal,
+// the range of its byte in the file. Empty when it can.
+QString DrawOrdinalsProblem(int yearNo, int monthNo);
+
+// Whether `day` is a date a record can hold: from 1583 to 9999.
+bool IsStorableDrawDay(DayNumber day);
 
 // In-place ascending quicksort of values[low..high] (inclusive), pivot at the
 // middle index; the pair and set listings depend on the order it leaves equal

@@ -1,5 +1,7 @@
 #include "draw_entry.h"
 
+#include "draw_service.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -54,6 +56,23 @@ bool IsDrawWeekday(DayNumber day) {
     return weekday == 3 || weekday == 6;
 }
 
+QString WeekdayWarning(DayNumber day) {
+    if (IsDrawWeekday(day)) {
+        return {};
+    }
+    return EntryText::tr(
+               "Il %1 non è né mercoledì né sabato, i giorni delle estrazioni: "
+               "controllare la data.")
+        .arg(DayNumberText(day));
+}
+
+QString PastedTextTooLargeMessage() {
+    return EntryText::tr(
+               "Il testo incollato supera %1 KB, più di qualsiasi pagina dei "
+               "risultati: non è stato letto.")
+        .arg(MaxPastedTextLength / 1024);
+}
+
 DayNumber ProposedNextDay(DayNumber previous) {
     switch (Weekday(previous)) {
         case 3:
@@ -75,6 +94,12 @@ NewDrawProposal ProposeNextDraw(const DrawArchive& archive, DayNumber today) {
 }
 
 PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
+    if (text.size() > MaxPastedTextLength) {
+        return Refused(PastedDraw::Problem::TooLarge, PastedTextTooLargeMessage());
+    }
+    if (text.trimmed().isEmpty()) {
+        return Refused(PastedDraw::Problem::Empty, EntryText::tr("La clipboard è vuota"));
+    }
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         line = line.trimmed();
@@ -82,9 +107,6 @@ PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
     // Blank lines at the very end are no lines of the page.
     while (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
-    }
-    if (text.trimmed().isEmpty()) {
-        return Refused(PastedDraw::Problem::Empty, EntryText::tr("La clipboard è vuota"));
     }
     qsizetype k = 0;
     while (k < lines.size() && !lines.at(k).isEmpty() && !lines.at(k).startsWith(PasteKey())) {
@@ -102,17 +124,27 @@ PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
         return NotANumber(ordinalText);
     }
     const int newest = archive.DrawCount();
-    const int previousYearNo = newest > 0 ? archive.DrawYearNo(newest) : 0;
-    if (!(*yearNo == previousYearNo + 1 || (*yearNo == 1 && previousYearNo > 100))) {
-        return Refused(
-            PastedDraw::Problem::OutOfSequence,
-            EntryText::tr("L'archivio è già aggiornato o è da troppo tempo che non viene "
-                          "aggiornato..."));
+    if (newest > 0) {
+        const int previousYearNo = archive.DrawYearNo(newest);
+        if (!(*yearNo == previousYearNo + 1 || (*yearNo == 1 && previousYearNo > 100))) {
+            return Refused(
+                PastedDraw::Problem::OutOfSequence,
+                EntryText::tr("L'archivio è già aggiornato o è da troppo tempo che non viene "
+                              "aggiornato..."));
+        }
     }
     const QString dateText = lines.at(k + 1);
-    const std::optional<DayNumber> day = DayNumberFromText(dateText);
+    const std::optional<DayNumber> day = StrictDayNumberFromText(dateText);
     if (!day) {
-        return NotANumber(dateText);
+        return Refused(PastedDraw::Problem::BadDate,
+                       EntryText::tr("La data \"%1\" non è valida: serve una data del "
+                                     "calendario scritta gg/mm/aaaa.")
+                           .arg(ShortExcerpt(dateText, 40)));
+    }
+    if (const QString problem =
+            DrawDayProblem(*day, newest > 0 ? archive.DrawDay(newest) : 0, archive.Today());
+        !problem.isEmpty()) {
+        return Refused(PastedDraw::Problem::BadDate, problem);
     }
     // The numbers are separated by single blanks: two blanks make an empty word,
     // which is not a number.
@@ -124,18 +156,24 @@ PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
         if (!number) {
             return NotANumber(word);
         }
-        numbers[static_cast<std::size_t>(n)] =
-            (*number >= 1 && *number <= HighestNumber) ? *number : 0;
-        if (numbers[static_cast<std::size_t>(n)] == 0) {
+        if (*number < 1 || *number > HighestNumber) {
             return Refused(PastedDraw::Problem::Invalid,
                            EntryText::tr("Il numero %1 non è valido: i numeri vanno da 1 a %2.")
                                .arg(*number)
                                .arg(HighestNumber));
         }
+        numbers[static_cast<std::size_t>(n)] = *number;
+    }
+    const int monthNo = NextOrdinals(archive, *day).monthNo;
+    if (const QString problem = DrawOrdinalsProblem(*yearNo, monthNo); !problem.isEmpty()) {
+        return Refused(PastedDraw::Problem::Invalid, problem);
     }
     PastedDraw pasted;
-    pasted.record =
-        DrawRecord::ForDraw(*day, *yearNo, NextOrdinals(archive, *day).monthNo, numbers);
+    pasted.record = DrawRecord::ForDraw(*day, *yearNo, monthNo, numbers);
+    if (const QString problem = archive.ValidateNewDraw(pasted.record); !problem.isEmpty()) {
+        return Refused(PastedDraw::Problem::Invalid, problem);
+    }
+    pasted.warning = WeekdayWarning(*day);
     return pasted;
 }
 

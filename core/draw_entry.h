@@ -23,6 +23,11 @@ DrawOrdinals NextOrdinals(const DrawArchive& archive, DayNumber day);
 // Draws are held on Wednesdays and Saturdays.
 bool IsDrawWeekday(DayNumber day);
 
+// The warning for a draw held on another day: such a draw is stored (a draw may
+// be moved for a holiday) but the date is likely mistyped. Empty on a
+// Wednesday or a Saturday.
+QString WeekdayWarning(DayNumber day);
+
 // The date proposed for the draw after one held on `previous`: the next
 // Saturday after a Wednesday, the next Wednesday after a Saturday, two days
 // later after any other day.
@@ -41,14 +46,25 @@ NewDrawProposal ProposeNextDraw(const DrawArchive& archive, DayNumber today);
 // draw's ordinal in the year, the date on the next line and the six numbers,
 // separated by single blanks, three lines after it. The ordinal must follow the
 // newest stored draw's (or be 1 when that one is past the hundredth of its
-// year).
+// year); an empty archive takes any ordinal. The date must be exactly
+// "dd/mm/yyyy", a real date, after the newest draw's and not after the
+// archive's Today(). A text longer than MaxPastedTextLength is refused unread.
+// The draw returned is one AppendDraw accepts; `warning` is set for a draw held
+// on a day other than Wednesday or Saturday, which the caller shows.
 struct PastedDraw {
-    enum class Problem { None, Empty, Invalid, OutOfSequence, NotANumber };
+    enum class Problem { None, Empty, Invalid, OutOfSequence, NotANumber, BadDate, TooLarge };
     Problem problem = Problem::None;
     QString message;  // what is wrong, in the current language
+    QString warning;  // with Problem::None: what to point out about the draw
     DrawRecord record;
 };
 PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive);
+
+// More than any results page holds: a longer paste is refused before it is
+// read, so a mistaken paste of a huge file cannot exhaust the memory.
+inline constexpr qsizetype MaxPastedTextLength = 1024 * 1024;
+// The refusal of a text longer than MaxPastedTextLength.
+QString PastedTextTooLargeMessage();
 
 // The key the paste looks for, the same in every language.
 inline QString PasteKey() {

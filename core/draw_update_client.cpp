@@ -1,6 +1,7 @@
 #include "draw_update_client.h"
 
 #include "draw_service.h"
+#include "ini_file.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -11,16 +12,153 @@
 namespace radar {
 
 namespace {
+
 class ClientText {
     Q_DECLARE_TR_FUNCTIONS(DrawUpdateClient)
 };
+
+using Failure = DrawUpdateReply::Failure;
+using Outcome = DrawUpdateReply::Outcome;
+
+constexpr int LongestTimeoutSeconds = 3600;
+
+DrawUpdateReply Failed(Failure failure) {
+    DrawUpdateReply reply;
+    reply.failure = failure;
+    reply.outcome = failure == Failure::TimedOut    ? Outcome::TimedOut
+                    : failure == Failure::Cancelled ? Outcome::Cancelled
+                                                    : Outcome::Failed;
+    if (failure == Failure::CutOff) {
+        reply.answerShape.problem = DrawAnswerShape::Problem::CutOff;
+    }
+    return reply;
+}
+
+bool IsHttpFailureStatus(int status) {
+    return status != 0 && (status < 200 || status > 299);
+}
+
+Failure TransportFailure(QNetworkReply::NetworkError error, bool gotBytes) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+            return Failure::ConnectionRefused;
+        case QNetworkReply::HostNotFoundError:
+            return Failure::HostNotFound;
+        case QNetworkReply::TimeoutError:
+            return Failure::TimedOut;
+        case QNetworkReply::OperationCanceledError:
+            return Failure::Cancelled;
+        case QNetworkReply::RemoteHostClosedError:
+            return gotBytes ? Failure::CutOff : Failure::ConnectionClosed;
+        case QNetworkReply::SslHandshakeFailedError:
+            return Failure::Tls;
+        default:
+            return Failure::Other;
+    }
+}
+
+// The ending of an exchange the transport completed: a transport error, an
+// HTTP error status, a body shorter than announced, or a body that must have
+// the answer's shape to count as answered.
+DrawUpdateReply Classify(QNetworkReply& reply, const QByteArray& received) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    DrawUpdateReply result;
+    if (IsHttpFailureStatus(status)) {
+        result = Failed(Failure::HttpError);
+    } else if (reply.error() != QNetworkReply::NoError) {
+        result = Failed(TransportFailure(reply.error(), !received.isEmpty()));
+    } else {
+        const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+        const bool encoded = !reply.rawHeader("Content-Encoding").isEmpty();
+        if (announced.isValid() && !encoded && received.size() < announced.toLongLong()) {
+            result = Failed(Failure::CutOff);
+        } else {
+            const QString body = QString::fromUtf8(received);
+            const DrawAnswerShape shape = CheckDrawUpdateAnswer(body);
+            switch (shape.problem) {
+                case DrawAnswerShape::Problem::None:
+                    result.outcome = Outcome::Answered;
+                    result.failure = Failure::None;
+                    result.body = body;
+                    break;
+                case DrawAnswerShape::Problem::CutOff:
+                    result = Failed(Failure::CutOff);
+                    break;
+                case DrawAnswerShape::Problem::Empty:
+                case DrawAnswerShape::Problem::Malformed:
+                    result = Failed(Failure::Malformed);
+                    break;
+            }
+            result.answerShape = shape;
+        }
+    }
+    result.httpStatus = status;
+    result.networkError = static_cast<int>(reply.error());
+    if (reply.error() != QNetworkReply::NoError) {
+        // A cut-off answer still carries its "200 OK": the phrase only tells
+        // of an HTTP failure.
+        const QString phrase =
+            reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.reason =
+            IsHttpFailureStatus(status) && !phrase.isEmpty() ? phrase : reply.errorString();
+    }
+    return result;
+}
+
 }  // namespace
+
+QString DrawUpdateFailureText(const DrawUpdateReply& reply) {
+    switch (reply.failure) {
+        case Failure::None:
+            break;
+        case Failure::ConnectionRefused:
+            return ClientText::tr(
+                "il servizio rifiuta il collegamento: non è in funzione "
+                "all'indirizzo indicato");
+        case Failure::HostNotFound:
+            return ClientText::tr(
+                "il server del servizio non è stato trovato: controllare "
+                "l'indirizzo e il collegamento a Internet");
+        case Failure::ConnectionClosed:
+            return ClientText::tr("il servizio ha chiuso il collegamento senza rispondere");
+        case Failure::TimedOut:
+            return ClientText::tr("il servizio non ha risposto in tempo");
+        case Failure::Cancelled:
+            return ClientText::tr("annullato");
+        case Failure::HttpError:
+            return ClientText::tr("il servizio ha risposto con l'errore HTTP %1")
+                .arg(reply.httpStatus);
+        case Failure::CutOff:
+        case Failure::Malformed:
+            return DrawAnswerProblemText(reply.answerShape);
+        case Failure::TooLarge:
+            return ClientText::tr(
+                       "la risposta del servizio supera %1 MB, più di qualsiasi "
+                       "elenco di estrazioni: è stata scartata")
+                .arg(DrawUpdateClient::MaxAnswerBytes / (1024 * 1024));
+        case Failure::Tls:
+            return ClientText::tr(
+                "il collegamento sicuro con il servizio non è riuscito "
+                "(certificato non valido o protocollo non accettato)");
+        case Failure::Other:
+            return ClientText::tr("errore di rete (codice %1)").arg(reply.networkError);
+    }
+    return {};
+}
+
+int DrawUpdateTimeoutSetting(const IniFile& settings) {
+    const int seconds =
+        ReadSettingValue(settings, QStringLiteral("Web"), QStringLiteral("UpdateTimeout"),
+                         DrawUpdateClient::DefaultTimeoutSeconds);
+    return seconds >= 1 && seconds <= LongestTimeoutSeconds
+               ? seconds
+               : DrawUpdateClient::DefaultTimeoutSeconds;
+}
 
 DrawUpdateClient::DrawUpdateClient(QObject* parent)
     : QObject(parent), network_(new QNetworkAccessManager(this)), timeout_(new QTimer(this)) {
     timeout_->setSingleShot(true);
-    connect(timeout_, &QTimer::timeout, this,
-            [this] { Finish(DrawUpdateReply::Outcome::TimedOut); });
+    connect(timeout_, &QTimer::timeout, this, [this] { Finish(Failure::TimedOut); });
 }
 
 DrawUpdateClient::~DrawUpdateClient() {
@@ -45,45 +183,68 @@ void DrawUpdateClient::Start(const QString& base, int latestDraw, int timeoutSec
                       QStringLiteral("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/3.0 (compatible)"));
     request.setRawHeader("Accept", "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*");
+    // A plain body keeps the announced length comparable with what arrived,
+    // and the size cap meaningful.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    forced_ = DrawUpdateReply::Outcome::Answered;
+    received_.clear();
     reply_ = network_->post(request, DrawUpdateRequestBody(latestDraw));
-    connect(reply_, &QNetworkReply::finished, this, [this] { Finish(forced_); });
+    connect(reply_, &QNetworkReply::readyRead, this, &DrawUpdateClient::ReadArrived);
+    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) {
+        if (total > MaxAnswerBytes) {
+            Finish(Failure::TooLarge);
+        }
+    });
+    connect(reply_, &QNetworkReply::finished, this, [this] { Finish(Failure::None); });
     timeout_->start(std::max(1, timeoutSeconds) * 1000);
 }
 
 void DrawUpdateClient::Cancel() {
     if (reply_) {
-        Finish(DrawUpdateReply::Outcome::Cancelled);
+        Finish(Failure::Cancelled);
     }
 }
 
-void DrawUpdateClient::Finish(DrawUpdateReply::Outcome forced) {
+// The body is taken as it arrives, so an endless answer is dropped at the cap
+// instead of filling the memory.
+void DrawUpdateClient::ReadArrived() {
+    if (!reply_) {
+        return;
+    }
+    received_ += reply_->read(MaxAnswerBytes + 1 - received_.size());
+    if (received_.size() > MaxAnswerBytes) {
+        Finish(Failure::TooLarge);
+    }
+}
+
+void DrawUpdateClient::Finish(Failure forced) {
     timeout_->stop();
     QNetworkReply* reply = reply_;
     if (reply == nullptr) {
         return;
     }
+    if (forced == Failure::None) {
+        ReadArrived();
+        if (reply_.isNull()) {
+            return;  // the rest went past the cap: already finished
+        }
+    }
     reply_.clear();
     reply->disconnect(this);
     DrawUpdateReply result;
-    if (forced != DrawUpdateReply::Outcome::Answered) {
+    if (forced != Failure::None) {
         reply->abort();
-        result.outcome = forced;
-        result.reason = forced == DrawUpdateReply::Outcome::TimedOut
-                            ? ClientText::tr("il servizio non ha risposto in tempo")
-                            : ClientText::tr("annullato");
-    } else if (reply->error() != QNetworkReply::NoError) {
-        result.outcome = DrawUpdateReply::Outcome::Failed;
-        const QString phrase =
-            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        result.reason = phrase.isEmpty() ? reply->errorString() : phrase;
+        result = Failed(forced);
     } else {
-        result.outcome = DrawUpdateReply::Outcome::Answered;
-        result.body = QString::fromUtf8(reply->readAll());
+        result = Classify(*reply, received_);
     }
+    if (result.reason.isEmpty()) {
+        result.reason = DrawUpdateFailureText(result);
+    }
+    received_.clear();
+    received_.squeeze();
     reply->deleteLater();
     Q_EMIT finished(result);
 }

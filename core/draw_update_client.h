@@ -1,5 +1,8 @@
 #pragma once
 
+#include "draw_service.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,13 +14,45 @@ class QTimer;
 
 namespace radar {
 
-// How an exchange with the draw-update service ended.
+class IniFile;
+
+// How an exchange with the draw-update service ended. `outcome` is Answered
+// only for a body of the answer's shape (CheckDrawUpdateAnswer); every other
+// ending has a `failure` saying why, which DrawUpdateFailureText puts into the
+// program's own words.
 struct DrawUpdateReply {
     enum class Outcome { Answered, Failed, TimedOut, Cancelled };
+    enum class Failure {
+        None,
+        ConnectionRefused,
+        HostNotFound,
+        ConnectionClosed,  // closed before any answer
+        TimedOut,
+        Cancelled,
+        HttpError,  // see httpStatus
+        CutOff,     // the answer stopped short; see answerShape for where, if known
+        TooLarge,   // more than DrawUpdateClient::MaxAnswerBytes
+        Malformed,  // not the answer's shape, or empty; see answerShape
+        Tls,
+        Other,  // see networkError
+    };
     Outcome outcome = Outcome::Failed;
-    QString body;    // the answer, when Answered
-    QString reason;  // the transport's or the server's reason, when Failed
+    Failure failure = Failure::Other;
+    int httpStatus = 0;           // with HttpError
+    int networkError = 0;         // the transport's error code, with Other
+    DrawAnswerShape answerShape;  // with Malformed and CutOff
+    QString body;                 // the answer, when Answered
+    QString reason;               // the transport's own words, for a log only
 };
+
+// What went wrong, in the current language, as words that follow "the
+// connection failed...": lower case, no full stop. Empty for an answered reply.
+QString DrawUpdateFailureText(const DrawUpdateReply& reply);
+
+// How long an update may wait for the service: "UpdateTimeout" of [Web] in
+// seconds, or DrawUpdateClient::DefaultTimeoutSeconds when the setting is
+// missing or not a number from 1 to 3600.
+int DrawUpdateTimeoutSetting(const IniFile& settings);
 
 // Asks the draw-update service for every draw after `latestDraw`, without
 // blocking: the caller's window stays responsive, can cancel, and hears the
@@ -27,6 +62,9 @@ class DrawUpdateClient : public QObject {
 
   public:
     static constexpr int DefaultTimeoutSeconds = 30;
+    // Far more than any real answer (7,000 lines of about 40 bytes): a longer
+    // one is dropped as soon as it is announced or has arrived that far.
+    static constexpr qint64 MaxAnswerBytes = 10 * 1024 * 1024;
 
     explicit DrawUpdateClient(QObject* parent = nullptr);
     ~DrawUpdateClient() override;
@@ -42,12 +80,13 @@ class DrawUpdateClient : public QObject {
     void finished(const radar::DrawUpdateReply& reply);
 
   private:
-    void Finish(DrawUpdateReply::Outcome forced);
+    void ReadArrived();
+    void Finish(DrawUpdateReply::Failure forced);
 
     QNetworkAccessManager* network_ = nullptr;
     QTimer* timeout_ = nullptr;
     QPointer<QNetworkReply> reply_;
-    DrawUpdateReply::Outcome forced_ = DrawUpdateReply::Outcome::Answered;
+    QByteArray received_;
 };
 
 }  // namespace radar

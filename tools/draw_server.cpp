@@ -161,46 +161,19 @@ QByteArray BuiltInIntroPage(bool english) {
 }
 
 ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive) {
-    const QFileInfo info(path);
-    if (info.fileName() == DrawArchive::FileName()) {
-        DrawArchive loaded(info.absolutePath());
-        ArchiveStatus status = loaded.LoadDrawArchive();
-        if (status.ok()) {
-            archive = std::move(loaded);
-        } else if (status.kind == ArchiveStatus::Kind::Missing) {
-            // The program's own message is for its window and leaves the file unnamed.
-            status.message = MissingMessage(path);
+    ArchiveStatus status = archive.LoadArchiveFile(path);
+    if (status.ok()) {
+        // Damaged records are served as they are (a client refuses them); the
+        // one who keeps the master file learns of them here.
+        if (!status.warning.isEmpty()) {
+            std::fprintf(stderr, "%s\n", status.warning.toUtf8().constData());
+            std::fflush(stderr);
         }
-        return status;
+    } else if (status.kind == ArchiveStatus::Kind::Missing) {
+        // The program's own message is for its window and leaves the file unnamed.
+        status.message = MissingMessage(path);
     }
-    // Same rules as DrawArchive::LoadDrawArchive: too many records refuse the
-    // whole file, a trailing fragment is ignored.
-    QFile file(path);
-    if (!file.exists()) {
-        return {ArchiveStatus::Kind::Missing, MissingMessage(path)};
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {ArchiveStatus::Kind::IoError,
-                QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
-    }
-    const qint64 records = file.size() / DrawRecordSize;
-    if (records > MaxDraws) {
-        return {
-            ArchiveStatus::Kind::TooLarge,
-            QStringLiteral("%1 holds %2 draws, more than %3").arg(path).arg(records).arg(MaxDraws)};
-    }
-    const QByteArray bytes = file.read(records * DrawRecordSize);
-    if (bytes.size() != records * DrawRecordSize) {
-        return {ArchiveStatus::Kind::IoError,
-                QStringLiteral("cannot read %1: %2").arg(path, file.errorString())};
-    }
-    std::vector<DrawRecord> draws;
-    draws.reserve(static_cast<std::size_t>(records));
-    for (qint64 k = 0; k < records; ++k) {
-        draws.push_back(DrawRecord::FromBytes(bytes.constData() + k * DrawRecordSize));
-    }
-    archive.SetDraws(draws);
-    return {};
+    return status;
 }
 
 DrawServer::DrawServer(DrawServerOptions options, QObject* parent)

@@ -20,9 +20,10 @@ struct DrawServerOptions {
 // The page served when no introduction file is given.
 QByteArray BuiltInIntroPage(bool english);
 
-// Reads an archive file whatever its name: DrawArchive itself only knows
-// "RadarExtr.dat" in a folder, but a master archive may be kept under any name.
-// On failure `archive` is left as it was and the message names the file.
+// Reads an archive file whatever its name, by DrawArchive's own rules: a
+// master archive may be kept under any name. On failure `archive` is left as
+// it was and the message names the file; damage the load found is written to
+// stderr, and the archive is served as it is.
 ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive);
 
 // The reference draw-update and introduction-page service, on 127.0.0.1 only.

@@ -75,6 +75,57 @@ class TestCalendarDates : public QObject {
                  DayNumberFromText(QStringLiteral("05/11/2003")));
     }
 
+    // A date that becomes a draw is read exactly: the lenient reader would
+    // turn each of the refused texts into some other day.
+    void strictText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");  // 0: refused
+        QTest::newRow("plain") << "05/11/2003" << DayNumberFromDate(5, 11, 2003);
+        QTest::newRow("leap day") << "29/02/2024" << DayNumberFromDate(29, 2, 2024);
+        QTest::newRow("first valid") << "01/01/1583" << 2299239;
+        QTest::newRow("no leap day in 2023") << "29/02/2023" << 0;
+        QTest::newRow("31 February") << "31/02/2026" << 0;
+        QTest::newRow("day and month 99") << "99/99/2026" << 0;
+        QTest::newRow("day 0") << "00/01/2024" << 0;
+        QTest::newRow("month 13") << "01/13/2024" << 0;
+        QTest::newRow("trailing text") << "31/12/2025xyz" << 0;
+        QTest::newRow("leading blank") << " 05/11/2003" << 0;
+        QTest::newRow("one-digit day") << "5/11/2003" << 0;
+        QTest::newRow("other separators") << "05-11-2003" << 0;
+        QTest::newRow("sign in the day") << "+5/11/2003" << 0;
+        QTest::newRow("1582") << "31/12/1582" << 0;
+        QTest::newRow("other digits")
+            << QStringLiteral("\u0660\u0665/11/2003") << 0;  // Arabic-Indic 05
+        QTest::newRow("empty") << "" << 0;
+    }
+    void strictText() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(StrictDayNumberFromText(text).value_or(0), expected);
+    }
+
+    void strictIsoText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected");  // 0: refused
+        QTest::newRow("plain") << "2004-06-05" << DayNumberFromDate(5, 6, 2004);
+        QTest::newRow("30 February") << "2024-02-30" << 0;
+        QTest::newRow("month 00") << "2024-00-10" << 0;
+        QTest::newRow("one-digit month") << "2024-2-10" << 0;
+        QTest::newRow("trailing text") << "2024-02-10x" << 0;
+        QTest::newRow("trailing blank") << "2024-02-10 " << 0;
+        QTest::newRow("other separators") << "2024/02/10" << 0;
+        QTest::newRow("day first") << "10-02-2024" << 0;
+        QTest::newRow("1582") << "1582-12-31" << 0;
+    }
+    void strictIsoText() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(StrictDayNumberFromIsoText(text).value_or(0), expected);
+        if (expected != 0) {
+            QCOMPARE(DayNumberIsoText(expected), text);
+        }
+    }
+
     void dayNumberText_data() {
         QTest::addColumn<int>("dayNumber");
         QTest::addColumn<QString>("expected");

@@ -12,11 +12,19 @@ DayNumber Day(int d, int m, int y) {
     return DayNumberFromDate(d, m, y);
 }
 
-// Ten draws from Saturday 6 January 2024; the newest is Wednesday 7 February.
+// Ten draws from Saturday 6 January 2024; the newest is Wednesday 7 February
+// (year ordinal 10). Today is Wednesday 31 December 2025, late enough for a
+// date misread by a lenient reader to pass as a past one.
 DrawArchive TenDraws() {
     DrawArchive archive;
     archive.SetDraws(tools::GenerateDraws(Day(6, 1, 2024), 10, 4));
+    archive.SetClock([] { return Day(31, 12, 2025); });
     return archive;
+}
+
+QString Page(const QString& ordinal, const QString& date, const QString& numbers) {
+    return QStringLiteral("Risultati\nConcorso N. %1\n%2\nestratti:\n%3\n")
+        .arg(ordinal, date, numbers);
 }
 
 }  // namespace
@@ -87,7 +95,7 @@ class TestDrawEntry : public QObject {
             << QStringLiteral("Concorso N. x\n10/02/2024\n-\n5 6 7 8 9 10\n")
             << int(PastedDraw::Problem::NotANumber);
         QTest::newRow("bad date") << QStringLiteral("Concorso N. 11\n1a/02/2024\n-\n5 6 7 8 9 10\n")
-                                  << int(PastedDraw::Problem::NotANumber);
+                                  << int(PastedDraw::Problem::BadDate);
         QTest::newRow("two blanks")
             << QStringLiteral("Concorso N. 11\n10/02/2024\n-\n5 6  7 8 9 10\n")
             << int(PastedDraw::Problem::NotANumber);
@@ -129,6 +137,182 @@ class TestDrawEntry : public QObject {
             QCOMPARE(int(pasted.record.YearDrawNo), 1);
             QCOMPARE(int(pasted.record.MonthDrawNo), 1);
         }
+    }
+
+    // The date line must be exactly a real "dd/mm/yyyy" date after the newest
+    // draw and not after today; a day other than Wednesday or Saturday is
+    // taken with a warning.
+    void pasteDatesAreStrict_data() {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<bool>("warned");
+        const int none = int(PastedDraw::Problem::None);
+        const int bad = int(PastedDraw::Problem::BadDate);
+        QTest::newRow("a Saturday") << "10/02/2024" << none << false;
+        QTest::newRow("blanks around are trimmed") << "  10/02/2024 " << none << false;
+        QTest::newRow("a Sunday") << "11/02/2024" << none << true;
+        QTest::newRow("today") << "31/12/2025" << none << false;
+        QTest::newRow("tomorrow") << "01/01/2026" << bad << false;
+        QTest::newRow("99/99") << "99/99/2025" << bad << false;
+        QTest::newRow("31 February") << "31/02/2024" << bad << false;
+        QTest::newRow("29 February of 2025") << "29/02/2025" << bad << false;
+        QTest::newRow("trailing text") << "10/02/2024xyz" << bad << false;
+        QTest::newRow("dashes") << "10-02-2024" << bad << false;
+        QTest::newRow("one-digit month") << "10/2/2024" << bad << false;
+        QTest::newRow("the newest draw's day") << "07/02/2024" << bad << false;
+    }
+    void pasteDatesAreStrict() {
+        QFETCH(QString, date);
+        QFETCH(int, problem);
+        QFETCH(bool, warned);
+        const PastedDraw pasted = ParsePastedResults(
+            Page(QStringLiteral("11"), date, QStringLiteral("5 6 7 8 9 10")), TenDraws());
+        QCOMPARE(int(pasted.problem), problem);
+        QCOMPARE(pasted.warning.isEmpty(), !warned);
+        if (problem == int(PastedDraw::Problem::None)) {
+            QCOMPARE(pasted.record.Day, StrictDayNumberFromText(date.trimmed()).value_or(-1));
+            QVERIFY(TenDraws().ValidateNewDraw(pasted.record).isEmpty());
+        } else {
+            QVERIFY2(pasted.message.contains(date.trimmed().left(10)), qPrintable(pasted.message));
+        }
+        if (warned) {
+            QVERIFY(pasted.warning.contains(date));
+        }
+    }
+
+    // The limit is checked before the text is split into lines.
+    void pasteOfAHugeTextIsRefused_data() {
+        QTest::addColumn<qsizetype>("padding");
+        QTest::addColumn<int>("problem");
+        const QString page = Page(QStringLiteral("11"), QStringLiteral("10/02/2024"),
+                                  QStringLiteral("5 6 7 8 9 10"));
+        QTest::newRow("just within")
+            << MaxPastedTextLength - page.size() << int(PastedDraw::Problem::None);
+        QTest::newRow("one character over")
+            << MaxPastedTextLength - page.size() + 1 << int(PastedDraw::Problem::TooLarge);
+        QTest::newRow("fifty megabytes of blank lines")
+            << qsizetype(50) * 1024 * 1024 << int(PastedDraw::Problem::TooLarge);
+    }
+    void pasteOfAHugeTextIsRefused() {
+        QFETCH(qsizetype, padding);
+        QFETCH(int, problem);
+        const QString text = Page(QStringLiteral("11"), QStringLiteral("10/02/2024"),
+                                  QStringLiteral("5 6 7 8 9 10")) +
+                             QString(padding, QLatin1Char('\n'));
+        const PastedDraw pasted = ParsePastedResults(text, TenDraws());
+        QCOMPARE(int(pasted.problem), problem);
+        if (problem != int(PastedDraw::Problem::None)) {
+            QCOMPARE(pasted.message, PastedTextTooLargeMessage());
+            QVERIFY(pasted.message.contains(QStringLiteral("1024")));
+        }
+    }
+
+    // With nothing stored there is no sequence to follow: any ordinal that
+    // fits its byte is taken.
+    void pasteOrdinals_data() {
+        QTest::addColumn<int>("newestYearNo");  // 0: empty archive
+        QTest::addColumn<QString>("ordinal");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("empty archive, 57") << 0 << "57" << int(PastedDraw::Problem::None);
+        QTest::newRow("empty archive, 0") << 0 << "0" << int(PastedDraw::Problem::Invalid);
+        QTest::newRow("empty archive, 256") << 0 << "256" << int(PastedDraw::Problem::Invalid);
+        QTest::newRow("after the 255th, 256") << 255 << "256" << int(PastedDraw::Problem::Invalid);
+        QTest::newRow("after the 254th, 255") << 254 << "255" << int(PastedDraw::Problem::None);
+    }
+    void pasteOrdinals() {
+        QFETCH(int, newestYearNo);
+        QFETCH(QString, ordinal);
+        QFETCH(int, problem);
+        DrawArchive archive;
+        if (newestYearNo > 0) {
+            archive.SetDraws(
+                {DrawRecord::ForDraw(Day(7, 2, 2024), newestYearNo, 2, {1, 2, 3, 4, 5, 6})});
+        }
+        const PastedDraw pasted = ParsePastedResults(
+            Page(ordinal, QStringLiteral("10/02/2024"), QStringLiteral("5 6 7 8 9 10")), archive);
+        QCOMPARE(int(pasted.problem), problem);
+        if (problem == int(PastedDraw::Problem::None)) {
+            QCOMPARE(int(pasted.record.YearDrawNo), ordinal.toInt());
+            QCOMPARE(int(pasted.record.MonthDrawNo), newestYearNo > 0 ? 3 : 1);
+        } else {
+            QVERIFY2(pasted.message.contains(ordinal), qPrintable(pasted.message));
+        }
+    }
+
+    // An answer is the service's only when every line has its shape; what
+    // came back is quoted, cleaned of control characters and cut short.
+    void answerShape_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("excerpt");
+        const QString n11 = QStringLiteral("11|2024-02-10|11|3|1|2|3|4|5|6|");
+        const QString n12 = QStringLiteral("12|2024-02-14|12|4|7|8|9|10|11|12|");
+        const int none = int(DrawAnswerShape::Problem::None);
+        const int empty = int(DrawAnswerShape::Problem::Empty);
+        const int malformed = int(DrawAnswerShape::Problem::Malformed);
+        const int cutOff = int(DrawAnswerShape::Problem::CutOff);
+        QTest::newRow("two draws") << n11 + "\n" + n12 + "\n" << none << 0 << "";
+        QTest::newRow("CR LF and END") << n11 + "\r\nEND|\r\n" << none << 0 << "";
+        QTest::newRow("nothing new") << NoNewDrawsLine() + "\n" << none << 0 << "";
+        QTest::newRow("nothing new, no line end") << NoNewDrawsLine() << none << 0 << "";
+        QTest::newRow("whole last line, no line end") << n11 + "\n" + n12 << none << 0 << "";
+        QTest::newRow("byte-order mark") << QChar(0xFEFF) + n11 + "\n" << none << 0 << "";
+        QTest::newRow("empty") << "" << empty << 0 << "";
+        QTest::newRow("blank lines") << "\n \r\n\n" << empty << 0 << "";
+        QTest::newRow("web page") << "<!DOCTYPE html>\n<html><body>Not found</body></html>\n"
+                                  << malformed << 1 << "<!DOCTYPE html>";
+        QTest::newRow("control characters") << "\x01\x02<b>bad\t\tline</b>\x7f\n"
+                                            << malformed << 1 << "<b>bad line</b>";
+        QTest::newRow("long garbage") << QString(500, QLatin1Char('x')) + "\n"
+                                      << malformed << 1 << QString(60, QLatin1Char('x')) + "...";
+        QTest::newRow("short line in the middle") << n11 + "\n12|2024-02-14|12|4|7|\n" + n12 + "\n"
+                                                  << malformed << 2 << "12|2024-02-14|12|4|7|";
+        QTest::newRow("eleven fields") << n11 + "13|\n" << malformed << 1 << n11 + "13|";
+        QTest::newRow("text after the last bar") << n11 + "x\n" + n12 + "\n"
+                                                 << malformed << 1 << n11 + "x";
+        QTest::newRow("index not a number") << "x1|2024-02-10|11|3|1|2|3|4|5|6|\n"
+                                            << malformed << 1 << "x1|2024-02-10|11|3|1|2|3|4|5|6|";
+        QTest::newRow("cut in a number") << n11 + "\n12|2024-02-14|12|4|7|8|9|10|1" << cutOff << 2
+                                         << "12|2024-02-14|12|4|7|8|9|10|1";
+        QTest::newRow("cut after a bar")
+            << n11 + "\n12|2024-02-14|12|4|7|" << cutOff << 2 << "12|2024-02-14|12|4|7|";
+        QTest::newRow("cut in the index") << n11 + "\n1" << cutOff << 2 << "1";
+        QTest::newRow("cut in the no-news line") << "Nessuna estr" << cutOff << 1 << "Nessuna estr";
+        QTest::newRow("short last line that did end") << n11 + "\n12|2024-02-14|12|4|7|\n"
+                                                      << malformed << 2 << "12|2024-02-14|12|4|7|";
+    }
+    void answerShape() {
+        QFETCH(QString, answer);
+        QFETCH(int, problem);
+        QFETCH(int, line);
+        QFETCH(QString, excerpt);
+        const DrawAnswerShape shape = CheckDrawUpdateAnswer(answer);
+        QCOMPARE(int(shape.problem), problem);
+        QCOMPARE(shape.line, line);
+        QCOMPARE(shape.excerpt, excerpt);
+        const QString text = DrawAnswerProblemText(shape);
+        QCOMPARE(text.isEmpty(), problem == int(DrawAnswerShape::Problem::None));
+        QVERIFY2(text.contains(excerpt), qPrintable(text));
+        // A plan from a badly shaped answer takes nothing from it.
+        const DrawUpdatePlan plan = PlanDrawUpdate(answer, TenDraws());
+        QCOMPARE(plan.error.isEmpty(), problem == int(DrawAnswerShape::Problem::None));
+        if (problem != int(DrawAnswerShape::Problem::None)) {
+            QVERIFY(plan.draws.empty());
+            QVERIFY(plan.error.contains(text));
+        }
+    }
+
+    void planWarnsAboutTheWeekday() {
+        const DrawUpdatePlan plan = PlanDrawUpdate(
+            QStringLiteral("11|2024-02-10|11|3|1|2|3|4|5|6|\n12|2024-02-15|12|4|1|2|3|4|5|6|\n"),
+            TenDraws());
+        QVERIFY2(plan.error.isEmpty(), qPrintable(plan.error));
+        QCOMPARE(plan.draws.size(), std::size_t(2));
+        QCOMPARE(plan.warnings.size(), 1);
+        QVERIFY2(plan.warnings.first().contains(QStringLiteral("12")),
+                 qPrintable(plan.warnings.first()));
+        QVERIFY(plan.warnings.first().contains(QStringLiteral("15/02/2024")));
     }
 
     void serviceRequestsAreStrict_data() {
@@ -184,6 +368,20 @@ class TestDrawEntry : public QObject {
                                         << "07/02/2024";
         QTest::newRow("number out of range") << "11|2024-02-10|11|3|1|2|3|4|5|0|"
                                              << "0";
+        QTest::newRow("30 February") << "11|2024-02-30|11|3|1|2|3|4|5|6|"
+                                     << "2024-02-30";
+        QTest::newRow("date with a one-digit month") << "11|2024-2-10|11|3|1|2|3|4|5|6|"
+                                                     << "2024-2-10";
+        QTest::newRow("date after today") << "11|2026-01-01|11|3|1|2|3|4|5|6|"
+                                          << "01/01/2026";
+        QTest::newRow("year ordinal 0") << "11|2024-02-10|0|3|1|2|3|4|5|6|"
+                                        << "(0)";
+        QTest::newRow("year ordinal 256") << "11|2024-02-10|256|3|1|2|3|4|5|6|"
+                                          << "(256)";
+        QTest::newRow("month ordinal 0") << "11|2024-02-10|11|0|1|2|3|4|5|6|"
+                                         << "(0)";
+        QTest::newRow("month ordinal 256") << "11|2024-02-10|11|256|1|2|3|4|5|6|"
+                                           << "(256)";
     }
     void planStopsAtTheFirstBadNextLine() {
         QFETCH(QString, line);

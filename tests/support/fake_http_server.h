@@ -1,13 +1,17 @@
 #pragma once
 
 // A one-purpose HTTP server on the loopback address for tests of the program's
-// clients: it answers every request with a fixed status and body, or, when
-// told to stall, reads the request and never answers.
+// clients: it answers every request with a fixed status and body, or with raw
+// bytes of the test's choosing, or, when told to stall, reads the request and
+// holds it until released.
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <optional>
 
 namespace radar::test {
 
@@ -29,8 +33,25 @@ class FakeHttpServer : public QObject {
         status_ = status;
         body_ = body;
         stall_ = false;
+        raw_.reset();
+    }
+    // Sends `response` byte for byte, status line and headers included, then
+    // closes: a body shorter than announced, no length at all, nothing.
+    void AnswerRaw(const QByteArray& response) {
+        raw_ = response;
+        stall_ = false;
     }
     void Stall() { stall_ = true; }
+    // Answers the requests held so far with the answer now set.
+    void ReleaseStalled() {
+        stall_ = false;
+        for (const QPointer<QTcpSocket>& socket : std::as_const(stalled_)) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                Respond(socket);
+            }
+        }
+        stalled_.clear();
+    }
     int Requests() const { return requests_; }
     QByteArray LastRequest() const { return lastRequest_; }
 
@@ -55,6 +76,16 @@ class FakeHttpServer : public QObject {
         lastRequest_ = data;
         buffer_.remove(socket);
         if (stall_) {
+            stalled_.append(socket);
+            return;
+        }
+        Respond(socket);
+    }
+
+    void Respond(QTcpSocket* socket) {
+        if (raw_) {
+            socket->write(*raw_);
+            socket->disconnectFromHost();
             return;
         }
         socket->write(
@@ -69,6 +100,8 @@ class FakeHttpServer : public QObject {
     int status_ = 200;
     QByteArray body_;
     bool stall_ = false;
+    std::optional<QByteArray> raw_;
+    QList<QPointer<QTcpSocket>> stalled_;
     int requests_ = 0;
     QByteArray lastRequest_;
 };

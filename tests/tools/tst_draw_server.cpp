@@ -160,6 +160,29 @@ class TestDrawServer : public QObject {
         QVERIFY(reply.body.contains("\n3|"));
     }
 
+    // A damaged master archive is read by the program's own rules, whatever
+    // its name: the damage is reported, and the draws are still served (the
+    // client judges each line).
+    void damagedMasterArchiveIsReportedAndServed() {
+        const QString path = dir_->filePath(QStringLiteral("master.dat"));
+        auto draws = TestDraws(4);
+        draws[2].Numbers[0] = 50;
+        QVERIFY(WriteArchiveFile(path, draws).ok());
+        DrawArchive archive;
+        const ArchiveStatus status = tools::ReadArchiveFile(path, archive);
+        QVERIFY(status.ok());
+        QCOMPARE(archive.DrawCount(), 4);
+        QCOMPARE(status.recordProblems.size(), std::size_t(1));
+        QVERIFY2(status.warning.contains(path), qPrintable(status.warning));
+        QVERIFY(status.recordProblems.front().contains(DayNumberText(draws[2].Day)));
+
+        QVERIFY(Start({path, {}, {}, {}}) != 0);
+        const Reply reply = PostUpdate(DrawUpdateRequestBody(0));
+        QCOMPARE(reply.status, 200);
+        QCOMPARE(reply.body.count('\n'), 4);
+        QVERIFY(reply.body.contains("|50|"));
+    }
+
     void missingArchiveIsAServerError() {
         QVERIFY(QFile::remove(ArchivePath()));
         const Reply reply = PostUpdate(DrawUpdateRequestBody(0));
