@@ -85,3 +85,31 @@ void BM_SetListing(benchmark::State& state) {
 BENCHMARK(BM_SetListing)->DenseRange(3, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// What a click on a pair window button computes and writes: the listing over
+// a full archive, then its text, page and grid.
+void BM_PairListing(benchmark::State& state) {
+    const radar::DrawArchive& archive = FullArchive();
+    const radar::AnalysisPeriod period{1, archive.DrawCount()};
+    const auto listing = static_cast<radar::PairListing>(state.range(0));
+    const int setSize = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        const radar::PairListingResult result =
+            radar::ComputePairListing(archive, period, listing, setSize);
+        const QStringList text = radar::PairListingText(result);
+        const QString page = radar::PairListingPage(result);
+        const radar::GridRows grid = radar::PairListingGrid(result);
+        benchmark::DoNotOptimize(text.size() + page.size());
+        benchmark::DoNotOptimize(grid.rows.data());
+    }
+}
+BENCHMARK(BM_PairListing)
+    ->ArgNames({"listing", "size"})
+    ->Args({static_cast<int>(radar::PairListing::Delay), 0})
+    ->Args({static_cast<int>(radar::PairListing::Set), 4})
+    ->Args({static_cast<int>(radar::PairListing::AllPairs), 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -5,10 +5,6 @@
 #include "stats/combination_search.h"
 #include "stats/pair_delays.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace radar::cli {
 
 namespace {
@@ -91,91 +87,33 @@ int RunExtracted(Invocation& call) {
     return ExitSuccess;
 }
 
-QByteArray EntriesJson(const std::vector<SetEntry>& entries, bool truncated) {
-    QJsonArray list;
-    for (const SetEntry& entry : entries) {
-        list.append(QJsonObject{{QStringLiteral("score"), entry.score},
-                                {QStringLiteral("label"), entry.label}});
-    }
-    return QJsonDocument(QJsonObject{{QStringLiteral("entries"), list},
-                                     {QStringLiteral("truncated"), truncated}})
-        .toJson(QJsonDocument::Indented);
-}
-
-QByteArray AllPairsJson(const PairMatrix& delays, const PairMatrix& frequencies) {
-    QJsonArray list;
-    for (int a = 1; a < HighestNumber; ++a) {
-        for (int b = a + 1; b <= HighestNumber; ++b) {
-            list.append(QJsonObject{{QStringLiteral("pair"), QStringLiteral("%1-%2").arg(a).arg(b)},
-                                    {QStringLiteral("delay"), delays.At(a, b)},
-                                    {QStringLiteral("frequency"), frequencies.At(a, b)}});
-        }
-    }
-    return QJsonDocument(QJsonObject{{QStringLiteral("pairs"), list}})
-        .toJson(QJsonDocument::Indented);
-}
-
 int RunPairs(Invocation& call) {
-    const QString listing = call.options.Value(QStringLiteral("listing"));
-    bool isSize = false;
-    const int size = listing.toInt(&isSize);
-    const QStringList named{QStringLiteral("ambo"), QStringLiteral("freq"), QStringLiteral("all"),
-                            QStringLiteral("late")};
-    if (!named.contains(listing) && !(isSize && size >= 3 && size <= 10)) {
+    const std::optional<PairListingChoice> choice =
+        PairListingFromKey(call.options.Value(QStringLiteral("listing")));
+    if (!choice) {
         return Fail(call.err, ExitUsageError,
                     CliText::tr("--listing vuole ambo, freq, all, late o una lunghezza da 3 a 10"));
-    }
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (listing == QLatin1String("late") && format != QLatin1String("text")) {
-        return Fail(call.err, ExitUsageError,
-                    CliText::tr("--listing late ha solo il formato text"));
     }
     int code = ExitSuccess;
     const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
     if (!period) {
         return code;
     }
-    const DrawArchive& archive = call.state.Archive();
-    const QString pageDate = archive.DrawDateText(period->PeriodEnd);
-    const QString latestDate = archive.DrawDateText(archive.LatestDraw());
-    const PairMatrix delays = CalcolaRitardoAmbi(archive, *period);
-    QStringList text;
-    QString page;
-    QByteArray json;
-    if (listing == QLatin1String("all")) {
-        const PairMatrix frequencies = CalcolaFrequenzaAmbi(archive, *period);
-        text = AllPairsReport(delays, frequencies);
-        page = AllPairsPage(delays, frequencies, pageDate, latestDate);
-        json = AllPairsJson(delays, frequencies);
-    } else if (listing == QLatin1String("late")) {
-        text = LatePairsReport(delays);
-    } else if (isSize) {
-        const SetListing sets = ListSets(delays, size);
-        text = RankedListingReport(sets.entries, TxtListLimit, sets.truncated);
-        page = RankedListingPage(PairListing::Set, size, sets.entries, pageDate, latestDate,
-                                 sets.truncated);
-        json = EntriesJson(sets.entries, sets.truncated);
-    } else {
-        const bool byFrequency = listing == QLatin1String("freq");
-        const std::vector<SetEntry> pairs =
-            RankPairs(byFrequency ? CalcolaFrequenzaAmbi(archive, *period) : delays);
-        text = RankedListingReport(pairs, static_cast<int>(pairs.size()) - 1);
-        page = RankedListingPage(byFrequency ? PairListing::Frequency : PairListing::Delay, 0,
-                                 pairs, pageDate, latestDate);
-        json = EntriesJson(pairs, false);
-    }
+    const PairListingResult result =
+        ComputePairListing(call.state.Archive(), *period, choice->listing, choice->setSize);
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
     if (format == QLatin1String("html")) {
         // The page declares ISO-8859-1, so it is written in it.
         call.out.flush();
         const auto encoding = call.out.encoding();
         call.out.setEncoding(QStringConverter::Latin1);
-        call.out << page;
+        call.out << PairListingPage(result);
         call.out.flush();
         call.out.setEncoding(encoding);
     } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(json);
+        call.out << QString::fromUtf8(PairListingJson(result));
     } else {
-        for (const QString& line : text) {
+        for (const QString& line : PairListingText(result)) {
             call.out << line << '\n';
         }
     }

@@ -2,6 +2,7 @@
 
 #include "draw_archive.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,11 @@ namespace radar {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, PairCount> PairPositions{{
+class DrawnText {
+    Q_DECLARE_TR_FUNCTIONS(DrawnNumbers)
+};
+
+constexpr std::array<std::pair<int, int>, PositionPairCount> PairPositions{{
     {0, 1},
     {0, 2},
     {0, 3},
@@ -52,7 +57,43 @@ QString CsvCells(const auto& values) {
     return text;
 }
 
+// `text` right-aligned in `width` characters, or left-aligned for a negative
+// width; a translated heading is never read for placeholders.
+QString Padded(const QString& text, int width) {
+    return QStringLiteral("%1").arg(text, width);
+}
+
+QStringList NumberHeadings() {
+    QStringList headings;
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        headings << QString::number(k);
+    }
+    return headings;
+}
+
 }  // namespace
+
+DrawnNumberSet DistinctDrawNumbers(const DrawArchive& archive, int index) {
+    DrawnNumberSet drawn;
+    for (int p = 1; p <= NumbersPerDraw; ++p) {
+        const int number = archive.DrawNumber(index, p);
+        if (number >= 1 && number <= HighestNumber && !drawn.Contains(number)) {
+            drawn.numbers[static_cast<std::size_t>(drawn.count++)] = number;
+            drawn.mask |= std::uint64_t{1} << number;
+        }
+    }
+    return drawn;
+}
+
+QStringList DrawFiguresHeadings() {
+    return QStringList{DrawnText::tr("Data")} + NumberHeadings() +
+           QStringList{DrawnText::tr("Somma"), DrawnText::tr("Media"), DrawnText::tr("Pari"),
+                       DrawnText::tr("Dispari")};
+}
+
+QStringList PairFiguresHeadings() {
+    return QStringList{DrawnText::tr("Data")} + NumberHeadings() + PairHeaders();
+}
 
 std::vector<DrawFigures> PeriodDrawFigures(const DrawArchive& archive,
                                            const AnalysisPeriod& period) {
@@ -94,8 +135,9 @@ int PairFigureValue(PairFigure figure, int a, int b) {
     return 0;
 }
 
-std::array<int, PairCount> PairFigures(PairFigure figure, const std::array<int, 6>& numbers) {
-    std::array<int, PairCount> figures{};
+std::array<int, PositionPairCount> PairFigures(PairFigure figure,
+                                               const std::array<int, 6>& numbers) {
+    std::array<int, PositionPairCount> figures{};
     for (std::size_t k = 0; k < PairPositions.size(); ++k) {
         const auto [p, q] = PairPositions[k];
         figures[k] = PairFigureValue(figure, numbers[static_cast<std::size_t>(p)],
@@ -137,13 +179,14 @@ std::optional<PairFigure> PairFigureFromKey(const QString& key) {
 }
 
 QString DrawFiguresText(const DrawArchive& archive, const AnalysisPeriod& period) {
-    QString text = QStringLiteral("%1%2%3%4%5%6\n")
-                       .arg(QStringLiteral("Data"), -10)
-                       .arg(Cells(std::array<int, 6>{1, 2, 3, 4, 5, 6}, 4))
-                       .arg(QStringLiteral("Somma"), 7)
-                       .arg(QStringLiteral("Media"), 8)
-                       .arg(QStringLiteral("Pari"), 6)
-                       .arg(QStringLiteral("Dispari"), 9);
+    // Date, the six numbers, sum, average, even, odd.
+    constexpr std::array<int, 11> Widths{-10, 4, 4, 4, 4, 4, 4, 7, 8, 6, 9};
+    const QStringList headings = DrawFiguresHeadings();
+    QString text;
+    for (std::size_t k = 0; k < Widths.size(); ++k) {
+        text += Padded(headings.at(static_cast<qsizetype>(k)), Widths[k]);
+    }
+    text += QLatin1Char('\n');
     for (const DrawFigures& row : PeriodDrawFigures(archive, period)) {
         text += QStringLiteral("%1%2%3%4%5%6\n")
                     .arg(archive.DrawDateText(row.index), -10)
@@ -187,11 +230,14 @@ QByteArray DrawFiguresJson(const DrawArchive& archive, const AnalysisPeriod& per
 
 QString PairFiguresText(const DrawArchive& archive, const AnalysisPeriod& period,
                         PairFigure figure) {
-    QString text = QStringLiteral("%1%2   ")
-                       .arg(QStringLiteral("Data"), -10)
-                       .arg(Cells(std::array<int, 6>{1, 2, 3, 4, 5, 6}, 4));
-    for (const QString& header : PairHeaders()) {
-        text += QStringLiteral("%1").arg(header, 5);
+    const QStringList headings = PairFiguresHeadings();
+    QString text = Padded(headings.at(0), -10);
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        text += Padded(headings.at(k), 4);
+    }
+    text += QStringLiteral("   ");
+    for (qsizetype k = 1 + NumbersPerDraw; k < headings.size(); ++k) {
+        text += Padded(headings.at(k), 5);
     }
     text += QLatin1Char('\n');
     for (const DrawFigures& row : PeriodDrawFigures(archive, period)) {
@@ -225,7 +271,7 @@ QByteArray PairFiguresJson(const DrawArchive& archive, const AnalysisPeriod& per
     for (const DrawFigures& row : PeriodDrawFigures(archive, period)) {
         QJsonObject pairs;
         const auto figures = PairFigures(figure, row.numbers);
-        for (int k = 0; k < PairCount; ++k) {
+        for (int k = 0; k < PositionPairCount; ++k) {
             pairs.insert(headers.at(k), figures[static_cast<std::size_t>(k)]);
         }
         rows.append(QJsonObject{{QStringLiteral("index"), row.index},

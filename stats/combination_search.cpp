@@ -1,12 +1,14 @@
 #include "combination_search.h"
 
 #include "core/draw_archive.h"
+#include "core/drawn_numbers.h"
 #include "core/program_info.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <bit>
 
 namespace radar {
 
@@ -16,18 +18,22 @@ class SearchText {
     Q_DECLARE_TR_FUNCTIONS(CombinationSearch)
 };
 
-int Matches(const DrawArchive& archive, int index, const std::vector<int>& numbers) {
-    int matches = 0;
-    for (int p = 1; p <= NumbersPerDraw; ++p) {
-        const int drawn = archive.DrawNumber(index, p);
-        if (drawn <= 0) {
-            continue;
-        }
-        for (const int chosen : numbers) {
-            matches += drawn == chosen ? 1 : 0;
+// The chosen numbers as a DrawnNumberSet mask; numbers outside 1..42 match
+// nothing.
+std::uint64_t ChosenMask(const std::vector<int>& numbers) {
+    std::uint64_t mask = 0;
+    for (const int number : numbers) {
+        if (number >= 1 && number <= HighestNumber) {
+            mask |= std::uint64_t{1} << number;
         }
     }
-    return matches;
+    return mask;
+}
+
+// How many of the chosen numbers the draw holds, each drawn number counted
+// once: a damaged record repeating a number cannot make a draw qualify.
+int Matches(const DrawArchive& archive, int index, std::uint64_t chosen) {
+    return std::popcount(DistinctDrawNumbers(archive, index).mask & chosen);
 }
 
 QString DrawLine(const DrawArchive& archive, int index) {
@@ -51,10 +57,11 @@ CombinationSearch SearchCombination(const DrawArchive& archive, const AnalysisPe
     int maxDelay = 0;
     const int start = std::max(period.PeriodStart, 1);
     const int end = std::min(period.PeriodEnd, archive.DrawCount());
+    const std::uint64_t chosen = ChosenMask(numbers);
     for (int i = end; i >= start; --i) {
         ++walked;
         ++sinceLast;
-        if (Matches(archive, i, numbers) < sorte) {
+        if (Matches(archive, i, chosen) < sorte) {
             continue;
         }
         if (search.qualifyingDraws.empty()) {

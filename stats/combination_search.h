@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis_period.h"
+#include "core/lotto_game.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -12,7 +13,6 @@ namespace radar {
 class DrawArchive;
 
 inline constexpr int MaxSearchNumbers = 10;
-inline constexpr int MaxSorte = 5;  // Estratto, Ambo, Terno, Quaterna, Cinquina
 
 // In which draws of the period did at least `sorte` of `numbers` come out?
 // The draws are walked from the period's end back to its start.

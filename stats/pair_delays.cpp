@@ -1,9 +1,13 @@
 #include "pair_delays.h"
 
 #include "core/draw_archive.h"
+#include "core/drawn_numbers.h"
 #include "core/table_page_frame.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace radar {
 
@@ -15,36 +19,16 @@ class PairText {
 
 const QString RuleLine = QString(59, QLatin1Char('-'));
 
-// The six numbers of a draw without repeats, so a damaged record cannot count
-// a pair twice.
-int DistinctNumbers(const DrawArchive& archive, int index, std::array<int, 6>& numbers) {
-    int count = 0;
-    for (int p = 1; p <= NumbersPerDraw; ++p) {
-        const int n = archive.DrawNumber(index, p);
-        if (n < 1 || n > HighestNumber) {
-            continue;
-        }
-        if (std::find(numbers.begin(), numbers.begin() + count, n) == numbers.begin() + count) {
-            numbers[static_cast<std::size_t>(count++)] = n;
-        }
-    }
-    return count;
-}
-
 template <typename Visit>
 void ForEachPairDrawn(const DrawArchive& archive, const AnalysisPeriod& period, Visit visit) {
     const int start = std::max(period.PeriodStart, 1);
     const int end = std::min(period.PeriodEnd, archive.DrawCount());
-    std::array<int, 6> numbers{};
     for (int i = end; i >= start; --i) {
-        const int count = DistinctNumbers(archive, i, numbers);
-        for (int x = 0; x < count; ++x) {
-            for (int y = x + 1; y < count; ++y) {
-                const int a = std::min(numbers[static_cast<std::size_t>(x)],
-                                       numbers[static_cast<std::size_t>(y)]);
-                const int b = std::max(numbers[static_cast<std::size_t>(x)],
-                                       numbers[static_cast<std::size_t>(y)]);
-                visit(a, b, i);
+        // Distinct numbers only, so a damaged record cannot count a pair twice.
+        const DrawnNumberSet drawn = DistinctDrawNumbers(archive, i);
+        for (const int* x = drawn.begin(); x != drawn.end(); ++x) {
+            for (const int* y = x + 1; y != drawn.end(); ++y) {
+                visit(std::min(*x, *y), std::max(*x, *y), i);
             }
         }
     }
@@ -66,27 +50,28 @@ QString PairLabel(int a, int b) {
 struct SetSize {
     int size;
     int threshold;
-    const char* caption;
-    const char* heading;
+    const char* caption;      // of the page's table
+    const char* heading;      // of the page's label column
+    const char* gridHeading;  // of the grid's label column
 };
 
 constexpr std::array<SetSize, 8> SetSizes{{
     {3, 40, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in terzina"),
-     QT_TRANSLATE_NOOP("PairDelays", "terzina")},
+     QT_TRANSLATE_NOOP("PairDelays", "terzina"), QT_TRANSLATE_NOOP("PairDelays", "Terzina")},
     {4, 40, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in quartina"),
-     QT_TRANSLATE_NOOP("PairDelays", "quartina")},
+     QT_TRANSLATE_NOOP("PairDelays", "quartina"), QT_TRANSLATE_NOOP("PairDelays", "Quartina")},
     {5, 40, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in cinquina"),
-     QT_TRANSLATE_NOOP("PairDelays", "cinquina")},
+     QT_TRANSLATE_NOOP("PairDelays", "cinquina"), QT_TRANSLATE_NOOP("PairDelays", "Cinquina")},
     {6, 40, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in sestina"),
-     QT_TRANSLATE_NOOP("PairDelays", "sestina")},
+     QT_TRANSLATE_NOOP("PairDelays", "sestina"), QT_TRANSLATE_NOOP("PairDelays", "Sestina")},
     {7, 30, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in settina"),
-     QT_TRANSLATE_NOOP("PairDelays", "settina")},
+     QT_TRANSLATE_NOOP("PairDelays", "settina"), QT_TRANSLATE_NOOP("PairDelays", "Settina")},
     {8, 30, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in ottina"),
-     QT_TRANSLATE_NOOP("PairDelays", "ottina")},
+     QT_TRANSLATE_NOOP("PairDelays", "ottina"), QT_TRANSLATE_NOOP("PairDelays", "Ottina")},
     {9, 27, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in novina"),
-     QT_TRANSLATE_NOOP("PairDelays", "novina")},
+     QT_TRANSLATE_NOOP("PairDelays", "novina"), QT_TRANSLATE_NOOP("PairDelays", "Nonina")},
     {10, 24, QT_TRANSLATE_NOOP("PairDelays", "Tabella ritardo ambo in decina"),
-     QT_TRANSLATE_NOOP("PairDelays", "decina")},
+     QT_TRANSLATE_NOOP("PairDelays", "decina"), QT_TRANSLATE_NOOP("PairDelays", "Decina")},
 }};
 
 const SetSize* FindSize(int size) {
@@ -155,34 +140,6 @@ class SetEnumerator {
     SetListing& listing_;
     std::array<int, 10> chosen_{};
 };
-
-QStringList ClosingRows(int columns, const QString& latestDate) {
-    const QString open =
-        QStringLiteral("<tr align=\"center\"><td colspan=\"%1\" class=\"rf\">").arg(columns);
-    return {
-        open + QStringLiteral("<b>") + PairText::tr("ritardo storico ????") +
-            QStringLiteral("</b></td></tr>"),
-        open + QStringLiteral("<b>") + PairText::tr("ritardo teorico ????") +
-            QStringLiteral("</b></td></tr>"),
-        open + QStringLiteral("<i>") + PairText::tr("aggiornata il") + QStringLiteral("</i> ") +
-            latestDate + QStringLiteral("</td></tr>"),
-    };
-}
-
-QString BuildPage(const QStringList& content, const QString& pageDate) {
-    TablePageFrame frame;
-    frame.heading1 = PairText::tr("Le Tabelle di VelmoraLotto Zived");
-    frame.heading2 = PairText::tr("Lunghette");
-    frame.updatedDrawDate = pageDate;
-    frame.styleLines = TablePageFrame::PairTableStyle();
-    frame.contentLines = content;
-    return frame.Build();
-}
-
-QString TruncationNotice() {
-    return PairText::tr("Elenco interrotto: più di %1 insiemi raggiungono la soglia.")
-        .arg(SetTableCapacity);
-}
 
 }  // namespace
 
@@ -272,105 +229,367 @@ SetListing ListSets(const PairMatrix& delays, int size) {
 
 std::vector<SetEntry> RankPairs(const PairMatrix& values) {
     std::vector<SetEntry> table;
-    table.reserve(PairCountAll);
+    table.reserve(NumberPairCount);
     ForEachPair([&](int a, int b) { table.push_back(SetEntry{values.At(a, b), PairLabel(a, b)}); });
     Sort2(table);
     return table;
 }
 
-QStringList RankedListingReport(const std::vector<SetEntry>& entries, int lastIndex,
-                                bool truncated) {
-    QStringList lines{RuleLine};
-    const int last = std::min(lastIndex, static_cast<int>(entries.size()) - 1);
-    for (int k = 0; k <= last; ++k) {
-        const SetEntry& e = entries[static_cast<std::size_t>(k)];
-        lines << QString::number(e.score) + QStringLiteral(" | ") + e.label;
+QString PairGridLabel(int a, int b) {
+    return QStringLiteral("%1-%2").arg(a, 2, 10, QLatin1Char('0')).arg(b, 2, 10, QLatin1Char('0'));
+}
+
+QString GridLabel(const QString& label) {
+    QStringList numbers = label.split(QLatin1Char('-'));
+    for (QString& number : numbers) {
+        number = number.rightJustified(2, QLatin1Char('0'));
     }
-    if (truncated) {
-        lines << TruncationNotice();
+    return numbers.join(QLatin1Char('-'));
+}
+
+namespace {
+
+struct ListingKey {
+    PairListing listing;
+    const char* key;
+};
+
+constexpr std::array<ListingKey, 4> ListingKeys{{
+    {PairListing::Delay, "ambo"},
+    {PairListing::Frequency, "freq"},
+    {PairListing::AllPairs, "all"},
+    {PairListing::LatePairs, "late"},
+}};
+
+QStringList ClosingRows(int columns, const QString& latestDate) {
+    const QString open =
+        QStringLiteral("<tr align=\"center\"><td colspan=\"%1\" class=\"rf\">").arg(columns);
+    return {
+        open + QStringLiteral("<b>") + PairText::tr("ritardo storico ????") +
+            QStringLiteral("</b></td></tr>"),
+        open + QStringLiteral("<b>") + PairText::tr("ritardo teorico ????") +
+            QStringLiteral("</b></td></tr>"),
+        open + QStringLiteral("<i>") + PairText::tr("aggiornata il") + QStringLiteral("</i> ") +
+            latestDate + QStringLiteral("</td></tr>"),
+    };
+}
+
+QString BuildPage(const QStringList& content, const QString& pageDate) {
+    TablePageFrame frame;
+    frame.heading1 = PairText::tr("Le Tabelle di VelmoraLotto Zived");
+    frame.heading2 = PairText::tr("Lunghette");
+    frame.updatedDrawDate = pageDate;
+    frame.styleLines = TablePageFrame::PairTableStyle();
+    frame.contentLines = content;
+    return frame.Build();
+}
+
+QString TruncationNotice() {
+    return PairText::tr("Elenco interrotto: più di %1 insiemi raggiungono la soglia.")
+        .arg(SetTableCapacity);
+}
+
+QString ListingCaption(PairListing listing, int setSize) {
+    switch (listing) {
+        case PairListing::Delay:
+            return PairText::tr("Tabella ritardo ambo");
+        case PairListing::Frequency:
+            return PairText::tr("Tabella frequenza ambo");
+        case PairListing::Set:
+            if (const SetSize* s = FindSize(setSize)) {
+                return QCoreApplication::translate("PairDelays", s->caption);
+            }
+            return {};
+        case PairListing::AllPairs:
+            return PairText::tr("Tabella ritardi/frequenze ambo");
+        case PairListing::LatePairs:
+            return PairText::tr("Tabella ambi ritardatari");
     }
-    return lines;
+    return {};
 }
 
-QStringList AllPairsReport(const PairMatrix& delays, const PairMatrix& frequencies) {
-    QStringList lines{RuleLine, QString(), PairText::tr(" Ambo  | Rit. - Freq."), QString()};
-    ForEachPair([&](int a, int b) {
-        lines << PairLabel(a, b) + QStringLiteral("  | ") + QString::number(delays.At(a, b)) +
-                     QStringLiteral("  -  ") + QString::number(frequencies.At(a, b));
-    });
-    return lines;
+// What a ranked entry's score is, for the JSON.
+QString ScoreMeaning(PairListing listing) {
+    switch (listing) {
+        case PairListing::Frequency:
+            return QStringLiteral("frequency");
+        case PairListing::Set:
+            return QStringLiteral("leastPairDelay");
+        default:
+            return QStringLiteral("delay");
+    }
 }
 
-QStringList LatePairsReport(const PairMatrix& delays) {
-    QStringList lines{RuleLine};
-    ForEachPair([&](int a, int b) {
-        lines << PairLabel(a, b) + QStringLiteral(" | ") + QString::number(delays.At(a, b));
-    });
-    return lines;
+// The last entry index a ranked listing writes to its text report.
+int LastTextIndex(const PairListingResult& result) {
+    const int last = static_cast<int>(result.entries.size()) - 1;
+    return result.listing == PairListing::Set ? std::min(TxtListLimit, last) : last;
 }
 
-QString RankedListingPage(PairListing listing, int setSize, const std::vector<SetEntry>& entries,
-                          const QString& pageDate, const QString& latestDate, bool truncated) {
-    QString caption;
+const QString TableOpening = QStringLiteral(
+    "<table cellspacing=\"2\" cellpadding=\"4\" border=\"1\" align=\"center\" "
+    "valign=\"middle\" class=\"ra\">");
+
+QString Cell(const QString& cssClass, const QString& text) {
+    return QStringLiteral("<td class=\"") + cssClass + QStringLiteral("\">") + text +
+           QStringLiteral("</td>");
+}
+
+QString Row(const QString& cells) {
+    return QStringLiteral("<tr align=\"center\">") + cells + QStringLiteral("</tr>");
+}
+
+QString CaptionRow(int columns, const QString& caption) {
+    return QStringLiteral("<tr align=\"center\"><td colspan=\"%1\" class=\"rt\">").arg(columns) +
+           caption + QStringLiteral("</td></tr>");
+}
+
+QString RankedPage(const PairListingResult& result) {
     QString firstHeading = PairText::tr("ritardo");
     QString secondHeading = PairText::tr("ambo");
-    int lastIndex = HtmlListLimit;
-    if (listing == PairListing::Delay) {
-        caption = PairText::tr("Tabella ritardo ambo");
-    } else if (listing == PairListing::Frequency) {
-        caption = PairText::tr("Tabella frequenza ambo");
+    if (result.listing == PairListing::Frequency) {
         firstHeading = PairText::tr("frequenza");
-    } else if (const SetSize* s = FindSize(setSize)) {
-        caption = QCoreApplication::translate("PairDelays", s->caption);
+    } else if (const SetSize* s = FindSize(result.setSize);
+               result.listing == PairListing::Set && s != nullptr) {
         secondHeading = QCoreApplication::translate("PairDelays", s->heading);
     }
     QStringList content{
-        QStringLiteral("<table cellspacing=\"2\" cellpadding=\"4\" border=\"1\" align=\"center\" "
-                       "valign=\"middle\" class=\"ra\">"),
-        QStringLiteral("<tr align=\"center\"><td colspan=\"2\" class=\"rt\">") + caption +
-            QStringLiteral("</td></tr>"),
-        QStringLiteral("<tr align=\"center\"><td class=\"rr\">") + firstHeading +
-            QStringLiteral("</td><td class=\"rc\">") + secondHeading + QStringLiteral("</td></tr>"),
+        TableOpening,
+        CaptionRow(2, ListingCaption(result.listing, result.setSize)),
+        Row(Cell(QStringLiteral("rr"), firstHeading) + Cell(QStringLiteral("rc"), secondHeading)),
     };
-    const int last = std::min(lastIndex, static_cast<int>(entries.size()) - 1);
+    const int last = std::min(HtmlListLimit, static_cast<int>(result.entries.size()) - 1);
     for (int k = 0; k <= last; ++k) {
-        const SetEntry& e = entries[static_cast<std::size_t>(k)];
-        content << QStringLiteral("<tr align=\"center\"><td class=\"rr\">") +
-                       QString::number(e.score) + QStringLiteral("</td><td class=\"rc\">") +
-                       e.label + QStringLiteral("</td></tr>");
+        const SetEntry& e = result.entries[static_cast<std::size_t>(k)];
+        content << Row(Cell(QStringLiteral("rr"), QString::number(e.score)) +
+                       Cell(QStringLiteral("rc"), e.label));
     }
-    if (truncated) {
+    if (result.truncated) {
         content << QStringLiteral("<tr align=\"center\"><td colspan=\"2\" class=\"rf\">") +
                        TruncationNotice() + QStringLiteral("</td></tr>");
     }
-    content << ClosingRows(2, latestDate) << QStringLiteral("</table>");
-    return BuildPage(content, pageDate);
+    content << ClosingRows(2, result.latestDate) << QStringLiteral("</table>");
+    return BuildPage(content, result.periodEndDate);
 }
 
-QString AllPairsPage(const PairMatrix& delays, const PairMatrix& frequencies,
-                     const QString& pageDate, const QString& latestDate) {
-    QStringList content{
-        QStringLiteral("<table cellspacing=\"2\" cellpadding=\"4\" border=\"1\" align=\"center\" "
-                       "valign=\"middle\" class=\"ra\">"),
-        QStringLiteral("<tr align=\"center\"><td colspan=\"3\" class=\"rt\">") +
-            PairText::tr("Tabella ritardi/frequenze ambo") + QStringLiteral("</td></tr>"),
-        QStringLiteral("<tr align=\"center\"><td class=\"rc\">") + PairText::tr("ambo") +
-            QStringLiteral("</td><td class=\"rr\">") + PairText::tr("ritardo") +
-            QStringLiteral("</td><td class=\"rr\">") + PairText::tr("frequenza") +
-            QStringLiteral("</td></tr>"),
+// All pairs (pair, delay, frequency) or the late pairs (pair, delay), in pair
+// order.
+QString PairOrderPage(const PairListingResult& result) {
+    const bool withFrequency = result.listing == PairListing::AllPairs;
+    const int columns = withFrequency ? 3 : 2;
+    QString headings = Cell(QStringLiteral("rc"), PairText::tr("ambo")) +
+                       Cell(QStringLiteral("rr"), PairText::tr("ritardo"));
+    if (withFrequency) {
+        headings += Cell(QStringLiteral("rr"), PairText::tr("frequenza"));
+    }
+    QStringList content{TableOpening, CaptionRow(columns, ListingCaption(result.listing, 0)),
+                        Row(headings)};
+    for (const PairFiguresRow& pair : result.pairs) {
+        QString cells = Cell(QStringLiteral("rc"), PairLabel(pair.a, pair.b)) +
+                        Cell(QStringLiteral("rr"), QString::number(pair.delay));
+        if (withFrequency) {
+            cells += Cell(QStringLiteral("rr"), QString::number(pair.frequency));
+        }
+        content << Row(cells);
+    }
+    content << ClosingRows(columns, result.latestDate) << QStringLiteral("</table>");
+    return BuildPage(content, result.periodEndDate);
+}
+
+QJsonArray NumbersOf(const QString& label) {
+    QJsonArray numbers;
+    for (const QString& number : label.split(QLatin1Char('-'))) {
+        numbers.append(number.toInt());
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::optional<PairListingChoice> PairListingFromKey(const QString& key) {
+    for (const ListingKey& k : ListingKeys) {
+        if (key == QLatin1String(k.key)) {
+            return PairListingChoice{k.listing, 0};
+        }
+    }
+    bool isSize = false;
+    const int size = key.toInt(&isSize);
+    if (isSize && FindSize(size) != nullptr && key == QString::number(size)) {
+        return PairListingChoice{PairListing::Set, size};
+    }
+    return std::nullopt;
+}
+
+QString PairListingKey(PairListing listing, int setSize) {
+    if (listing == PairListing::Set) {
+        return QString::number(setSize);
+    }
+    for (const ListingKey& k : ListingKeys) {
+        if (k.listing == listing) {
+            return QLatin1String(k.key);
+        }
+    }
+    return {};
+}
+
+PairListingResult ComputePairListing(const DrawArchive& archive, const AnalysisPeriod& period,
+                                     PairListing listing, int setSize) {
+    PairListingResult result;
+    result.listing = listing;
+    result.period = period;
+    result.periodStartDate = archive.DrawDateText(period.PeriodStart);
+    result.periodEndDate = archive.DrawDateText(period.PeriodEnd);
+    result.latestDraw = archive.DrawCount();
+    result.latestDate = archive.DrawDateText(result.latestDraw);
+    switch (listing) {
+        case PairListing::Delay:
+            result.entries = RankPairs(CalcolaRitardoAmbi(archive, period));
+            break;
+        case PairListing::Frequency:
+            result.entries = RankPairs(CalcolaFrequenzaAmbi(archive, period));
+            break;
+        case PairListing::Set: {
+            SetListing sets = ListSets(CalcolaRitardoAmbi(archive, period), setSize);
+            result.setSize = setSize;
+            result.threshold = sets.threshold;
+            result.entries = std::move(sets.entries);
+            result.truncated = sets.truncated;
+            break;
+        }
+        case PairListing::AllPairs:
+        case PairListing::LatePairs: {
+            const PairMatrix delays = CalcolaRitardoAmbi(archive, period);
+            const bool withFrequency = listing == PairListing::AllPairs;
+            const PairMatrix frequencies =
+                withFrequency ? CalcolaFrequenzaAmbi(archive, period) : PairMatrix{};
+            result.pairs.reserve(NumberPairCount);
+            ForEachPair([&](int a, int b) {
+                result.pairs.push_back(PairFiguresRow{a, b, delays.At(a, b), frequencies.At(a, b)});
+            });
+            break;
+        }
+    }
+    return result;
+}
+
+QStringList PairListingText(const PairListingResult& result) {
+    QStringList lines{PairText::tr("%1 - periodo dal %2 al %3")
+                          .arg(ListingCaption(result.listing, result.setSize),
+                               result.periodStartDate, result.periodEndDate),
+                      RuleLine};
+    if (result.Ranked()) {
+        const int last = LastTextIndex(result);
+        for (int k = 0; k <= last; ++k) {
+            const SetEntry& e = result.entries[static_cast<std::size_t>(k)];
+            lines << QString::number(e.score) + QStringLiteral(" | ") + e.label;
+        }
+        if (result.truncated) {
+            lines << TruncationNotice();
+        }
+    } else if (result.listing == PairListing::AllPairs) {
+        lines << QString() << PairText::tr(" Ambo  | Rit. - Freq.") << QString();
+        for (const PairFiguresRow& pair : result.pairs) {
+            lines << PairLabel(pair.a, pair.b) + QStringLiteral("  | ") +
+                         QString::number(pair.delay) + QStringLiteral("  -  ") +
+                         QString::number(pair.frequency);
+        }
+    } else {
+        for (const PairFiguresRow& pair : result.pairs) {
+            lines << PairLabel(pair.a, pair.b) + QStringLiteral(" | ") +
+                         QString::number(pair.delay);
+        }
+    }
+    return lines;
+}
+
+QString PairListingPage(const PairListingResult& result) {
+    return result.Ranked() ? RankedPage(result) : PairOrderPage(result);
+}
+
+QByteArray PairListingJson(const PairListingResult& result) {
+    QJsonObject json{
+        {QStringLiteral("listing"), PairListingKey(result.listing, result.setSize)},
+        {QStringLiteral("period"),
+         QJsonObject{{QStringLiteral("startIndex"), result.period.PeriodStart},
+                     {QStringLiteral("endIndex"), result.period.PeriodEnd},
+                     {QStringLiteral("start"), result.periodStartDate},
+                     {QStringLiteral("end"), result.periodEndDate}}},
+        {QStringLiteral("latestDraw"), QJsonObject{{QStringLiteral("index"), result.latestDraw},
+                                                   {QStringLiteral("date"), result.latestDate}}},
     };
-    ForEachPair([&](int a, int b) {
-        content << QStringLiteral("<tr align=\"center\"><td class=\"rc\">") + PairLabel(a, b) +
-                       QStringLiteral("</td><td class=\"rr\">") + QString::number(delays.At(a, b)) +
-                       QStringLiteral("</td><td class=\"rr\">") +
-                       QString::number(frequencies.At(a, b)) + QStringLiteral("</td></tr>");
-    });
-    content << ClosingRows(3, latestDate) << QStringLiteral("</table>");
-    return BuildPage(content, pageDate);
+    if (result.Ranked()) {
+        QJsonArray entries;
+        for (const SetEntry& entry : result.entries) {
+            entries.append(QJsonObject{{QStringLiteral("score"), entry.score},
+                                       {QStringLiteral("label"), entry.label},
+                                       {QStringLiteral("numbers"), NumbersOf(entry.label)}});
+        }
+        json.insert(QStringLiteral("scoreMeaning"), ScoreMeaning(result.listing));
+        json.insert(QStringLiteral("entries"), entries);
+        json.insert(QStringLiteral("truncated"), result.truncated);
+        if (result.listing == PairListing::Set) {
+            json.insert(QStringLiteral("setSize"), result.setSize);
+            json.insert(QStringLiteral("threshold"), result.threshold);
+            json.insert(QStringLiteral("tableCapacity"), SetTableCapacity);
+        }
+    } else {
+        const bool withFrequency = result.listing == PairListing::AllPairs;
+        QJsonArray pairs;
+        for (const PairFiguresRow& pair : result.pairs) {
+            QJsonObject row{{QStringLiteral("pair"), PairLabel(pair.a, pair.b)},
+                            {QStringLiteral("numbers"), QJsonArray{pair.a, pair.b}},
+                            {QStringLiteral("delay"), pair.delay}};
+            if (withFrequency) {
+                row.insert(QStringLiteral("frequency"), pair.frequency);
+            }
+            pairs.append(row);
+        }
+        json.insert(QStringLiteral("pairs"), pairs);
+    }
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
-QString PairGridLabel(int a, int b) {
-    return QStringLiteral("%1-%2").arg(a, 2, 10, QLatin1Char('0')).arg(b, 2, 10, QLatin1Char('0'));
+QStringList PairListingGridHeadings(PairListing listing, int setSize) {
+    const QString delay = PairText::tr("Ritardo");
+    const QString pairs = PairText::tr("Ambi");
+    switch (listing) {
+        case PairListing::Frequency:
+            return {pairs, PairText::tr("Frequenza")};
+        case PairListing::Set: {
+            const SetSize* s = FindSize(setSize);
+            return {s != nullptr ? QCoreApplication::translate("PairDelays", s->gridHeading)
+                                 : QString(),
+                    delay};
+        }
+        case PairListing::AllPairs:
+            return {pairs, delay, PairText::tr("Frequenza")};
+        default:
+            return {pairs, delay};
+    }
+}
+
+GridRows PairListingGrid(const PairListingResult& result) {
+    GridRows grid;
+    grid.headings = PairListingGridHeadings(result.listing, result.setSize);
+    if (result.Ranked()) {
+        grid.rows.reserve(result.entries.size());
+        for (const SetEntry& entry : result.entries) {
+            grid.rows.push_back(
+                {GridCell::Text(GridLabel(entry.label)), GridCell::Number(entry.score)});
+        }
+    } else {
+        const bool withFrequency = result.listing == PairListing::AllPairs;
+        grid.rows.reserve(result.pairs.size());
+        for (const PairFiguresRow& pair : result.pairs) {
+            GridRow row{GridCell::Text(PairGridLabel(pair.a, pair.b)),
+                        GridCell::Number(pair.delay)};
+            if (withFrequency) {
+                row.push_back(GridCell::Number(pair.frequency));
+            }
+            grid.rows.push_back(std::move(row));
+        }
+    }
+    return grid;
 }
 
 }  // namespace radar

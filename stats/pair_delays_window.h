@@ -3,12 +3,12 @@
 #include "core/analysis_period.h"
 #include "pair_delays.h"
 
-#include <QDialog>
+#include "ui/radar_dialog.h"
+
 #include <QPointer>
 #include <array>
 
 class QPushButton;
-class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 
@@ -16,22 +16,21 @@ namespace radar {
 
 class ClockStatusBar;
 class HtmlView;
-class PairGridModel;
+class GridRowsModel;
 class RadarState;
 class ReportPane;
 class TFormCalendari;
 
 // The pair delay window: pairs ranked by delay or by frequency, the sets of 3
-// to 10 numbers whose every pair is late enough, and every pair with both
-// figures. Each listing fills the text report and the page (and, for all the
-// pairs, the grid) with what radar-cli writes for the same period.
-class TFormRitardiAmbo2 : public QDialog {
+// to 10 numbers whose every pair is late enough, every pair with both figures
+// and every pair with its delay. Each listing fills the text report, the page
+// and the grid from one result, with what radar-cli writes for the same period.
+class TFormRitardiAmbo2 : public RadarDialog {
     Q_OBJECT
 
   public:
     TFormRitardiAmbo2(RadarState& state, TFormCalendari* periodWindow,
                       QWidget* mainWindow = nullptr);
-    ~TFormRitardiAmbo2() override;
 
     ReportPane* Report() const { return memoEdit_; }
     HtmlView* Page() const { return webBrowser1_; }
@@ -39,42 +38,32 @@ class TFormRitardiAmbo2 : public QDialog {
     QTabWidget* Pages() const { return pages_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
   private:
-    // The sets of 3..10 numbers, one button each.
-    static constexpr int FirstSetSize = 3;
-    static constexpr int LastSetSize = 10;
-
     void BuildControls();
-    void ApplyTexts();
-    void Recompute();
-    void ShowListing(const QStringList& text, const QString& page);
+    void ApplyTexts() override;
+    void Shown() override;
+    // The listings from now on cover the period in force.
+    void TakeCurrentPeriod();
+    // Computes the listing over the window's period and shows it everywhere.
+    void ShowListing(PairListing listing, int setSize = 0);
 
-    void AmboClick();
-    void FrequencyClick();
-    void SetClick(int size);
-    void AllPairsClick();
-    void LatePairsClick();
     void ImpostaPeriodoClick();
 
     RadarState& state_;
     QPointer<TFormCalendari> periodWindow_;
-    QPointer<QWidget> mainWindow_;
 
-    // The delays and the period they were computed for: every listing uses
-    // both, so a page's heading always matches its figures.
-    AnalysisPeriod delayPeriod_;
-    PairMatrix delays_;
+    // The period the listings are computed for: the one in force when the
+    // window was shown, its period last set or "Aggiorna" last pressed.
+    AnalysisPeriod listingPeriod_;
+    // What the grid shows, so its headings follow the language.
+    PairListing gridListing_ = PairListing::AllPairs;
+    int gridSetSize_ = 0;
 
     QTabWidget* pages_ = nullptr;
     ReportPane* memoEdit_ = nullptr;
     HtmlView* webBrowser1_ = nullptr;
     QTableView* sGrid1_ = nullptr;
-    PairGridModel* gridModel_ = nullptr;
-    QSortFilterProxyModel* gridProxy_ = nullptr;
+    GridRowsModel* gridModel_ = nullptr;
     QPushButton* amboButton_ = nullptr;
     QPushButton* frequencyButton_ = nullptr;
     std::array<QPushButton*, LastSetSize - FirstSetSize + 1> setButtons_{};

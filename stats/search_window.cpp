@@ -1,25 +1,19 @@
 #include "search_window.h"
 
-#include "ui/busy_cursor.h"
-
 #include "core/radar_state.h"
+#include "ui/busy_cursor.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
+#include "ui/number_button_grid.h"
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
-#include "ui/window_placement.h"
 
-#include <QApplication>
 #include <QButtonGroup>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,13 +22,11 @@ namespace radar {
 
 namespace {
 
-const QString PlacementKey = QStringLiteral("FormRitardi");
 const QString ReportFamily = QStringLiteral("Ritardi");
 constexpr int NumberCharacters = 2;
 constexpr int DateCharacters = 10;
 constexpr int IndexCharacters = 5;
 constexpr int ButtonsPerRow = 7;
-constexpr int TimePanel = 0;
 // The radio buttons of the sorte come after the ten of the count.
 constexpr int FirstSorteButton = MaxSearchNumbers + 1;
 
@@ -84,16 +76,13 @@ SearchChoice ChooseSorte(int sorte, int count, const SearchSlots& numbers) {
 }
 
 TFormRitardi::TFormRitardi(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow)
-    : QDialog(mainWindow), state_(state), periodWindow_(periodWindow), mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FormRitardi"));
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormRitardi"), mainWindow),
+      state_(state),
+      periodWindow_(periodWindow) {
     BuildControls();
     ApplyTexts();
     RefreshPeriodDisplays();
-    RestoreWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
-}
-
-TFormRitardi::~TFormRitardi() {
-    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+    KeepPlacement();
 }
 
 void TFormRitardi::BuildControls() {
@@ -137,19 +126,15 @@ void TFormRitardi::BuildControls() {
     sorteGroup_->button(requiredMatches_)->setChecked(true);
     connect(sorteGroup_, &QButtonGroup::idClicked, this, &TFormRitardi::SorteClick);
 
-    auto* grid = new QGridLayout;
-    grid->setSpacing(2);
-    for (int number = 1; number <= HighestNumber; ++number) {
-        auto* button = new QPushButton(QString::number(number), this);
-        button->setObjectName(QStringLiteral("ss%1").arg(number, 2, 10, QLatin1Char('0')));
-        button->setAutoDefault(false);
-        // As narrow as two digits allow, so the grid leaves room for the report.
-        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("888")) +
-                              2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin));
-        connect(button, &QPushButton::clicked, this, [this, number] { NumberButtonClick(number); });
-        numberButtons_[static_cast<std::size_t>(number)] = button;
-        grid->addWidget(button, (number - 1) / ButtonsPerRow, (number - 1) % ButtonsPerRow);
-    }
+    // Each number once per search: a picked number stays greyed out until the
+    // search has run.
+    numberGrid_ =
+        new NumberButtonGrid(this, NumberButtonGrid::ButtonKind::Tool, QStringLiteral("ss"), 2);
+    numberGrid_->setColumnCount(ButtonsPerRow);
+    numberGrid_->setPickMark(NumberButtonGrid::PickMark::Disabled);
+    numberGrid_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
+    numberGrid_->setSelectionLimit(numbersInPlay_);
+    connect(numberGrid_, &NumberButtonGrid::numberClicked, this, &TFormRitardi::NumberButtonClick);
 
     auto* chosenRow = new QHBoxLayout;
     chosenRow->setSpacing(3);
@@ -207,7 +192,7 @@ void TFormRitardi::BuildControls() {
     buttons->addStretch(1);
 
     auto* left = new QVBoxLayout;
-    left->addLayout(grid);
+    left->addWidget(numberGrid_);
     left->addLayout(figures);
     left->addLayout(drawnRow);
     left->addStretch(1);
@@ -281,8 +266,11 @@ void TFormRitardi::RefreshPeriodDisplays() {
 }
 
 void TFormRitardi::NumberButtonClick(int number) {
-    // Cannot happen while the count rules hold; it keeps the slots in bounds.
-    if (selectionCount_ >= numbersInPlay_) {
+    // A click the grid refused picks nothing; a full count cannot happen while
+    // the count rules hold, and the check keeps the slots in bounds.
+    const std::vector<int> picked = numberGrid_->selectedNumbers();
+    if (std::find(picked.begin(), picked.end(), number) == picked.end() ||
+        selectionCount_ >= numbersInPlay_) {
         return;
     }
     if (selectionCount_ == 0) {
@@ -294,7 +282,6 @@ void TFormRitardi::NumberButtonClick(int number) {
     ++selectionCount_;
     const auto slot = static_cast<std::size_t>(selectionCount_ - 1);
     searchNumbers_[slot] = number;
-    numberButtons_[static_cast<std::size_t>(number)]->setEnabled(false);
     numberDisplays_[slot]->setText(RightAligned(number, NumberCharacters));
     if (selectionCount_ == numbersInPlay_) {
         Calcola();
@@ -318,6 +305,7 @@ void TFormRitardi::ApplyChoice(const SearchChoice& choice) {
     requiredMatches_ = choice.sorte;
     countGroup_->button(numbersInPlay_)->setChecked(true);
     sorteGroup_->button(requiredMatches_)->setChecked(true);
+    numberGrid_->setSelectionLimit(numbersInPlay_);
     if (choice.search) {
         Calcola();
     } else {
@@ -331,19 +319,14 @@ void TFormRitardi::ApplyChoice(const SearchChoice& choice) {
 }
 
 void TFormRitardi::Calcola() {
-    const BusyCursor busy;
-    QElapsedTimer timer;
-    timer.start();
+    const TimedWork work(*statusBar_);
     const DrawArchive& archive = state_.Archive();
     const CombinationSearch search = SearchCombination(
         archive, state_.Period(), NumbersInPlay(searchNumbers_, numbersInPlay_), requiredMatches_);
     edit1_->setReportLines(CombinationSearchReport(archive, search));
     ShowResult(search);
-    for (int number = 1; number <= HighestNumber; ++number) {
-        numberButtons_[static_cast<std::size_t>(number)]->setEnabled(true);
-    }
+    numberGrid_->clearSelection();
     selectionCount_ = 0;
-    statusBar_->setPanelText(TimePanel, QString::number(timer.elapsed()));
 }
 
 void TFormRitardi::ShowResult(const CombinationSearch& search) {
@@ -379,21 +362,8 @@ void TFormRitardi::ImpostaPeriodoClick() {
     RefreshPeriodDisplays();
 }
 
-void TFormRitardi::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        RefreshPeriodDisplays();
-        if (mainWindow_ != nullptr) {
-            CenterOnWindow(*this, *mainWindow_);
-        }
-    }
-    QDialog::showEvent(event);
-}
-
-void TFormRitardi::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    }
-    QDialog::changeEvent(event);
+void TFormRitardi::Shown() {
+    RefreshPeriodDisplays();
 }
 
 }  // namespace radar

@@ -3,7 +3,8 @@
 #include "combination_search.h"
 #include "core/draw_archive.h"
 
-#include <QDialog>
+#include "ui/radar_dialog.h"
+
 #include <QPointer>
 #include <array>
 #include <optional>
@@ -18,6 +19,7 @@ namespace radar {
 
 class ClockStatusBar;
 class DotMatrixDisplay;
+class NumberButtonGrid;
 class RadarState;
 class ReportPane;
 class TFormCalendari;
@@ -51,12 +53,11 @@ SearchChoice ChooseSorte(int sorte, int count, const SearchSlots& numbers);
 // The statistical search window: the numbers clicked on the grid are looked for
 // in the draws of the period; a draw counts when at least the chosen sorte of
 // them came out. The report is the one radar-cli writes for the same search.
-class TFormRitardi : public QDialog {
+class TFormRitardi : public RadarDialog {
     Q_OBJECT
 
   public:
     TFormRitardi(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow = nullptr);
-    ~TFormRitardi() override;
 
     ReportPane* Report() const { return edit1_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
@@ -65,13 +66,10 @@ class TFormRitardi : public QDialog {
     int NumbersInPlayCount() const { return numbersInPlay_; }
     int RequiredMatches() const { return requiredMatches_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
   private:
     void BuildControls();
-    void ApplyTexts();
+    void ApplyTexts() override;
+    void Shown() override;
     void ShowResultTexts();
     void RefreshPeriodDisplays();
 
@@ -86,7 +84,6 @@ class TFormRitardi : public QDialog {
 
     RadarState& state_;
     QPointer<TFormCalendari> periodWindow_;
-    QPointer<QWidget> mainWindow_;
 
     SearchSlots searchNumbers_{};
     int selectionCount_ = 0;
@@ -101,7 +98,7 @@ class TFormRitardi : public QDialog {
     QButtonGroup* countGroup_ = nullptr;
     QButtonGroup* sorteGroup_ = nullptr;
     std::array<QRadioButton*, MaxSorte> sorteButtons_{};
-    std::array<QPushButton*, HighestNumber + 1> numberButtons_{};  // element 0 unused
+    NumberButtonGrid* numberGrid_ = nullptr;
     std::array<DotMatrixDisplay*, MaxSearchNumbers> numberDisplays_{};
     DotMatrixDisplay* lcdInizio_ = nullptr;
     DotMatrixDisplay* lcdFine_ = nullptr;

@@ -112,59 +112,142 @@ class TestStatsCommands : public QObject {
         QCOMPARE(pairs.code, 0);
         const QJsonObject row =
             QJsonDocument::fromJson(pairs.out.toUtf8()).array().at(0).toObject();
-        QCOMPARE(row.value(QStringLiteral("pairs")).toObject().size(), PairCount);
+        QCOMPARE(row.value(QStringLiteral("pairs")).toObject().size(), PositionPairCount);
         QCOMPARE(Run(dir.path(), {QStringLiteral("extracted"), QStringLiteral("--figures"),
                                   QStringLiteral("halves")})
                      .code,
                  2);
     }
 
-    // radar-cli prints the pair window's report and page from the same code.
+    // radar-cli prints the pair window's report, page and figures from the
+    // same listing.
     void pairsListings_data() {
         QTest::addColumn<QString>("listing");
-        QTest::newRow("ambo") << "ambo";
-        QTest::newRow("terzina") << "3";
-        QTest::newRow("freq") << "freq";
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("ambo") << "ambo" << int(PairListing::Delay) << 2 + NumberPairCount;
+        QTest::newRow("terzina") << "3" << int(PairListing::Set) << -1;
+        QTest::newRow("freq") << "freq" << int(PairListing::Frequency) << 2 + NumberPairCount;
+        QTest::newRow("all") << "all" << int(PairListing::AllPairs) << 2 + 3 + NumberPairCount;
+        QTest::newRow("late") << "late" << int(PairListing::LatePairs) << 2 + NumberPairCount;
     }
     void pairsListings() {
         QFETCH(QString, listing);
+        QFETCH(int, kind);
+        QFETCH(int, lines);
         QTemporaryDir dir;
         test::PrepareProgramFolder(dir.path(), 400);
         RadarState state(dir.path());
         QVERIFY(state.LoadDrawArchive().ok());
         const DrawArchive& archive = state.Archive();
         const AnalysisPeriod period{1, 350};
-        const PairMatrix delays = CalcolaRitardoAmbi(archive, period);
-        std::vector<SetEntry> entries;
-        QStringList expected;
-        if (listing == QLatin1String("3")) {
-            entries = ListSets(delays, 3).entries;
-            expected = RankedListingReport(entries, TxtListLimit);
+        const PairListingResult result =
+            ComputePairListing(archive, period, PairListing(kind), listing.toInt());
+        QCOMPARE(int(result.listing), kind);
+        const QStringList expected = PairListingText(result);
+        if (lines > 0) {
+            QCOMPARE(expected.size(), lines);
         } else {
-            entries = RankPairs(
-                listing == QLatin1String("freq") ? CalcolaFrequenzaAmbi(archive, period) : delays);
-            expected = RankedListingReport(entries, int(entries.size()) - 1);
+            // More sets than the text lists.
+            QVERIFY(int(result.entries.size()) > TxtListLimit + 1);
+            QCOMPARE(expected.size(), 2 + TxtListLimit + 1);
         }
+        QVERIFY(expected.first().endsWith(
+            QStringLiteral(" - periodo dal %1 al %2")
+                .arg(archive.DrawDateText(1), archive.DrawDateText(350))));
+
         const QStringList arguments{QStringLiteral("pairs"), QStringLiteral("--listing"), listing,
                                     QStringLiteral("--end"), QStringLiteral("350")};
         const CliResult text = Run(dir.path(), arguments);
         QCOMPARE(text.code, 0);
         QCOMPARE(text.out, expected.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+
         const CliResult json = Run(dir.path(), arguments + QStringList{QStringLiteral("--format"),
                                                                        QStringLiteral("json")});
-        const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8())
-                                    .object()
-                                    .value(QStringLiteral("entries"))
-                                    .toArray();
-        QCOMPARE(list.size(), int(entries.size()));
-        if (!entries.empty()) {
+        QCOMPARE(json.code, 0);
+        QCOMPARE(json.out.toUtf8(), PairListingJson(result));
+        const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
+        QCOMPARE(o.value(QStringLiteral("listing")).toString(), listing);
+        QCOMPARE(
+            o.value(QStringLiteral("period")).toObject().value(QStringLiteral("endIndex")).toInt(),
+            350);
+        if (result.Ranked()) {
+            const QJsonArray list = o.value(QStringLiteral("entries")).toArray();
+            QCOMPARE(list.size(), int(result.entries.size()));
             QCOMPARE(list.at(0).toObject().value(QStringLiteral("label")).toString(),
-                     entries.front().label);
+                     result.entries.front().label);
+        } else {
+            QCOMPARE(o.value(QStringLiteral("pairs")).toArray().size(), NumberPairCount);
         }
+
         const CliResult html = Run(dir.path(), arguments + QStringList{QStringLiteral("--format"),
                                                                        QStringLiteral("html")});
+        QCOMPARE(html.code, 0);
+        QCOMPARE(html.out, PairListingPage(result));
         QVERIFY(html.out.startsWith(QStringLiteral("<HTML><HEAD>\r\n")));
         QVERIFY(html.out.contains(archive.DrawDateText(350)));
+        QVERIFY(html.out.contains(archive.DrawDateText(400)));
+    }
+
+    void pairsUsageErrors_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("no listing") << QStringList();
+        QTest::newRow("pairs of two")
+            << QStringList{QStringLiteral("--listing"), QStringLiteral("2")};
+        QTest::newRow("eleven") << QStringList{QStringLiteral("--listing"), QStringLiteral("11")};
+        QTest::newRow("word") << QStringList{QStringLiteral("--listing"), QStringLiteral("best")};
+        QTest::newRow("csv") << QStringList{QStringLiteral("--listing"), QStringLiteral("late"),
+                                            QStringLiteral("--format"), QStringLiteral("csv")};
+    }
+    void pairsUsageErrors() {
+        QFETCH(QStringList, options);
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 10);
+        const CliResult r = Run(dir.path(), QStringList{QStringLiteral("pairs")} + options);
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!r.err.isEmpty());
+    }
+
+    // The headings of the drawn-numbers text follow the language, as the
+    // window's grids do.
+    void extractedHeadingsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("heading");
+        const QString numbers = QStringLiteral("   1   2   3   4   5   6");
+        QTest::newRow("it draws") << "it" << QString()
+                                  << QStringLiteral("Data      ") + numbers +
+                                         QStringLiteral("  Somma   Media  Pari  Dispari");
+        QTest::newRow("en draws") << "en" << QString()
+                                  << QStringLiteral("Date      ") + numbers +
+                                         QStringLiteral("    Sum Average  Even      Odd");
+        QTest::newRow("it pairs") << "it"
+                                  << "sums" << QStringLiteral("Data      ") + numbers;
+        QTest::newRow("en pairs") << "en"
+                                  << "sums" << QStringLiteral("Date      ") + numbers;
+    }
+    void extractedHeadingsFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, figures);
+        QFETCH(QString, heading);
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 3);
+        QStringList arguments{QStringLiteral("extracted")};
+        if (!figures.isEmpty()) {
+            arguments << QStringLiteral("--figures") << figures;
+        }
+        const CliResult r = test::RunCli(dir.path(), arguments, language);
+        QCOMPARE(r.code, 0);
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 3);
+        if (figures.isEmpty()) {
+            QCOMPARE(lines.first(), heading);
+        } else {
+            QCOMPARE(lines.first(),
+                     heading + QStringLiteral("     1-2  1-3  1-4  1-5  1-6  2-3  2-4  "
+                                              "2-5  2-6  3-4  3-5  3-6  4-5  4-6  5-6"));
+        }
     }
 
     void pairFigureValues_data() {

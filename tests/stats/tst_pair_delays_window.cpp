@@ -24,13 +24,6 @@ constexpr int DrawCount = 60;
 const QDate FirstDrawDate(2024, 1, 1);
 const QString RuleLine(59, QLatin1Char('-'));
 
-// The listings, as the data tables name them.
-constexpr int ByDelay = 0;
-constexpr int ByFrequency = 1;
-constexpr int Sets = 2;
-constexpr int AllPairs = 3;
-constexpr int LatePairs = 4;
-
 // Daily draws of 30..35, except these, so every pair delay at draw 60 is
 // known by hand:
 //   5-7: 59, 6-7: 58, 3-25: 55, 3-17: 41, 17-25: 40 (the triple threshold),
@@ -105,11 +98,27 @@ struct Window {
         const QAbstractItemModel* model = pairs.Grid()->model();
         return model->data(model->index(row, column)).toString();
     }
-    PairMatrix Delays() const { return CalcolaRitardoAmbi(state.Archive(), state.Period()); }
-    PairMatrix Frequencies() const { return CalcolaFrequenzaAmbi(state.Archive(), state.Period()); }
-    QString PageDate() const { return state.Archive().DrawDateText(state.Period().PeriodEnd); }
-    QString LatestDate() const {
-        return state.Archive().DrawDateText(state.Archive().LatestDraw());
+    QString Heading(int column) const {
+        return pairs.Grid()->model()->headerData(column, Qt::Horizontal).toString();
+    }
+    QStringList Headings() const {
+        QStringList headings;
+        for (int column = 0; column < pairs.Grid()->model()->columnCount(); ++column) {
+            headings << Heading(column);
+        }
+        return headings;
+    }
+    QStringList Row(int row) const {
+        QStringList cells;
+        for (int column = 0; column < pairs.Grid()->model()->columnCount(); ++column) {
+            cells << Cell(row, column);
+        }
+        return cells;
+    }
+    int GridRowCount() const { return pairs.Grid()->model()->rowCount(); }
+    // The listing the window shows for the period now in force.
+    PairListingResult Listing(PairListing listing, int setSize = 0) const {
+        return ComputePairListing(state.Archive(), state.Period(), listing, setSize);
     }
     RadarState& state;
     TFormCalendari period;
@@ -126,18 +135,19 @@ class TestPairDelaysWindow : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    // Every listing shows what the report writers give for the same period.
+    // Every listing fills the text, the page and the grid with what the
+    // listing's writers give for the same period.
     void listingsMatchTheWriters_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("listing");
         QTest::addColumn<int>("size");
-        QTest::newRow("Ambo") << "SpeedButton1" << ByDelay << 0;
-        QTest::newRow("Freq. ambi") << "SpeedButton8" << ByFrequency << 0;
+        QTest::newRow("Ambo") << "SpeedButton1" << int(PairListing::Delay) << 0;
+        QTest::newRow("Freq. ambi") << "SpeedButton8" << int(PairListing::Frequency) << 0;
         for (int size = 3; size <= 10; ++size) {
-            QTest::addRow("set of %d", size) << ButtonOfSize(size) << Sets << size;
+            QTest::addRow("set of %d", size) << ButtonOfSize(size) << int(PairListing::Set) << size;
         }
-        QTest::newRow("Tutti gli ambi") << "SpeedButton11" << AllPairs << 0;
-        QTest::newRow("Ambi ritardatari") << "SpeedButton108" << LatePairs << 0;
+        QTest::newRow("Tutti gli ambi") << "SpeedButton11" << int(PairListing::AllPairs) << 0;
+        QTest::newRow("Ambi ritardatari") << "SpeedButton108" << int(PairListing::LatePairs) << 0;
     }
     void listingsMatchTheWriters() {
         QFETCH(QString, button);
@@ -146,39 +156,79 @@ class TestPairDelaysWindow : public QObject {
         Fixture f;
         Window w(f.state);
         QCOMPARE(w.pairs.StatusBar()->panelText(0), QString());
-
-        const PairMatrix delays = w.Delays();
-        QStringList text;
-        QString page;
-        if (listing == ByDelay || listing == ByFrequency) {
-            const bool delay = listing == ByDelay;
-            const std::vector<SetEntry> ranked = RankPairs(delay ? delays : w.Frequencies());
-            text = RankedListingReport(ranked, PairCountAll - 1);
-            page = RankedListingPage(delay ? PairListing::Delay : PairListing::Frequency, 0, ranked,
-                                     w.PageDate(), w.LatestDate());
-        } else if (listing == Sets) {
-            const SetListing sets = ListSets(delays, size);
-            text = RankedListingReport(sets.entries, TxtListLimit, sets.truncated);
-            page = RankedListingPage(PairListing::Set, size, sets.entries, w.PageDate(),
-                                     w.LatestDate(), sets.truncated);
-        } else if (listing == AllPairs) {
-            text = AllPairsReport(delays, w.Frequencies());
-            page = AllPairsPage(delays, w.Frequencies(), w.PageDate(), w.LatestDate());
-        } else {
-            text = LatePairsReport(delays);
-        }
+        const PairListingResult result = w.Listing(PairListing(listing), size);
 
         w.Click(button);
-        QCOMPARE(w.Text(), text);
-        if (page.isEmpty()) {
-            QVERIFY(w.PageText().isEmpty());
-        } else {
-            QCOMPARE(w.pairs.Page()->toHtml(), ShownHtml(page));
+        QCOMPARE(w.Text(), PairListingText(result));
+        QCOMPARE(w.pairs.Page()->toHtml(), ShownHtml(PairListingPage(result)));
+        const GridRows grid = PairListingGrid(result);
+        QCOMPARE(w.Headings(), grid.headings);
+        QCOMPARE(w.GridRowCount(), int(grid.rows.size()));
+        const QAbstractItemModel* model = w.pairs.Grid()->model();
+        for (int row = 0; row < w.GridRowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const GridCell& cell = grid.rows[std::size_t(row)][std::size_t(column)];
+                QCOMPARE(w.Cell(row, column), cell.text);
+                QCOMPARE(model->data(model->index(row, column), Qt::UserRole), cell.sortKey);
+            }
         }
-        QCOMPARE(w.pairs.Grid()->model()->rowCount(), listing == AllPairs ? PairCountAll : 0);
         bool ok = false;
         QVERIFY(w.pairs.StatusBar()->panelText(0).toInt(&ok) >= 0);
         QVERIFY(ok);
+    }
+
+    // Each listing replaces what the grid showed, in the listing's own order,
+    // whatever order the previous one was sorted in.
+    void everyListingFillsTheGrid() {
+        Fixture f;
+        Window w(f.state);
+        const QString delay = QStringLiteral("Ritardo");
+        w.Click(QStringLiteral("SpeedButton1"));
+        QCOMPARE(w.Headings(), QStringList({QStringLiteral("Ambi"), delay}));
+        QCOMPARE(w.GridRowCount(), NumberPairCount);
+        QCOMPARE(w.Row(0), QStringList({QStringLiteral("05-07"), QStringLiteral("59")}));
+        QCOMPARE(w.Row(1), QStringList({QStringLiteral("06-07"), QStringLiteral("58")}));
+        QCOMPARE(w.Row(2), QStringList({QStringLiteral("03-25"), QStringLiteral("55")}));
+        QCOMPARE(w.Row(5), QStringList({QStringLiteral("05-06"), QStringLiteral("39")}));
+        QCOMPARE(w.Row(NumberPairCount - 1).at(1), QStringLiteral("0"));
+
+        w.Click(QStringLiteral("SpeedButton8"));
+        QCOMPARE(w.Headings(), QStringList({QStringLiteral("Ambi"), QStringLiteral("Frequenza")}));
+        QCOMPARE(w.GridRowCount(), NumberPairCount);
+        QCOMPARE(w.Cell(0, 1), QString::number(DrawCount));
+
+        w.Click(QStringLiteral("SpeedButton2"));
+        QCOMPARE(w.Headings(), QStringList({QStringLiteral("Terzina"), delay}));
+        QCOMPARE(w.GridRowCount(), 1);
+        QCOMPARE(w.Row(0), QStringList({QStringLiteral("03-17-25"), QStringLiteral("40")}));
+
+        w.Click(QStringLiteral("SetButton10"));
+        QCOMPARE(w.Headings(), QStringList({QStringLiteral("Decina"), delay}));
+        QCOMPARE(w.GridRowCount(), 0);
+
+        w.Click(QStringLiteral("SpeedButton11"));
+        QCOMPARE(w.Headings(),
+                 QStringList({QStringLiteral("Ambi"), delay, QStringLiteral("Frequenza")}));
+        QCOMPARE(w.GridRowCount(), NumberPairCount);
+        QCOMPARE(w.Row(0),
+                 QStringList({QStringLiteral("01-02"), QStringLiteral("0"), QStringLiteral("0")}));
+        QCOMPARE(w.Row(81 + 21),
+                 QStringList({QStringLiteral("03-25"), QStringLiteral("55"), QStringLiteral("1")}));
+
+        w.Click(QStringLiteral("SpeedButton108"));
+        QCOMPARE(w.Headings(), QStringList({QStringLiteral("Ambi"), delay}));
+        QCOMPARE(w.GridRowCount(), NumberPairCount);
+        QCOMPARE(w.Row(0), QStringList({QStringLiteral("01-02"), QStringLiteral("0")}));
+        QCOMPARE(w.Row(81 + 21), QStringList({QStringLiteral("03-25"), QStringLiteral("55")}));
+
+        // Sorted by delay, the late pairs start with a pair never drawn together;
+        // the next listing starts in its own order again.
+        w.ClickHeading(1);
+        QCOMPARE(w.Cell(0, 1), QStringLiteral("0"));
+        QCOMPARE(w.Cell(NumberPairCount - 1, 1), QStringLiteral("59"));
+        w.Click(QStringLiteral("SpeedButton1"));
+        QCOMPARE(w.Row(0), QStringList({QStringLiteral("05-07"), QStringLiteral("59")}));
+        QCOMPARE(w.pairs.Grid()->horizontalHeader()->sortIndicatorSection(), -1);
     }
 
     // 3-17-25's least pair delay is exactly the threshold; 5-6-7 falls one short.
@@ -186,7 +236,10 @@ class TestPairDelaysWindow : public QObject {
         Fixture f;
         Window w(f.state);
         w.Click(QStringLiteral("SpeedButton2"));
-        QCOMPARE(w.Text(), QStringList({RuleLine, QStringLiteral("40 | 3-17-25")}));
+        QCOMPARE(w.Text(), QStringList({QStringLiteral("Tabella ritardo ambo in terzina - periodo "
+                                                       "dal ") +
+                                            DateOf(1) + QStringLiteral(" al ") + DateOf(DrawCount),
+                                        RuleLine, QStringLiteral("40 | 3-17-25")}));
         QVERIFY(w.PageText().contains(QStringLiteral("3-17-25")));
         QVERIFY(!w.PageText().contains(QStringLiteral("5-6-7")));
     }
@@ -196,8 +249,11 @@ class TestPairDelaysWindow : public QObject {
         Window w(f.state);
         w.Click(QStringLiteral("SpeedButton1"));
         const QStringList lines = w.Text();
-        QCOMPARE(lines.size(), 1 + PairCountAll);
-        QCOMPARE(lines.at(1), QStringLiteral("59 | 5-7"));
+        QCOMPARE(lines.size(), 2 + NumberPairCount);
+        QCOMPARE(lines.at(0), QStringLiteral("Tabella ritardo ambo - periodo dal ") + DateOf(1) +
+                                  QStringLiteral(" al ") + DateOf(DrawCount));
+        QCOMPARE(lines.at(1), RuleLine);
+        QCOMPARE(lines.at(2), QStringLiteral("59 | 5-7"));
         const qsizetype last = lines.indexOf(QStringLiteral("0 | 20-21"));
         QVERIFY(last > 0);
         for (qsizetype k = last + 1; k < lines.size(); ++k) {
@@ -210,8 +266,10 @@ class TestPairDelaysWindow : public QObject {
         Window w(f.state);
         w.Click(QStringLiteral("SpeedButton8"));
         const QStringList lines = w.Text();
-        QCOMPARE(lines.size(), 1 + PairCountAll);
-        QCOMPARE(lines.first(), RuleLine);
+        QCOMPARE(lines.size(), 2 + NumberPairCount);
+        QCOMPARE(lines.first(), QStringLiteral("Tabella frequenza ambo - periodo dal ") +
+                                    DateOf(1) + QStringLiteral(" al ") + DateOf(DrawCount));
+        QCOMPARE(lines.at(1), RuleLine);
         // 30-31 came out in every draw.
         QVERIFY(lines.contains(QStringLiteral("%1 | 30-31").arg(DrawCount)));
     }
@@ -222,10 +280,10 @@ class TestPairDelaysWindow : public QObject {
         w.Click(QStringLiteral("SpeedButton11"));
         QCOMPARE(w.pairs.Pages()->currentWidget(), static_cast<QWidget*>(w.pairs.Grid()));
         QTableView* grid = w.pairs.Grid();
-        QCOMPARE(grid->model()->rowCount(), PairCountAll);
+        QCOMPARE(grid->model()->rowCount(), NumberPairCount);
         QCOMPARE(grid->model()->columnCount(), 3);
         QCOMPARE(w.Cell(0, 0), QStringLiteral("01-02"));
-        QCOMPARE(w.Cell(PairCountAll - 1, 0), QStringLiteral("41-42"));
+        QCOMPARE(w.Cell(NumberPairCount - 1, 0), QStringLiteral("41-42"));
         // Pair order: 41 pairs of 1 and 40 of 2 come before 3-4, then 3-25.
         QCOMPARE(w.Cell(81 + 21, 0), QStringLiteral("03-25"));
         QCOMPARE(w.Cell(81 + 21, 1), QStringLiteral("55"));
@@ -236,20 +294,24 @@ class TestPairDelaysWindow : public QObject {
 
     // Delays 9 (17-30) and 10 (3-30) are there, so a sort by text would show.
     void headingsSortAscending_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<int>("column");
-        QTest::newRow("Ambi") << 0;
-        QTest::newRow("Ritardo") << 1;
-        QTest::newRow("Frequenza") << 2;
+        QTest::newRow("Ambi") << "SpeedButton11" << 0;
+        QTest::newRow("Ritardo") << "SpeedButton11" << 1;
+        QTest::newRow("Frequenza") << "SpeedButton11" << 2;
+        QTest::newRow("Ambo: Ambi") << "SpeedButton1" << 0;
+        QTest::newRow("Ambo: Ritardo") << "SpeedButton1" << 1;
     }
     void headingsSortAscending() {
+        QFETCH(QString, button);
         QFETCH(int, column);
         Fixture f;
         Window w(f.state);
-        w.Click(QStringLiteral("SpeedButton11"));
+        w.Click(button);
         // A second click keeps the order ascending.
         for (int click = 1; click <= 2; ++click) {
             w.ClickHeading(column);
-            for (int row = 1; row < PairCountAll; ++row) {
+            for (int row = 1; row < NumberPairCount; ++row) {
                 const QString before = w.Cell(row - 1, column);
                 const QString after = w.Cell(row, column);
                 const bool ascending =
@@ -258,7 +320,7 @@ class TestPairDelaysWindow : public QObject {
             }
         }
         if (column == 1) {
-            QCOMPARE(w.Cell(PairCountAll - 1, 1), QStringLiteral("59"));
+            QCOMPARE(w.Cell(NumberPairCount - 1, 1), QStringLiteral("59"));
         }
     }
 
@@ -276,7 +338,7 @@ class TestPairDelaysWindow : public QObject {
         Window w(f.state);
         const QString heading = QStringLiteral("Aggiornato all'estrazione del ");
         if (way == QLatin1String("Imposta Periodo")) {
-            test::CloseModalSoon([](QWidget& window) {
+            const test::ModalCloser closer([](QWidget& window) {
                 if (auto* period = qobject_cast<TFormCalendari*>(&window)) {
                     period->EndCalendar()->setSelectedDate(FirstDrawDate.addDays(39));
                 }
@@ -288,7 +350,9 @@ class TestPairDelaysWindow : public QObject {
             // Until the window computes again, a listing keeps the old period whole.
             w.Click(QStringLiteral("SpeedButton1"));
             QVERIFY(w.PageText().contains(heading + DateOf(60)));
-            QCOMPARE(w.Text().at(1), QStringLiteral("59 | 5-7"));
+            QVERIFY(w.Text().at(0).endsWith(DateOf(60)));
+            QCOMPARE(w.Text().at(2), QStringLiteral("59 | 5-7"));
+            QCOMPARE(w.Row(0), QStringList({QStringLiteral("05-07"), QStringLiteral("59")}));
             if (way == QLatin1String("Aggiorna")) {
                 w.Click(QStringLiteral("SpeedButton1111"));
             } else {
@@ -299,8 +363,11 @@ class TestPairDelaysWindow : public QObject {
         w.Click(QStringLiteral("SpeedButton1"));
         QVERIFY(w.PageText().contains(heading + DateOf(40)));
         QVERIFY(w.PageText().contains(QStringLiteral("aggiornata il ") + DateOf(60)));
-        QCOMPARE(w.Text().at(1), QStringLiteral("39 | 5-7"));
-        QCOMPARE(w.Text(), RankedListingReport(RankPairs(w.Delays()), PairCountAll - 1));
+        QCOMPARE(w.Text().at(0), QStringLiteral("Tabella ritardo ambo - periodo dal ") + DateOf(1) +
+                                     QStringLiteral(" al ") + DateOf(40));
+        QCOMPARE(w.Text().at(2), QStringLiteral("39 | 5-7"));
+        QCOMPARE(w.Row(0), QStringList({QStringLiteral("05-07"), QStringLiteral("39")}));
+        QCOMPARE(w.Text(), PairListingText(w.Listing(PairListing::Delay)));
     }
 
     // More sets of four than the table holds: the listing says it stopped.
@@ -319,9 +386,11 @@ class TestPairDelaysWindow : public QObject {
             QStringLiteral("Elenco interrotto: più di %1 insiemi raggiungono la soglia.")
                 .arg(SetTableCapacity);
         const QStringList lines = w.Text();
-        QCOMPARE(lines.size(), 1 + TxtListLimit + 1 + 1);
+        QCOMPARE(lines.size(), 2 + TxtListLimit + 1 + 1);
         QCOMPARE(lines.last(), notice);
         QVERIFY(w.PageText().contains(notice));
+        // The grid holds the whole table.
+        QCOMPARE(w.GridRowCount(), SetTableCapacity);
     }
 
     void languageChange() {

@@ -66,7 +66,7 @@ struct Window {
     explicit Window(RadarState& state) : state(state), period(state), search(state, &period) {
         search.show();
     }
-    template <typename T = QPushButton>
+    template <typename T = QAbstractButton>
     T* Find(const QString& name) const {
         T* child = search.findChild<T*>(name);
         if (child == nullptr) {
@@ -354,7 +354,7 @@ class TestSearchWindow : public QObject {
         QCOMPARE(w.Lcd(QStringLiteral("LCDfine")), DateOf(50, QStringLiteral("/")));
         QCOMPARE(w.Lcd(QStringLiteral("LCDtotale")), QStringLiteral("   50"));
 
-        test::CloseModalSoon([](QWidget& window) {
+        const test::ModalCloser closer([](QWidget& window) {
             // "Prima" of the period window.
             if (auto* first = window.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))) {
                 first->click();
