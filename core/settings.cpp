@@ -78,7 +78,7 @@ FileStatus SaveSettings(IniFile& file, const ProgramSettings& s) {
 
 NumberColors ReadNumberColors(const IniFile& file) {
     NumberColors colors;
-    for (int n = 1; n <= NumberCount; ++n) {
+    for (int n = 1; n <= HighestNumber; ++n) {
         NumberColor& color = colors[static_cast<std::size_t>(n)];
         color.text = ReadColor(file, TextColorKey(n), color.text);
         color.background = ReadColor(file, BackgroundColorKey(n), color.background);
@@ -90,7 +90,7 @@ FileStatus WriteNumberColors(IniFile& file, const NumberColors& colors) {
     // Erasing first drops keys an older version may have left behind.
     file.BeginBatch();
     file.EraseSection(ColorSection);
-    for (int n = 1; n <= NumberCount; ++n) {
+    for (int n = 1; n <= HighestNumber; ++n) {
         const NumberColor& color = colors[static_cast<std::size_t>(n)];
         file.SetValue(ColorSection, TextColorKey(n), color.text.ToSettingText());
         file.SetValue(ColorSection, BackgroundColorKey(n), color.background.ToSettingText());

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ini_file.h"
+#include "lotto_game.h"
 #include "stored_color.h"
 
 #include <array>
 
 namespace radar {
-
-inline constexpr int NumberCount = 42;
 
 // Payout odds of the five classes and the withholding.
 struct PayoutOdds {
@@ -27,7 +26,7 @@ struct NumberColor {
 };
 
 // Colours of numbers 1..42; element 0 is unused.
-using NumberColors = std::array<NumberColor, NumberCount + 1>;
+using NumberColors = std::array<NumberColor, HighestNumber + 1>;
 
 // The program's preferences as LoadSettings reads them and SaveSettings writes
 // them. Each missing or unreadable key keeps its default.

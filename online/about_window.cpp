@@ -30,10 +30,9 @@ QString MakerSite(const IniFile& settings) {
 }  // namespace
 
 TFormAbout::TFormAbout(RadarState& state, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
-      mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FormAbout"));
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormAbout"), mainWindow,
+                  WhenShown::CentreOnOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state) {
     BuildControls();
     ApplyTexts();
     setFixedSize(ClientSize.expandedTo(minimumSizeHint()));
@@ -116,23 +115,6 @@ void TFormAbout::ApplyTexts() {
     link_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(site));
     link_->setToolTip(tr("Apre il sito del produttore nel browser"));
     closeButton_->setText(tr("Chiudi"));
-}
-
-void TFormAbout::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        ApplyTexts();
-        if (mainWindow_ != nullptr) {
-            CenterOnWindow(*this, *mainWindow_);
-        }
-    }
-    QDialog::showEvent(event);
-}
-
-void TFormAbout::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    }
-    QDialog::changeEvent(event);
 }
 
 }  // namespace radar

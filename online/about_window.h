@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "ui/radar_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -13,22 +12,18 @@ class RadarState;
 // The about box: the logo, the program's name and version, the maker's notice
 // and a link to the maker's web site. A child of `mainWindow`, centred on it
 // when shown.
-class TFormAbout : public QDialog {
+class TFormAbout : public RadarDialog {
     Q_OBJECT
 
   public:
     explicit TFormAbout(RadarState& state, QWidget* mainWindow = nullptr);
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
   private:
     void BuildControls();
-    void ApplyTexts();
+    void ApplyTexts() override;
+    void Shown() override { ApplyTexts(); }
 
     RadarState& state_;
-    QPointer<QWidget> mainWindow_;
     QLabel* picture_ = nullptr;
     QLabel* icon_ = nullptr;
     QLabel* product_ = nullptr;

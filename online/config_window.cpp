@@ -31,7 +31,6 @@ namespace radar {
 namespace {
 
 constexpr QSize ClientSize(327, 358);
-constexpr QSize NumberButtonMinimum(24, 22);
 
 struct OddsRow {
     const char* objectName;
@@ -62,14 +61,7 @@ QString ContactMail(const IniFile& settings) {
 }
 
 bool IsNumber(int number) {
-    return number >= 1 && number <= NumberCount;
-}
-
-// Ten numbers a row, like the grids elsewhere in the program.
-QGridLayout* NumberGrid(QWidget* parent) {
-    auto* grid = new QGridLayout(parent);
-    grid->setSpacing(2);
-    return grid;
+    return number >= 1 && number <= HighestNumber;
 }
 
 }  // namespace
@@ -77,17 +69,6 @@ QGridLayout* NumberGrid(QWidget* parent) {
 QString OddsText(double value, int decimals) {
     // The C formatting never groups thousands; only the separator changes.
     return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-ButtonFace NumberColorFace(const NumberColor& color, const QPalette& palette) {
-    ButtonFace face{ToQColor(color.text, palette), ToQColor(color.background, palette)};
-    if (!face.text.isValid()) {
-        face.text = ToQColor(AutomaticText, palette);
-    }
-    if (!face.background.isValid()) {
-        face.background = ToQColor(AutomaticBack, palette);
-    }
-    return face;
 }
 
 void SetNumberTextColors(NumberColors& colors, const std::vector<int>& numbers,
@@ -109,18 +90,17 @@ void SetNumberBackColors(NumberColors& colors, const std::vector<int>& numbers,
 }
 
 void ResetNumberColors(NumberColors& colors) {
-    for (int n = 1; n <= NumberCount; ++n) {
+    for (int n = 1; n <= HighestNumber; ++n) {
         colors[static_cast<std::size_t>(n)] = NumberColor{AutomaticText, AutomaticBack};
     }
 }
 
 TFormConfigura::TFormConfigura(RadarState& state, LanguageSwitch& language, TFormMain* mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormConfigura"), mainWindow,
+                  WhenShown::CentreOnOwner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       language_(language),
       mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FormConfigura"));
-
     pages_ = new QTabWidget(this);
     // Every page title stays in view: the window widens rather than scroll them.
     pages_->setUsesScrollButtons(false);
@@ -156,12 +136,8 @@ QStringList TFormConfigura::LanguageItems() {
 }
 
 std::vector<int> TFormConfigura::PressedNumbers() const {
-    std::vector<int> pressed;
-    for (int n = 1; n <= NumberCount; ++n) {
-        if (colorButtons_[static_cast<std::size_t>(n)]->isChecked()) {
-            pressed.push_back(n);
-        }
-    }
+    std::vector<int> pressed = colorGrid_->selectedNumbers();
+    std::sort(pressed.begin(), pressed.end());
     return pressed;
 }
 
@@ -199,18 +175,15 @@ QWidget* TFormConfigura::BuildColorsPage() {
     auto* page = new QWidget(pages_);
     colorsGroup_ = new QGroupBox(page);
     colorsGroup_->setObjectName(QStringLiteral("ColorsGroup"));
-    QGridLayout* grid = NumberGrid(colorsGroup_);
-    for (int n = 1; n <= NumberCount; ++n) {
-        auto* button = new QToolButton(colorsGroup_);
-        button->setObjectName(QStringLiteral("ColorButton%1").arg(n));
-        button->setText(QString::number(n));
-        button->setCheckable(true);
-        button->setMinimumSize(NumberButtonMinimum);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(button, &QToolButton::clicked, this, [this, n] { ShowColorsOf(n); });
-        grid->addWidget(button, (n - 1) / ColorColumns, (n - 1) % ColorColumns);
-        colorButtons_[static_cast<std::size_t>(n)] = button;
-    }
+    // Any numbers at once, each in its own colours; the pressed ones take the
+    // next colour chosen.
+    colorGrid_ = new NumberButtonGrid(colorsGroup_, NumberButtonGrid::ButtonKind::Tool,
+                                      QStringLiteral("ColorButton"));
+    colorGrid_->setColumnCount(ColorColumns);
+    colorGrid_->setSelectionLimit(HighestNumber);
+    colorGrid_->setFaces(NumberButtonGrid::Faces::OwnColoursUnswapped);
+    connect(colorGrid_, &NumberButtonGrid::numberClicked, this, &TFormConfigura::ShowColorsOf);
+    (new QVBoxLayout(colorsGroup_))->addWidget(colorGrid_);
 
     textPicker_ = new ColorPickerButton(AutomaticText, page);
     textPicker_->setObjectName(QStringLiteral("TextColorPicker"));
@@ -290,18 +263,11 @@ QWidget* TFormConfigura::BuildSkinPage() {
     sampleButton_->setAutoDefault(false);
 
     // Plain buttons, to see how the skin dresses them.
-    auto* samples = new QWidget(skinGroup_);
-    QGridLayout* grid = NumberGrid(samples);
-    grid->setContentsMargins(0, 0, 0, 0);
-    for (int n = 1; n <= NumberCount; ++n) {
-        auto* button = new QPushButton(QString::number(n), samples);
-        button->setObjectName(QStringLiteral("SkinSample%1").arg(n));
-        button->setAutoDefault(false);
-        button->setMinimumSize(NumberButtonMinimum);
-        // A push button asks for more width than ten of them have.
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        grid->addWidget(button, (n - 1) / ColorColumns, (n - 1) % ColorColumns);
-    }
+    auto* samples = new NumberButtonGrid(skinGroup_, NumberButtonGrid::ButtonKind::Push,
+                                         QStringLiteral("SkinSample"));
+    samples->setColumnCount(ColorColumns);
+    samples->setPickMark(NumberButtonGrid::PickMark::None);
+    samples->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
 
     auto* layout = new QVBoxLayout(skinGroup_);
     layout->addWidget(skinLabel_);
@@ -359,15 +325,12 @@ void TFormConfigura::ApplyTexts() {
     }
 }
 
-void TFormConfigura::PrepareForShowing() {
+void TFormConfigura::Shown() {
     ShowOdds();
     ShowNumberColors();
     ShowLanguage();
     ShowSkins();
     pages_->setCurrentWidget(colorsPage_);
-    if (mainWindow_ != nullptr) {
-        CenterOnWindow(*this, *mainWindow_);
-    }
 }
 
 void TFormConfigura::ShowOdds() {
@@ -378,15 +341,7 @@ void TFormConfigura::ShowOdds() {
 }
 
 void TFormConfigura::ShowNumberColors() {
-    const QPalette& own = palette();
-    for (int n = 1; n <= NumberCount; ++n) {
-        QToolButton* button = colorButtons_[static_cast<std::size_t>(n)];
-        const ButtonFace face = NumberColorFace(state_.Colors()[static_cast<std::size_t>(n)], own);
-        QPalette colors = button->palette();
-        colors.setColor(QPalette::Button, face.background);
-        colors.setColor(QPalette::ButtonText, face.text);
-        button->setPalette(colors);
-    }
+    colorGrid_->setNumberColors(state_.Colors());
 }
 
 void TFormConfigura::ShowColorsOf(int number) {
@@ -458,21 +413,12 @@ void TFormConfigura::SkinActivated(int index) {
     }
 }
 
-void TFormConfigura::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        PrepareForShowing();
-    }
-    QDialog::showEvent(event);
-}
-
 void TFormConfigura::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    } else if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange) {
         // A new skin changes what the system colours look like.
         ShowNumberColors();
     }
-    QDialog::changeEvent(event);
+    RadarDialog::changeEvent(event);
 }
 
 }  // namespace radar

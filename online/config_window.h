@@ -3,7 +3,8 @@
 #include "core/settings.h"
 #include "ui/number_button_grid.h"
 
-#include <QDialog>
+#include "ui/radar_dialog.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -31,10 +32,6 @@ class TFormMain;
 // whatever the locale.
 QString OddsText(double value, int decimals);
 
-// The colours a number's button wears; a colour that cannot be shown falls
-// back to the text or window colour of `palette`.
-ButtonFace NumberColorFace(const NumberColor& color, const QPalette& palette);
-
 // Colours `numbers` (1..42; others are skipped) with one text or background colour.
 void SetNumberTextColors(NumberColors& colors, const std::vector<int>& numbers,
                          const StoredColor& text);
@@ -46,7 +43,7 @@ void ResetNumberColors(NumberColors& colors);
 // The configuration window: odds, number colours, language and skin. The
 // colours and the language take effect at once; the main window writes the
 // colours to the settings file when the program ends.
-class TFormConfigura : public QDialog {
+class TFormConfigura : public RadarDialog {
     Q_OBJECT
 
   public:
@@ -61,7 +58,6 @@ class TFormConfigura : public QDialog {
     std::vector<int> PressedNumbers() const;
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -70,8 +66,8 @@ class TFormConfigura : public QDialog {
     QWidget* BuildColorsPage();
     QWidget* BuildLanguagePage();
     QWidget* BuildSkinPage();
-    void ApplyTexts();
-    void PrepareForShowing();
+    void ApplyTexts() override;
+    void Shown() override;
 
     void ShowOdds();
     void ShowNumberColors();
@@ -102,7 +98,7 @@ class TFormConfigura : public QDialog {
     std::array<QLineEdit*, 6> oddsFields_{};
 
     QGroupBox* colorsGroup_ = nullptr;
-    std::array<QToolButton*, NumberCount + 1> colorButtons_{};  // element 0 unused
+    NumberButtonGrid* colorGrid_ = nullptr;
     ColorPickerButton* textPicker_ = nullptr;
     ColorPickerButton* backPicker_ = nullptr;
     QPushButton* resetButton_ = nullptr;

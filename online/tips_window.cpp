@@ -22,7 +22,6 @@ namespace radar {
 
 namespace {
 
-const QString PlacementKey = QStringLiteral("FormTips");
 constexpr QSize ClientSize(300, 157);
 constexpr QColor PanelColour(0xff, 0xff, 0xe1);
 
@@ -77,15 +76,10 @@ QPixmap PaintLightBulb(int side, qreal ratio) {
 }  // namespace
 
 TFormTips::TFormTips(RadarState& state, QWidget* mainWindow)
-    : QDialog(mainWindow), state_(state), mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FormTips"));
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormTips"), mainWindow), state_(state) {
     BuildControls();
     ApplyTexts();
-    RestoreWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
-}
-
-TFormTips::~TFormTips() {
-    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+    KeepPlacement();
 }
 
 QStringList TFormTips::Tips() {
@@ -212,12 +206,9 @@ void TFormTips::FitToTexts() {
     }
 }
 
-void TFormTips::PrepareForShowing() {
+void TFormTips::Shown() {
     showOnStartUp_->setChecked(state_.Settings().ShowTipsOnStartUp);
     ShowNextTip();
-    if (mainWindow_ != nullptr) {
-        CenterOnWindow(*this, *mainWindow_);
-    }
 }
 
 void TFormTips::ShowNextTip() {
@@ -226,20 +217,6 @@ void TFormTips::ShowNextTip() {
     shownTip_ = ClampTipIndex(state_.Settings().ActualTip, count);
     tipText_->setText(tips.at(shownTip_));
     state_.Settings().ActualTip = NextTipIndex(shownTip_, count);
-}
-
-void TFormTips::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        PrepareForShowing();
-    }
-    QDialog::showEvent(event);
-}
-
-void TFormTips::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    }
-    QDialog::changeEvent(event);
 }
 
 }  // namespace radar

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "ui/radar_dialog.h"
+
 #include <QStringList>
 
 class QCheckBox;
@@ -16,29 +16,23 @@ class RadarState;
 // "Tip of the day": one tip at a time from a fixed list, resuming where the
 // last run left off (the settings' ActualTip is the next tip to show). The
 // window is a child of `mainWindow`, which it centres on when shown.
-class TFormTips : public QDialog {
+class TFormTips : public RadarDialog {
     Q_OBJECT
 
   public:
     explicit TFormTips(RadarState& state, QWidget* mainWindow = nullptr);
-    ~TFormTips() override;
 
     // The tips in the language in force, in the order they are shown.
     static QStringList Tips();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
   private:
     void BuildControls();
-    void ApplyTexts();
+    void ApplyTexts() override;
     void FitToTexts();
-    void PrepareForShowing();
+    void Shown() override;
     void ShowNextTip();
 
     RadarState& state_;
-    QPointer<QWidget> mainWindow_;
     QFrame* panel_ = nullptr;
     QLabel* bulb_ = nullptr;
     QLabel* heading_ = nullptr;

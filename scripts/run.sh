@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-BUILD_TYPE=Release scripts/build.sh
+BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" scripts/build.sh
 exec build/bin/VelmoraRadar "$@"

@@ -47,7 +47,7 @@
         <translation>The archive file is missing</translation>
     </message>
     <message>
-        <source>Il file %1 contiene %2 estrazioni, più delle %3 che il programma può gestire: l'archivio non è stato caricato.</source>
+        <source>Il file %1 contiene %2 estrazioni, più delle %3 che il programma può gestire: l&apos;archivio non è stato caricato.</source>
         <translation>The file %1 holds %2 draws, more than the %3 the program can keep: the archive was not loaded.</translation>
     </message>
     <message>
@@ -55,7 +55,7 @@
         <translation>The file %1 holds %2 draws instead of the %3 loaded: another program has changed it. Restart the program before adding draws.</translation>
     </message>
     <message>
-        <source>L'archivio %1 è pieno: contiene già %2 estrazioni, il massimo che il programma può gestire.</source>
+        <source>L&apos;archivio %1 è pieno: contiene già %2 estrazioni, il massimo che il programma può gestire.</source>
         <translation>The archive %1 is full: it already holds %2 draws, the most the program can keep.</translation>
     </message>
     <message>
@@ -67,23 +67,77 @@
         <translation>The number %1 is repeated: six different numbers are needed.</translation>
     </message>
     <message>
-        <source>La data dell'estrazione non è valida.</source>
+        <source>La data dell&apos;estrazione non è valida.</source>
         <translation>The draw date is not valid.</translation>
     </message>
     <message>
-        <source>La data %1 non è successiva a quella dell'ultima estrazione (%2).</source>
-        <translation>The date %1 is not later than the last draw's (%2).</translation>
+        <source>La data %1 non è successiva a quella dell&apos;ultima estrazione (%2).</source>
+        <translation>The date %1 is not later than the last draw&apos;s (%2).</translation>
     </message>
     <message>
-        <source>L'archivio %1 è in uso da un'altra copia del programma: riprovare tra poco.</source>
+        <source>L&apos;archivio %1 è in uso da un&apos;altra copia del programma: riprovare tra poco.</source>
         <translation>The archive %1 is in use by another copy of the program: try again shortly.</translation>
+    </message>
+    <message>
+        <source>Nella cartella %1 non si può scrivere (è di sola lettura o mancano i permessi): l&apos;archivio non può essere aggiornato.</source>
+        <translation>The folder %1 cannot be written (it is read-only or permission is missing): the archive cannot be updated.</translation>
+    </message>
+    <message>
+        <source>Estrazione %1: la data memorizzata (%2) non è una data valida.</source>
+        <translation>Draw %1: the stored date (%2) is not a valid date.</translation>
+    </message>
+    <message>
+        <source>La data non è successiva a quella dell&apos;estrazione precedente (%1).</source>
+        <translation>The date is not later than the previous draw&apos;s (%1).</translation>
+    </message>
+    <message>
+        <source>Estrazione %1 del %2: %3</source>
+        <translation>Draw %1 of %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Il file %1 contiene estrazioni non valide (%n):</source>
+        <translation>
+            <numerusform>The file %1 holds %n invalid draw:</numerusform>
+            <numerusform>The file %1 holds %n invalid draws:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... altre estrazioni non valide: %n.</source>
+        <translation>
+            <numerusform>... and %n more invalid draw.</numerusform>
+            <numerusform>... and %n more invalid draws.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il file %1 termina con %2 byte che non formano un&apos;estrazione completa: non sono stati caricati, e non si potranno aggiungere estrazioni finché non verranno tolti dal file.</source>
+        <translation>The file %1 ends with %2 bytes that do not make a whole draw: they were not loaded, and no draw can be added until they are removed from the file.</translation>
+    </message>
+    <message>
+        <source>Il file %1 termina con %2 byte che non formano un&apos;estrazione completa (forse un salvataggio interrotto): per non perdere nulla non viene aggiunta nessuna estrazione. Togliere quei byte dal file, o rimettere una copia integra, e riavviare il programma.</source>
+        <translation>The file %1 ends with %2 bytes that do not make a whole draw (perhaps an interrupted save): so that nothing is lost, no draw is added. Remove those bytes from the file, or put back a sound copy, and restart the program.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione da inizio anno (%1) non è valido: va da 1 a %2.</source>
+        <translation>The draw&apos;s number within the year (%1) is not valid: it runs from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione da inizio mese (%1) non è valido: va da 1 a %2.</source>
+        <translation>The draw&apos;s number within the month (%1) is not valid: it runs from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>La data %1 è successiva a oggi (%2): un&apos;estrazione non può venire dal futuro.</source>
+        <translation>The date %1 is after today (%2): a draw cannot come from the future.</translation>
+    </message>
+    <message>
+        <source>Il file %1 è di sola lettura: l&apos;archivio non può essere aggiornato.</source>
+        <translation>The file %1 is read-only: the archive cannot be updated.</translation>
     </message>
 </context>
 <context>
     <name>DrawEntry</name>
     <message>
-        <source>Il testo incollato contiene "%1" dove serve un numero.</source>
-        <translation>The pasted text has "%1" where a number is needed.</translation>
+        <source>Il testo incollato contiene &quot;%1&quot; dove serve un numero.</source>
+        <translation>The pasted text has &quot;%1&quot; where a number is needed.</translation>
     </message>
     <message>
         <source>La clipboard è vuota</source>
@@ -91,42 +145,74 @@
     </message>
     <message>
         <source>Il contenuto della clipboard sembra essere non valido</source>
-        <translation>The clpiboard content seems to be not valid</translation>
+        <translation>The clipboard content seems to be not valid</translation>
     </message>
     <message>
-        <source>L'archivio è già aggiornato o è da troppo tempo che non viene aggiornato...</source>
-        <translation>The archive isn't uptodate or hasn't been updated for a long period of time...</translation>
+        <source>L&apos;archivio è già aggiornato o è da troppo tempo che non viene aggiornato...</source>
+        <translation>The archive is already up to date or hasn&apos;t been updated for a long period of time...</translation>
     </message>
     <message>
         <source>Il numero %1 non è valido: i numeri vanno da 1 a %2.</source>
         <translation>The number %1 is not valid: numbers go from 1 to %2.</translation>
     </message>
+    <message>
+        <source>Il %1 non è né mercoledì né sabato, i giorni delle estrazioni: controllare la data.</source>
+        <translation>%1 is neither a Wednesday nor a Saturday, the draw days: check the date.</translation>
+    </message>
+    <message>
+        <source>Il testo incollato supera %1 KB, più di qualsiasi pagina dei risultati: non è stato letto.</source>
+        <translation>The pasted text exceeds %1 KB, more than any results page: it was not read.</translation>
+    </message>
+    <message>
+        <source>La data &quot;%1&quot; non è valida: serve una data del calendario scritta gg/mm/aaaa.</source>
+        <translation>The date &quot;%1&quot; is not valid: a calendar date written dd/mm/yyyy is needed.</translation>
+    </message>
 </context>
 <context>
     <name>DrawService</name>
     <message>
-        <source>la riga ha %1 campi invece di 10</source>
-        <translation>the line has %1 fields instead of 10</translation>
+        <source>il campo %1 (&quot;%2&quot;) non è un numero</source>
+        <translation>field %1 (&quot;%2&quot;) is not a number</translation>
     </message>
     <message>
-        <source>il campo %1 ("%2") non è un numero</source>
-        <translation>field %1 ("%2") is not a number</translation>
-    </message>
-    <message>
-        <source>la data "%1" non è valida</source>
-        <translation>the date "%1" is not valid</translation>
+        <source>la data &quot;%1&quot; non è valida</source>
+        <translation>the date &quot;%1&quot; is not valid</translation>
     </message>
     <message>
         <source>il numero %1 non è valido: i numeri vanno da 1 a %2</source>
         <translation>the number %1 is not valid: numbers go from 1 to %2</translation>
     </message>
     <message>
-        <source>l'indice "%1" non è un numero</source>
-        <translation>the index "%1" is not a number</translation>
+        <source>Riga %1 della risposta del servizio non valida: %2.</source>
+        <translation>Line %1 of the service&apos;s answer is not valid: %2.</translation>
     </message>
     <message>
-        <source>Riga %1 della risposta del servizio non valida: %2.</source>
-        <translation>Line %1 of the service's answer is not valid: %2.</translation>
+        <source>il servizio ha inviato una risposta vuota</source>
+        <translation>the service sent an empty answer</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio si è interrotta a metà</source>
+        <translation>the service&apos;s answer was cut off</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio si è interrotta a metà della riga %1 (&quot;%2&quot;)</source>
+        <translation>the service&apos;s answer was cut off in line %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>la riga %1 della risposta ha %2 campi invece di %3 (&quot;%4&quot;)</source>
+        <translation>line %1 of the answer has %2 fields instead of %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio non è un elenco di estrazioni: la riga %1 dice &quot;%2&quot;</source>
+        <translation>the service&apos;s answer is not a list of draws: line %1 says &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Risposta del servizio non valida: %1.</source>
+        <translation>Invalid answer from the service: %1.</translation>
+    </message>
+    <message>
+        <source>Estrazione %1: %2</source>
+        <translation>Draw %1: %2</translation>
     </message>
 </context>
 <context>
@@ -139,12 +225,67 @@
         <source>annullato</source>
         <translation>cancelled</translation>
     </message>
+    <message>
+        <source>il servizio rifiuta il collegamento: non è in funzione all&apos;indirizzo indicato</source>
+        <translation>the service refuses the connection: it is not running at the address given</translation>
+    </message>
+    <message>
+        <source>il server del servizio non è stato trovato: controllare l&apos;indirizzo e il collegamento a Internet</source>
+        <translation>the service&apos;s server was not found: check the address and the Internet connection</translation>
+    </message>
+    <message>
+        <source>il servizio ha chiuso il collegamento senza rispondere</source>
+        <translation>the service closed the connection without answering</translation>
+    </message>
+    <message>
+        <source>il servizio ha risposto con l&apos;errore HTTP %1</source>
+        <translation>the service answered with HTTP error %1</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio supera %1 MB, più di qualsiasi elenco di estrazioni: è stata scartata</source>
+        <translation>the service&apos;s answer exceeds %1 MB, more than any list of draws: it was discarded</translation>
+    </message>
+    <message>
+        <source>il collegamento sicuro con il servizio non è riuscito (certificato non valido o protocollo non accettato)</source>
+        <translation>the secure connection to the service failed (invalid certificate or protocol not accepted)</translation>
+    </message>
+    <message>
+        <source>errore di rete (codice %1)</source>
+        <translation>network error (code %1)</translation>
+    </message>
+</context>
+<context>
+    <name>DrawnNumbers</name>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Somma</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Pari</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Dispari</source>
+        <translation>Odd</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Errore con il file %1: %2</source>
         <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>non si è potuto leggere (%1), quindi resta com&apos;è</source>
+        <translation>could not be read (%1), so it is left as it is</translation>
     </message>
 </context>
 <context>
@@ -210,11 +351,11 @@
     </message>
     <message>
         <source>Tabella ritardo ambo in novina</source>
-        <translation>Table delay double on nine nunbers</translation>
+        <translation>Table delay double on nine numbers</translation>
     </message>
     <message>
         <source>novina</source>
-        <translation>nine nunbers</translation>
+        <translation>nine numbers</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in decina</source>
@@ -230,7 +371,7 @@
     </message>
     <message>
         <source>ritardo teorico ????</source>
-        <translation>historical delay</translation>
+        <translation>theoretical delay</translation>
     </message>
     <message>
         <source>aggiornata il</source>
@@ -276,6 +417,58 @@
         <source>Tabella ritardi/frequenze ambo</source>
         <translation>Table delays/rate double</translation>
     </message>
+    <message>
+        <source>Terzina</source>
+        <translation>Three numbers</translation>
+    </message>
+    <message>
+        <source>Quartina</source>
+        <translation>Four numbers</translation>
+    </message>
+    <message>
+        <source>Cinquina</source>
+        <translation>Five numbers</translation>
+    </message>
+    <message>
+        <source>Sestina</source>
+        <translation>Six numbers</translation>
+    </message>
+    <message>
+        <source>Settina</source>
+        <translation>Seven numbers</translation>
+    </message>
+    <message>
+        <source>Ottina</source>
+        <translation>Eight numbers</translation>
+    </message>
+    <message>
+        <source>Nonina</source>
+        <translation>Nine numbers</translation>
+    </message>
+    <message>
+        <source>Decina</source>
+        <translation>Ten numbers</translation>
+    </message>
+    <message>
+        <source>Tabella ambi ritardatari</source>
+        <translation>Table late doubles</translation>
+    </message>
+    <message>
+        <source>%1 - periodo dal %2 al %3</source>
+        <translation>%1 - period from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Ritardo</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Ambi</source>
+        <translation>Doubles</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Rate</translation>
+    </message>
 </context>
 <context>
     <name>RadarCli</name>
@@ -284,19 +477,19 @@
         <translation>Lists the commands.</translation>
     </message>
     <message>
-        <source>Numero di estrazioni, data della prima e dell'ultima, periodo in vigore.</source>
+        <source>Numero di estrazioni, data della prima e dell&apos;ultima, periodo in vigore.</source>
         <translation>Number of draws, date of the first and the last, the period in force.</translation>
     </message>
     <message>
         <source>Le estrazioni del periodo, dalla più vecchia.</source>
-        <translation>The period's draws, oldest first.</translation>
+        <translation>The period&apos;s draws, oldest first.</translation>
     </message>
     <message>
         <source>argomento inatteso: %1</source>
         <translation>unexpected argument: %1</translation>
     </message>
     <message>
-        <source>manca il valore dell'opzione --%1</source>
+        <source>manca il valore dell&apos;opzione --%1</source>
         <translation>missing value for option --%1</translation>
     </message>
     <message>
@@ -312,7 +505,7 @@
         <translation>--from/--to and --start/--end cannot be used together</translation>
     </message>
     <message>
-        <source>l'archivio è vuoto: non c'è un periodo da scegliere</source>
+        <source>l&apos;archivio è vuoto: non c&apos;è un periodo da scegliere</source>
         <translation>the archive is empty: there is no period to choose</translation>
     </message>
     <message>
@@ -328,7 +521,7 @@
         <translation>--start %1 is after --end %2</translation>
     </message>
     <message>
-        <source>L'archivio %1 è vuoto.</source>
+        <source>L&apos;archivio %1 è vuoto.</source>
         <translation>The archive %1 is empty.</translation>
     </message>
     <message>
@@ -348,7 +541,7 @@
         <translation>Last draw: %1</translation>
     </message>
     <message>
-        <source>Periodo: dall'estrazione %1 all'estrazione %2 (%3 estrazioni)</source>
+        <source>Periodo: dall&apos;estrazione %1 all&apos;estrazione %2 (%3 estrazioni)</source>
         <translation>Period: from draw %1 to draw %2 (%3 draws)</translation>
     </message>
     <message>
@@ -364,7 +557,7 @@
         <translation>Commands:</translation>
     </message>
     <message>
-        <source>Uscita: 0 riuscito, 1 errore di dati o di file, 2 errore d'uso.</source>
+        <source>Uscita: 0 riuscito, 1 errore di dati o di file, 2 errore d&apos;uso.</source>
         <translation>Exit status: 0 success, 1 data or file error, 2 usage error.</translation>
     </message>
     <message>
@@ -372,19 +565,19 @@
         <translation>invalid language: %1 (it or en)</translation>
     </message>
     <message>
-        <source>manca il comando; "radar-cli help" elenca i comandi</source>
-        <translation>missing command; "radar-cli help" lists the commands</translation>
+        <source>manca il comando; &quot;radar-cli help&quot; elenca i comandi</source>
+        <translation>missing command; &quot;radar-cli help&quot; lists the commands</translation>
     </message>
     <message>
-        <source>comando sconosciuto: %1; "radar-cli help" elenca i comandi</source>
-        <translation>unknown command: %1; "radar-cli help" lists the commands</translation>
+        <source>comando sconosciuto: %1; &quot;radar-cli help&quot; elenca i comandi</source>
+        <translation>unknown command: %1; &quot;radar-cli help&quot; lists the commands</translation>
     </message>
     <message>
         <source>formato non valido: %1 (%2)</source>
         <translation>invalid format: %1 (%2)</translation>
     </message>
     <message>
-        <source>periodo: --from GG/MM/AAAA --to GG/MM/AAAA (date come nella finestra del periodo) oppure --start N --end N (indici delle estrazioni); senza, tutto l'archivio.</source>
+        <source>periodo: --from GG/MM/AAAA --to GG/MM/AAAA (date come nella finestra del periodo) oppure --start N --end N (indici delle estrazioni); senza, tutto l&apos;archivio.</source>
         <translation>period: --from DD/MM/YYYY --to DD/MM/YYYY (dates as in the period window) or --start N --end N (draw indices); without them, the whole archive.</translation>
     </message>
     <message>
@@ -396,11 +589,11 @@
         <translation>[period] [--format text|csv|json]</translation>
     </message>
     <message>
-        <source>Aggiunta l'estrazione %1 del %2: %3</source>
+        <source>Aggiunta l&apos;estrazione %1 del %2: %3</source>
         <translation>Added draw %1 of %2: %3</translation>
     </message>
     <message>
-        <source>manca l'opzione --%1</source>
+        <source>manca l&apos;opzione --%1</source>
         <translation>missing option --%1</translation>
     </message>
     <message>
@@ -412,8 +605,8 @@
         <translation>six numbers separated by commas are needed, not %1</translation>
     </message>
     <message>
-        <source>numero non valido: "%1" (i numeri vanno da 1 a %2)</source>
-        <translation>invalid number: "%1" (numbers go from 1 to %2)</translation>
+        <source>numero non valido: &quot;%1&quot; (i numeri vanno da 1 a %2)</source>
+        <translation>invalid number: &quot;%1&quot; (numbers go from 1 to %2)</translation>
     </message>
     <message>
         <source>valore non valido per --%1: %2</source>
@@ -443,7 +636,7 @@
         <translation>--date DD/MM/YYYY --numbers a,b,c,d,e,f [--year-no N] [--month-no N]</translation>
     </message>
     <message>
-        <source>Aggiunge a mano l'estrazione che segue l'ultima.</source>
+        <source>Aggiunge a mano l&apos;estrazione che segue l&apos;ultima.</source>
         <translation>Adds by hand the draw that follows the last one.</translation>
     </message>
     <message>
@@ -451,7 +644,7 @@
         <translation>[FILE]</translation>
     </message>
     <message>
-        <source>Aggiunge l'estrazione letta dal testo di una pagina dei risultati (da FILE o dallo standard input).</source>
+        <source>Aggiunge l&apos;estrazione letta dal testo di una pagina dei risultati (da FILE o dallo standard input).</source>
         <translation>Adds the draw read from the text of a results page (from FILE or standard input).</translation>
     </message>
     <message>
@@ -479,16 +672,12 @@
         <translation>--listing wants ambo, freq, all, late or a length from 3 to 10</translation>
     </message>
     <message>
-        <source>--listing late ha solo il formato text</source>
-        <translation>--listing late has only the text format</translation>
-    </message>
-    <message>
         <source>--numbers a,b,... --sorte K [periodo] [--format text|json]</source>
         <translation>--numbers a,b,... --sorte K [period] [--format text|json]</translation>
     </message>
     <message>
         <source>Le estrazioni del periodo con almeno K dei numeri, con ritardo, ritardo storico e frequenza.</source>
-        <translation>The period's draws with at least K of the numbers, with delay, longest delay and frequency.</translation>
+        <translation>The period&apos;s draws with at least K of the numbers, with delay, longest delay and frequency.</translation>
     </message>
     <message>
         <source>[--figures sums42|sums|diffs|cyclo] [periodo] [--format text|csv|json]</source>
@@ -496,7 +685,7 @@
     </message>
     <message>
         <source>Le estrazioni del periodo con somma, media, pari e dispari, o le figure delle loro coppie.</source>
-        <translation>The period's draws with sum, average, even and odd, or the figures of their pairs.</translation>
+        <translation>The period&apos;s draws with sum, average, even and odd, or the figures of their pairs.</translation>
     </message>
     <message>
         <source>--listing ambo|freq|all|late|3..10 [periodo] [--format text|html|json]</source>
@@ -525,8 +714,8 @@
         <translation>The skin file %1 does not exist.</translation>
     </message>
     <message>
-        <source>Il file skin %1 non ha un colore valido per "%2".</source>
-        <translation>The skin file %1 has no valid colour for "%2".</translation>
+        <source>Il file skin %1 non ha un colore valido per &quot;%2&quot;.</source>
+        <translation>The skin file %1 has no valid colour for &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Errore con il file %1: %2</source>
@@ -540,7 +729,7 @@
         <translation>Velmora Lotto&amp;reg; - Zived Tables</translation>
     </message>
     <message>
-        <source>Aggiornato all'estrazione del </source>
+        <source>Aggiornato all&apos;estrazione del </source>
         <translation>Updated on draw of </translation>
     </message>
     <message>
@@ -575,11 +764,11 @@
         <translation>Features</translation>
     </message>
     <message>
-        <source>VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo computer, accanto al programma: l'archivio delle estrazioni, le tabelle e le impostazioni.</source>
+        <source>VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo computer, accanto al programma: l&apos;archivio delle estrazioni, le tabelle e le impostazioni.</source>
         <translation>VelmoraRadar is written for Linux desktops with Qt 6. Your data stays on your computer, beside the program: the draw archive, the tables and the settings.</translation>
     </message>
     <message>
-        <source>Analizza l'archivio delle estrazioni del Zived Lotto: ritardi, frequenze, lunghette, tabelle, sistemi, previsioni e grafici sul periodo che scegli.</source>
+        <source>Analizza l&apos;archivio delle estrazioni del Zived Lotto: ritardi, frequenze, lunghette, tabelle, sistemi, previsioni e grafici sul periodo che scegli.</source>
         <translation>It analyses the archive of the Zived Lotto draws: delays, frequencies, number sets, tables, systems, forecasts and charts over the period you choose.</translation>
     </message>
     <message>
@@ -587,7 +776,7 @@
         <translation>Getting started</translation>
     </message>
     <message>
-        <source>Aggiorna l'archivio da Archivi, Caricamento Dati.</source>
+        <source>Aggiorna l&apos;archivio da Archivi, Caricamento Dati.</source>
         <translation>Bring the archive up to date from Archives, Data upload.</translation>
     </message>
     <message>
@@ -787,29 +976,6 @@
     </message>
 </context>
 <context>
-    <name>radar::DrawsTableModel</name>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Somma</source>
-        <translation>Sum</translation>
-    </message>
-    <message>
-        <source>Media</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>Pari</source>
-        <translation>Even</translation>
-    </message>
-    <message>
-        <source>Dispari</source>
-        <translation>Odd</translation>
-    </message>
-</context>
-<context>
     <name>radar::MainMenu</name>
     <message>
         <source>Archivi </source>
@@ -857,7 +1023,7 @@
     </message>
     <message>
         <source>Elaborazione Tabelle </source>
-        <translation>Remove Tables </translation>
+        <translation>Table Computations </translation>
     </message>
     <message>
         <source>Grafici </source>
@@ -1088,13 +1254,6 @@
     </message>
 </context>
 <context>
-    <name>radar::PairsTableModel</name>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-</context>
-<context>
     <name>radar::ReportPane</name>
     <message>
         <source>File di Testo (*.txt)</source>
@@ -1169,7 +1328,7 @@
     </message>
     <message>
         <source>Apre il sito del produttore nel browser</source>
-        <translation>Opens the maker's web site in the browser</translation>
+        <translation>Opens the maker&apos;s web site in the browser</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -1203,7 +1362,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>L'archivio non contiene estrazioni: il periodo si potrà scegliere dopo aver caricato delle estrazioni.</source>
+        <source>L&apos;archivio non contiene estrazioni: il periodo si potrà scegliere dopo aver caricato delle estrazioni.</source>
         <translation>The archive holds no draws: a period can be chosen once draws have been loaded.</translation>
     </message>
 </context>
@@ -1243,7 +1402,7 @@
     </message>
     <message>
         <source>Incolla da clipboard</source>
-        <translation>Paste clopboard</translation>
+        <translation>Paste clipboard</translation>
     </message>
     <message>
         <source>Vedi clipboard</source>
@@ -1293,16 +1452,16 @@
         </translation>
     </message>
     <message>
-        <source>Il %1° numero dell'estrazione manca o non è valido.</source>
+        <source>Il %1° numero dell&apos;estrazione manca o non è valido.</source>
         <translation>Number %1 of the draw is missing or not valid.</translation>
     </message>
     <message>
-        <source>Il numero dell'estrazione da inizio anno manca o non è valido.</source>
-        <translation>The draw's ordinal within the year is missing or not valid.</translation>
+        <source>Il numero dell&apos;estrazione da inizio anno manca o non è valido.</source>
+        <translation>The draw&apos;s ordinal within the year is missing or not valid.</translation>
     </message>
     <message>
-        <source>Il numero dell'estrazione da inizio mese manca o non è valido.</source>
-        <translation>The draw's ordinal within the month is missing or not valid.</translation>
+        <source>Il numero dell&apos;estrazione da inizio mese manca o non è valido.</source>
+        <translation>The draw&apos;s ordinal within the month is missing or not valid.</translation>
     </message>
 </context>
 <context>
@@ -1439,7 +1598,7 @@
     </message>
     <message>
         <source>Somme e Distanze</source>
-        <translation>Sums and Subtractions</translation>
+        <translation>Sums and Distances</translation>
     </message>
 </context>
 <context>
@@ -1449,11 +1608,11 @@
         <translation>VelmoraLotto® Zived - Version </translation>
     </message>
     <message>
-        <source>L'archivio non contiene estrazioni.</source>
+        <source>L&apos;archivio non contiene estrazioni.</source>
         <translation>The archive holds no draws.</translation>
     </message>
     <message>
-        <source>L'archivio contiene %1 estrazioni, dal %2 al %3.</source>
+        <source>L&apos;archivio contiene %1 estrazioni, dal %2 al %3.</source>
         <translation>The archive holds %1 draws, from %2 to %3.</translation>
     </message>
     <message>
@@ -1471,6 +1630,10 @@
     <message>
         <source>hh:mm:ss</source>
         <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Nessun archivio delle estrazioni: la prima estrazione aggiunta da Archivi, Caricamento Dati lo crea.</source>
+        <translation>No draw archive yet: the first draw added from Archives, Data upload creates it.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1688,7 @@
     </message>
     <message>
         <source>Ritardo: </source>
-        <translation>delay: </translation>
+        <translation>Delay: </translation>
     </message>
     <message>
         <source>Storico: </source>
@@ -1587,18 +1750,6 @@
         <translation>Table</translation>
     </message>
     <message>
-        <source>Ambi</source>
-        <translation>Doubles</translation>
-    </message>
-    <message>
-        <source>Ritardo</source>
-        <translation>Delay</translation>
-    </message>
-    <message>
-        <source>Frequenza</source>
-        <translation>Rate</translation>
-    </message>
-    <message>
         <source>Ambo</source>
         <translation>Double</translation>
     </message>
@@ -1627,10 +1778,10 @@
     <name>radar::TFormTips</name>
     <message>
         <source>Consultare frequentemente il sito Internet di Velmoralotto per tenersi aggiornati sulle ultime novità riguardanti il programma</source>
-        <translation>Consult frequently the Velmoralotto website to be constantly weel-informed on latest updates regarding the programme</translation>
+        <translation>Consult frequently the Velmoralotto website to be constantly well-informed on latest updates regarding the programme</translation>
     </message>
     <message>
-        <source>Premere il tasto F1 per accedere da qualsiasi posizione all'Help in linea.</source>
+        <source>Premere il tasto F1 per accedere da qualsiasi posizione all&apos;Help in linea.</source>
         <translation>Press F1 key to get the online help.</translation>
     </message>
     <message>
@@ -1643,15 +1794,15 @@
     </message>
     <message>
         <source>Il miglior software in circolazione per la ricerca di ritardi e frequenze... Velmoralotto </source>
-        <translation>The best software arround to search for delays and rates... Velmoralotto </translation>
+        <translation>The best software around to search for delays and rates... Velmoralotto </translation>
     </message>
     <message>
         <source>Cliccando con il tasto destro del mouse in un qualsiasi punto della finestra si accede al menu di scelta rapida contenente le opzioni più comuni</source>
         <translation>The mouse rightclick on any area of the window will display the quick menu for the common options</translation>
     </message>
     <message>
-        <source>Se volete inviare una mail all'autore del programma potete usare il link presente sull'about</source>
-        <translation>To send an e-mail to the author of the programme you ca use the link on 'about' tab</translation>
+        <source>Se volete inviare una mail all&apos;autore del programma potete usare il link presente sull&apos;about</source>
+        <translation>To send an e-mail to the author of the programme you can use the link on &apos;about&apos; tab</translation>
     </message>
     <message>
         <source>Suggerimenti del Giorno</source>
@@ -1659,14 +1810,14 @@
     </message>
     <message>
         <source>Move the cursor over an control, where you need help. The help text will be shown here.</source>
-        <translation>Move the cursor over an control, where you need help. The help text will be shown here.</translation>
+        <translation>Move the cursor over a control, where you need help. The help text will be shown here.</translation>
     </message>
     <message>
         <source>Sapevate che...</source>
         <translation>Did you know...</translation>
     </message>
     <message>
-        <source>Visualizza Tips all'avvio</source>
+        <source>Visualizza Tips all&apos;avvio</source>
         <translation>Show Tips on start</translation>
     </message>
     <message>

@@ -1,25 +1,18 @@
 #include "clipboard_window.h"
 
 #include "core/radar_state.h"
-#include "window_placement.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace radar {
 
-namespace {
-const QString PlacementKey = QStringLiteral("FormClipBoard");
-}  // namespace
-
 TFormClipBoard::TFormClipBoard(RadarState& state, QWidget* mainWindow, QWidget* owner)
-    : QDialog(owner != nullptr ? owner : mainWindow), state_(state), mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FormClipBoard"));
-
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormClipBoard"),
+                  owner != nullptr ? owner : mainWindow),
+      state_(state) {
     text_ = new QPlainTextEdit(this);
     text_->setObjectName(QStringLiteral("ClipboardText"));
     // A results page is read line by line: wrapping would hide where lines end.
@@ -39,11 +32,7 @@ TFormClipBoard::TFormClipBoard(RadarState& state, QWidget* mainWindow, QWidget* 
     resize(480, 360);
 
     ApplyTexts();
-    RestoreWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
-}
-
-TFormClipBoard::~TFormClipBoard() {
-    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+    KeepPlacement();
 }
 
 void TFormClipBoard::ShowText(const QString& text) {
@@ -63,20 +52,6 @@ void TFormClipBoard::CloseButtonClick() {
 void TFormClipBoard::ApplyTexts() {
     setWindowTitle(tr("Clipboard"));
     closeButton_->setText(tr("Chiudi"));
-}
-
-void TFormClipBoard::showEvent(QShowEvent* event) {
-    if (!event->spontaneous() && mainWindow_ != nullptr) {
-        CenterOnWindow(*this, *mainWindow_);
-    }
-    QDialog::showEvent(event);
-}
-
-void TFormClipBoard::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    }
-    QDialog::changeEvent(event);
 }
 
 }  // namespace radar

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QDialog>
-#include <QPointer>
+#include "radar_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -12,28 +11,23 @@ class RadarState;
 
 // The clipboard's text, for reading and correcting before a paste. Closing
 // puts the box's text back on the clipboard, so a correction is what the next
-// paste reads. Owned by `owner`, centred on `mainWindow` when shown.
-class TFormClipBoard : public QDialog {
+// paste reads. Owned by `owner` (the main window when none), centred on it
+// when shown.
+class TFormClipBoard : public RadarDialog {
     Q_OBJECT
 
   public:
     explicit TFormClipBoard(RadarState& state, QWidget* mainWindow = nullptr,
                             QWidget* owner = nullptr);
-    ~TFormClipBoard() override;
 
     void ShowText(const QString& text);
     QString Text() const;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
   private:
-    void ApplyTexts();
+    void ApplyTexts() override;
     void CloseButtonClick();
 
     RadarState& state_;
-    QPointer<QWidget> mainWindow_;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };

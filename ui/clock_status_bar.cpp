@@ -1,5 +1,7 @@
 #include "clock_status_bar.h"
 
+#include "busy_cursor.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -103,6 +105,14 @@ void ClockStatusBar::showEvent(QShowEvent* event) {
 void ClockStatusBar::hideEvent(QHideEvent* event) {
     ticker_->stop();
     QStatusBar::hideEvent(event);
+}
+
+TimedWork::TimedWork(ClockStatusBar& statusBar) : statusBar_(statusBar) {
+    timer_.start();
+}
+
+TimedWork::~TimedWork() {
+    statusBar_.showElapsed(timer_.elapsed());
 }
 
 }  // namespace radar

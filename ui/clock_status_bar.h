@@ -41,8 +41,13 @@ class ClockStatusBar : public QStatusBar {
     QString dateText() const;
     QString timeText() const;
 
-    // The two text panels, 0 and 1.
+    // The two text panels, 0 and 1; the analysis windows show the time of
+    // their last computation, in milliseconds, in the first.
     static constexpr int TextPanelCount = 2;
+    static constexpr int ElapsedPanel = 0;
+    void showElapsed(qint64 milliseconds) {
+        setPanelText(ElapsedPanel, QString::number(milliseconds));
+    }
     void setPanelText(int panel, const QString& text);
     QString panelText(int panel) const;
 

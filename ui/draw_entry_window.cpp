@@ -12,8 +12,8 @@
 #include "core/web_addresses.h"
 #include "dot_matrix_display.h"
 #include "message_dialog.h"
+#include "number_button_grid.h"
 #include "period_window.h"
-#include "window_placement.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -33,7 +33,6 @@ namespace radar {
 
 namespace {
 
-const QString PlacementKey = QStringLiteral("FormCarica");
 constexpr int NumberCharacters = 2;
 constexpr int OrdinalCharacters = 4;
 constexpr int DateCharacters = 10;
@@ -64,23 +63,23 @@ std::optional<int> DisplayedByte(const QString& text) {
 }
 
 TFormCarica::TFormCarica(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow)
-    : QDialog(mainWindow), state_(state), periodWindow_(periodWindow), mainWindow_(mainWindow) {
-    setObjectName(QStringLiteral("FormCarica"));
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormCarica"), mainWindow),
+      state_(state),
+      periodWindow_(periodWindow) {
     BuildControls();
     clipboardWindow_ = new TFormClipBoard(state_, mainWindow, this);
     updateClient_ = new DrawUpdateClient(this);
     connect(updateClient_, &DrawUpdateClient::finished, this, &TFormCarica::UpdateFinished);
     ApplyTexts();
     UpdateButtonStates();
-    ShowDraw(state_.Archive().LatestDraw());
-    RestoreWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+    ShowDraw(state_.Archive().DrawCount());
+    KeepPlacement();
 }
 
 TFormCarica::~TFormCarica() {
     // The client goes with the window; its last word must not reach a window
     // half destroyed.
     updateClient_->disconnect(this);
-    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
 }
 
 void TFormCarica::BuildControls() {
@@ -131,17 +130,16 @@ void TFormCarica::BuildControls() {
     middle->addWidget(calendar_);
     middle->addLayout(info, 1);
 
-    auto* grid = new QGridLayout;
-    grid->setSpacing(2);
-    for (int number = 1; number <= HighestNumber; ++number) {
-        auto* button = new QPushButton(QString::number(number), this);
-        button->setObjectName(QStringLiteral("NumberButton%1").arg(number));
-        button->setAutoDefault(false);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("888")));
-        connect(button, &QPushButton::clicked, this, [this, number] { NumberButtonClick(number); });
-        numberButtons_[static_cast<std::size_t>(number)] = button;
-        grid->addWidget(button, (number - 1) / ButtonsPerRow, (number - 1) % ButtonsPerRow);
-    }
+    // Six numbers, each once; they can be picked only while a draw is entered.
+    numberGrid_ = new NumberButtonGrid(this, NumberButtonGrid::ButtonKind::Tool,
+                                       QStringLiteral("NumberButton"));
+    numberGrid_->setColumnCount(ButtonsPerRow);
+    numberGrid_->setPickMark(NumberButtonGrid::PickMark::Disabled);
+    numberGrid_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
+    numberGrid_->setSelectionLimit(NumbersPerDraw);
+    connect(numberGrid_, &NumberButtonGrid::selectionChanged, this,
+            &TFormCarica::NumberPicksChanged);
+    connect(numberGrid_, &NumberButtonGrid::selectionRefused, this, [] { QApplication::beep(); });
 
     auto makeButton = [this](const char* name, void (TFormCarica::*click)()) {
         auto* button = new QPushButton(this);
@@ -178,7 +176,7 @@ void TFormCarica::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(numbers);
     layout->addLayout(middle);
-    layout->addLayout(grid);
+    layout->addWidget(numberGrid_);
     layout->addLayout(actions);
     layout->addWidget(versionLabel_, 0, Qt::AlignRight);
     layout->addWidget(statusBar_);
@@ -211,9 +209,8 @@ void TFormCarica::ApplyTexts() {
     ShowPanelText();
 }
 
-void TFormCarica::ShowPanel(Panel panel, const QString& detail, int count) {
+void TFormCarica::ShowPanel(Panel panel, int count) {
     panel_ = panel;
-    panelDetail_ = detail;
     panelCount_ = count;
     ShowPanelText();
 }
@@ -230,7 +227,9 @@ void TFormCarica::ShowPanelText() {
             text = tr("Collegamento in corso... attendere ");
             break;
         case Panel::Failed:
-            text = tr("Collegamento non riuscito...") + QLatin1Char(' ') + panelDetail_;
+            // The program's own words for the failure, in the language in force.
+            text = tr("Collegamento non riuscito...") + QLatin1Char(' ') +
+                   DrawUpdateFailureText(failedReply_);
             break;
         case Panel::Stopped:
             text = tr("Aggiornamento interrotto");
@@ -281,6 +280,7 @@ void TFormCarica::SetEntering(bool entering) {
 
 void TFormCarica::UpdateButtonStates() {
     insertButton_->setEnabled(!updating_);
+    numberGrid_->setEnabled(entering_ && !updating_);
     saveButton_->setEnabled(entering_ && !updating_);
     pasteButton_->setEnabled(!entering_ && !updating_);
     updateButton_->setEnabled(!entering_);
@@ -307,15 +307,20 @@ void TFormCarica::Warn(const QString& text) {
     ShowMessageDialog(text, MessageKind::Warning, MessageButton::Ok, 0, this);
 }
 
-void TFormCarica::InsertButtonClick() {
-    DrawArchive& archive = state_.Archive();
-    SetEntering(true);
-    archive.SetLatestDraw(archive.DrawCount() + 1);
-    const NewDrawProposal proposal =
-        ProposeNextDraw(archive, DayNumberFromQDate(QDate::currentDate()));
+void TFormCarica::ClearEntry() {
+    numberGrid_->clearSelection();
     for (DotMatrixDisplay* display : numberDisplays_) {
         display->setText(QString());
     }
+}
+
+void TFormCarica::InsertButtonClick() {
+    DrawArchive& archive = state_.Archive();
+    // Every new entry starts clean, whatever an abandoned one left behind.
+    ClearEntry();
+    SetEntering(true);
+    const NewDrawProposal proposal =
+        ProposeNextDraw(archive, DayNumberFromQDate(QDate::currentDate()));
     indexDisplay_->setText(RightAligned(proposal.index, OrdinalCharacters));
     yearDisplay_->setText(RightAligned(proposal.ordinals.yearNo, OrdinalCharacters));
     monthDisplay_->setText(RightAligned(proposal.ordinals.monthNo, OrdinalCharacters));
@@ -323,15 +328,12 @@ void TFormCarica::InsertButtonClick() {
     CheckWeekday();
 }
 
-void TFormCarica::NumberButtonClick(int number) {
-    numberDisplays_[static_cast<std::size_t>(entryPosition_)]->setText(
-        RightAligned(number, NumberCharacters));
-    numberButtons_[static_cast<std::size_t>(number)]->setEnabled(false);
-    if (++entryPosition_ == NumbersPerDraw) {
-        entryPosition_ = 0;
-        for (int n = 1; n <= HighestNumber; ++n) {
-            numberButtons_[static_cast<std::size_t>(n)]->setEnabled(true);
-        }
+void TFormCarica::NumberPicksChanged() {
+    // The displays show the picks in the order they were made.
+    const std::vector<int> picks = numberGrid_->selectedNumbers();
+    for (std::size_t k = 0; k < numberDisplays_.size(); ++k) {
+        numberDisplays_[k]->setText(k < picks.size() ? RightAligned(picks[k], NumberCharacters)
+                                                     : QString());
     }
 }
 
@@ -384,12 +386,19 @@ void TFormCarica::SaveButtonClick() {
         periodWindow_->FollowNewestDraw(previousNewest, false);
     }
     SetEntering(false);
-    ShowDraw(archive.LatestDraw());
+    ClearEntry();
+    ShowDraw(archive.DrawCount());
 }
 
 void TFormCarica::PasteButtonClick() {
     BusyCursor busy;
     const QString text = QGuiApplication::clipboard()->text();
+    // Far more than any results page: not even shown, so nothing slows down.
+    if (text.size() > MaxPastedTextLength) {
+        busy.Release();
+        Warn(PastedTextTooLargeMessage());
+        return;
+    }
     clipboardWindow_->ShowText(text);
     DrawArchive& archive = state_.Archive();
     const PastedDraw pasted = ParsePastedResults(text, archive);
@@ -405,10 +414,14 @@ void TFormCarica::PasteButtonClick() {
         Warn(status.message);
         return;
     }
-    ShowDraw(archive.LatestDraw());
+    ShowDraw(archive.DrawCount());
     // A pasted draw is the one just published: the period ends there.
     if (periodWindow_ != nullptr) {
         periodWindow_->FollowNewestDraw(previousNewest, true);
+    }
+    if (!pasted.warning.isEmpty()) {
+        busy.Release();
+        Warn(pasted.warning);
     }
 }
 
@@ -424,9 +437,7 @@ void TFormCarica::UpdateButtonClick() {
     }
     const IniFile& settings = state_.SettingsFile();
     const QString service = WebAddresses::Read(settings).drawService;
-    const int timeout =
-        ReadSettingValue(settings, QStringLiteral("Web"), QStringLiteral("UpdateTimeout"),
-                         DrawUpdateClient::DefaultTimeoutSeconds);
+    const int timeout = DrawUpdateTimeoutSetting(settings);
     updating_ = true;
     updateFrom_ = state_.Archive().DrawCount();
     UpdateButtonStates();
@@ -444,7 +455,8 @@ void TFormCarica::UpdateFinished(const DrawUpdateReply& reply) {
     switch (reply.outcome) {
         case DrawUpdateReply::Outcome::Failed:
         case DrawUpdateReply::Outcome::TimedOut:
-            ShowPanel(Panel::Failed, reply.reason);
+            failedReply_ = reply;
+            ShowPanel(Panel::Failed);
             break;
         case DrawUpdateReply::Outcome::Cancelled:
             ShowPanel(Panel::Stopped);
@@ -457,15 +469,19 @@ void TFormCarica::UpdateFinished(const DrawUpdateReply& reply) {
                 ShowDraw(index);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             });
-            ShowDraw(archive.LatestDraw());
+            ShowDraw(archive.DrawCount());
             // After an update the period ends at the newest draw, whether or
             // not the service had anything new.
             if (periodWindow_ != nullptr) {
                 periodWindow_->FollowNewestDraw(updateFrom_, true);
             }
-            ShowPanel(Panel::Done, {}, added);
-            // A refused append stops before any line the plan could not read.
-            problem = appendError.isEmpty() ? plan.error : appendError;
+            ShowPanel(Panel::Done, added);
+            // A refused append stops before any line the plan could not read;
+            // draws stored on unusual days are pointed out after it.
+            QStringList notes =
+                QStringList{appendError.isEmpty() ? plan.error : appendError} + plan.warnings;
+            notes.removeAll(QString());
+            problem = notes.join(QLatin1Char('\n'));
             break;
         }
     }
@@ -479,32 +495,28 @@ void TFormCarica::UpdateFinished(const DrawUpdateReply& reply) {
     }
 }
 
-void TFormCarica::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        if (!entering_ && !updating_) {
-            // The archive may have grown elsewhere while the window was hidden.
-            ShowDraw(state_.Archive().LatestDraw());
-        }
-        ApplyTexts();
-        if (mainWindow_ != nullptr) {
-            CenterOnWindow(*this, *mainWindow_);
-        }
+void TFormCarica::Shown() {
+    if (!entering_ && !updating_) {
+        // The archive may have grown elsewhere while the window was hidden.
+        ShowDraw(state_.Archive().DrawCount());
     }
-    QDialog::showEvent(event);
+    ApplyTexts();
 }
 
 void TFormCarica::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous() && updateClient_->IsRunning()) {
-        updateClient_->Cancel();
+    if (!event->spontaneous()) {
+        if (updateClient_->IsRunning()) {
+            updateClient_->Cancel();
+        }
+        // Closing abandons a draw that was not saved: the window opens again
+        // on the newest stored draw.
+        if (entering_) {
+            SetEntering(false);
+            ClearEntry();
+            ShowDraw(state_.Archive().DrawCount());
+        }
     }
-    QDialog::hideEvent(event);
-}
-
-void TFormCarica::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    }
-    QDialog::changeEvent(event);
+    RadarDialog::hideEvent(event);
 }
 
 bool TFormCarica::eventFilter(QObject* watched, QEvent* event) {
@@ -513,7 +525,7 @@ bool TFormCarica::eventFilter(QObject* watched, QEvent* event) {
         static_cast<DotMatrixDisplay*>(watched)->setText(RightAligned(1, OrdinalCharacters));
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return RadarDialog::eventFilter(watched, event);
 }
 
 }  // namespace radar

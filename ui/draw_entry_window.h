@@ -3,7 +3,8 @@
 #include "core/draw_archive.h"
 #include "core/draw_update_client.h"
 
-#include <QDialog>
+#include "radar_dialog.h"
+
 #include <QPointer>
 #include <array>
 #include <optional>
@@ -17,6 +18,7 @@ namespace radar {
 
 class ClockStatusBar;
 class DotMatrixDisplay;
+class NumberButtonGrid;
 class RadarState;
 class TFormCalendari;
 class TFormClipBoard;
@@ -29,7 +31,7 @@ std::optional<int> DisplayedByte(const QString& text);
 // the number buttons, pasted from a results page or fetched from the draw-update
 // service. Every change to the archive goes through DrawArchive::AppendDraw;
 // after one, the period window moves the period's end along.
-class TFormCarica : public QDialog {
+class TFormCarica : public RadarDialog {
     Q_OBJECT
 
   public:
@@ -45,9 +47,7 @@ class TFormCarica : public QDialog {
     bool IsEntering() const { return entering_; }
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -55,17 +55,20 @@ class TFormCarica : public QDialog {
     enum class Panel { None, WrongWeekday, Connecting, Failed, Stopped, Connected, Done };
 
     void BuildControls();
-    void ApplyTexts();
-    void ShowPanel(Panel panel, const QString& detail = {}, int count = 0);
+    void ApplyTexts() override;
+    void Shown() override;
+    void ShowPanel(Panel panel, int count = 0);
     void ShowPanelText();
     void ShowDraw(int index);
     void SetEntering(bool entering);
+    // Forgets the draw being typed: no number picked, every display empty.
+    void ClearEntry();
     void UpdateButtonStates();
     void CheckWeekday();
     void Warn(const QString& text);
 
     void InsertButtonClick();
-    void NumberButtonClick(int number);
+    void NumberPicksChanged();
     void CalendarDateChange();
     void SaveButtonClick();
     void PasteButtonClick();
@@ -75,7 +78,6 @@ class TFormCarica : public QDialog {
 
     RadarState& state_;
     QPointer<TFormCalendari> periodWindow_;
-    QPointer<QWidget> mainWindow_;
 
     std::array<DotMatrixDisplay*, NumbersPerDraw> numberDisplays_{};
     DotMatrixDisplay* indexDisplay_ = nullptr;
@@ -87,7 +89,7 @@ class TFormCarica : public QDialog {
     QLabel* monthLabel_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QCalendarWidget* calendar_ = nullptr;
-    std::array<QPushButton*, HighestNumber + 1> numberButtons_{};  // element 0 unused
+    NumberButtonGrid* numberGrid_ = nullptr;
     QPushButton* insertButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* pasteButton_ = nullptr;
@@ -101,10 +103,9 @@ class TFormCarica : public QDialog {
 
     bool entering_ = false;
     bool updating_ = false;  // from Start until the answer has been stored
-    int entryPosition_ = 0;  // the number display the next button click fills
     int updateFrom_ = 0;     // the newest draw when the update started
     Panel panel_ = Panel::None;
-    QString panelDetail_;
+    DrawUpdateReply failedReply_;  // what the failed panel speaks of
     int panelCount_ = 0;
 };
 

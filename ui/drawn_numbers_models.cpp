@@ -1,5 +1,7 @@
 #include "drawn_numbers_models.h"
 
+#include "number_button_grid.h"
+
 #include "skin.h"
 
 namespace radar {
@@ -20,7 +22,8 @@ int NumberCell(const std::array<int, NumbersPerDraw>& numbers, int column, int f
 
 }  // namespace
 
-DrawsTableModel::DrawsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+DrawsTableModel::DrawsTableModel(QObject* parent)
+    : QAbstractTableModel(parent), headings_(DrawFiguresHeadings()) {}
 
 void DrawsTableModel::SetRows(const DrawArchive& archive, const std::vector<DrawFigures>& figures) {
     beginResetModel();
@@ -40,13 +43,16 @@ void DrawsTableModel::SetSelectedNumbers(const NumberFlags& selected) {
 void DrawsTableModel::SetNumberColors(const NumberColors& colors, const QPalette& palette) {
     for (int n = 1; n <= HighestNumber; ++n) {
         const auto slot = static_cast<std::size_t>(n);
-        textColors_[slot] = ToQColor(colors[slot].text, palette);
-        backColors_[slot] = ToQColor(colors[slot].background, palette);
+        // A selected number must show even in colours that look like any other cell's.
+        const ButtonFace face = PickedNumberFace(colors[slot], palette);
+        textColors_[slot] = face.text;
+        backColors_[slot] = face.background;
     }
     RepaintNumbers();
 }
 
 void DrawsTableModel::RetranslateHeaders() {
+    headings_ = DrawFiguresHeadings();
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
@@ -113,20 +119,8 @@ QVariant DrawsTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    switch (section) {
-        case DateColumn:
-            return tr("Data");
-        case SumColumn:
-            return tr("Somma");
-        case AverageColumn:
-            return tr("Media");
-        case EvenColumn:
-            return tr("Pari");
-        case OddColumn:
-            return tr("Dispari");
-        default:
-            return QString::number(section - FirstNumberColumn + 1);
-    }
+    // The same headings as radar-cli's listing of the draws.
+    return headings_.value(section);
 }
 
 void DrawsTableModel::RepaintNumbers() {
@@ -137,7 +131,7 @@ void DrawsTableModel::RepaintNumbers() {
 }
 
 PairsTableModel::PairsTableModel(QObject* parent)
-    : QAbstractTableModel(parent), pairHeaders_(PairHeaders()) {}
+    : QAbstractTableModel(parent), headings_(PairFiguresHeadings()) {}
 
 void PairsTableModel::SetRows(const DrawArchive& archive, const std::vector<DrawFigures>& figures,
                               PairFigure figure) {
@@ -153,6 +147,7 @@ void PairsTableModel::SetRows(const DrawArchive& archive, const std::vector<Draw
 }
 
 void PairsTableModel::RetranslateHeaders() {
+    headings_ = PairFiguresHeadings();
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
@@ -192,16 +187,11 @@ QVariant PairsTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    if (section == DateColumn) {
-        return tr("Data");
-    }
+    // radar-cli's headings, with the empty column between numbers and pairs.
     if (section < GapColumn) {
-        return QString::number(section - FirstNumberColumn + 1);
+        return headings_.value(section);
     }
-    if (section > GapColumn && section < ColumnCount) {
-        return pairHeaders_.at(section - FirstPairColumn);
-    }
-    return QString();
+    return section > GapColumn ? headings_.value(section - 1) : QString();
 }
 
 }  // namespace radar

@@ -3,6 +3,7 @@
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
 #include "core/settings.h"
+#include "grid_view.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -13,11 +14,6 @@
 
 namespace radar {
 
-// The role that gives a grid cell's value as a number (a date as its day
-// number), so a sort proxy orders numbers as numbers and dates as dates.
-inline constexpr int GridSortRole = Qt::UserRole;
-
-// Which numbers are selected: element n for number n, element 0 unused.
 using NumberFlags = std::array<bool, HighestNumber + 1>;
 
 // The draws grid: date, the six numbers, sum, average, even and odd count.
@@ -64,6 +60,7 @@ class DrawsTableModel : public QAbstractTableModel {
     void RepaintNumbers();
 
     std::vector<Row> rows_;
+    QStringList headings_;
     NumberFlags selected_{};
     std::array<QColor, HighestNumber + 1> textColors_{};
     std::array<QColor, HighestNumber + 1> backColors_{};
@@ -80,7 +77,7 @@ class PairsTableModel : public QAbstractTableModel {
         FirstNumberColumn = 1,
         GapColumn = FirstNumberColumn + NumbersPerDraw,
         FirstPairColumn,
-        ColumnCount = FirstPairColumn + PairCount
+        ColumnCount = FirstPairColumn + PositionPairCount
     };
 
     explicit PairsTableModel(QObject* parent = nullptr);
@@ -101,12 +98,12 @@ class PairsTableModel : public QAbstractTableModel {
         DayNumber day = 0;
         QString date;
         std::array<int, NumbersPerDraw> numbers{};
-        std::array<int, PairCount> pairs{};
+        std::array<int, PositionPairCount> pairs{};
     };
 
     std::vector<Row> rows_;
     PairFigure figure_ = PairFigure::SumsOutside42;
-    QStringList pairHeaders_;
+    QStringList headings_;
 };
 
 }  // namespace radar

@@ -1,27 +1,21 @@
 #include "drawn_numbers_window.h"
 
 #include "core/radar_state.h"
-#include "skin.h"
-#include "window_placement.h"
+#include "grid_view.h"
+#include "number_button_grid.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QSortFilterProxyModel>
-#include <QStyle>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace radar {
 
 namespace {
 
-const QString PlacementKey = QStringLiteral("FormEstrazioni");
 constexpr int ToggleColumns = 6;
 constexpr int DrawsPage = 0;
 constexpr int PairsPage = 1;
@@ -53,34 +47,14 @@ const PairsButton& ButtonOf(PairFigure figure) {
     return PairsButtons[0];
 }
 
-// Wide enough for `sample`, the widest value of the column, and for the title,
-// with room beside the title for the sort mark where the title needs it: a
-// one-digit title ("1".."6") fits beside the mark in the values' width.
-void SizeColumn(QTableView& grid, int column, const QString& sample, bool roomForMark = true) {
-    const QHeaderView& header = *grid.horizontalHeader();
-    const QString title = grid.model()->headerData(column, Qt::Horizontal).toString();
-    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-    int titled = header.fontMetrics().horizontalAdvance(title) + 2 * margin;
-    if (roomForMark) {
-        // What the styles take off the title for the mark.
-        titled += header.sizeHint().height() / 2 + 2 * margin;
-    }
-    grid.setColumnWidth(
-        column, std::max(grid.fontMetrics().horizontalAdvance(sample) + CellPadding, titled));
-}
-
-// The whole width of the grid's columns, its frame and its scroll bar.
-int FullWidth(const QTableView& grid) {
-    return grid.horizontalHeader()->length() + 2 * grid.frameWidth() +
-           grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-}
-
 }  // namespace
 
 TFormEstrazioni::TFormEstrazioni(RadarState& state, std::function<void()> openColours,
                                  QWidget* mainWindow)
-    : QDialog(mainWindow), state_(state), openColours_(std::move(openColours)) {
-    setObjectName(QStringLiteral("FormEstrazioni"));
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormEstrazioni"), mainWindow,
+                  WhenShown::StayPut),
+      state_(state),
+      openColours_(std::move(openColours)) {
     drawsModel_ = new DrawsTableModel(this);
     pairsModel_ = new PairsTableModel(this);
 
@@ -95,55 +69,31 @@ TFormEstrazioni::TFormEstrazioni(RadarState& state, std::function<void()> openCo
     FillDraws();
     FillPairs(PairFigure::SumsOutside42);
     ShowSelection(NumberFlags{});
-    RestoreWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
+    KeepPlacement();
 }
 
-TFormEstrazioni::~TFormEstrazioni() {
-    SaveWindowPlacement(*this, state_.SettingsFile(), PlacementKey);
-}
-
-QTableView* TFormEstrazioni::MakeGrid(const char* name, QAbstractItemModel* model,
-                                      QSortFilterProxyModel*& proxy) {
-    proxy = new QSortFilterProxyModel(this);
-    proxy->setSortRole(GridSortRole);
-    proxy->setSourceModel(model);
+QTableView* TFormEstrazioni::MakeGrid(const char* name, QAbstractItemModel* model) {
     auto* grid = new QTableView(this);
     grid->setObjectName(QLatin1String(name));
-    grid->setModel(proxy);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setWordWrap(false);
-    grid->verticalHeader()->hide();
-    // Fixed rows: thousands of rows are never measured one by one.
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
-    // Shown in the draws' own order until a header is clicked.
-    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    grid->setSortingEnabled(true);
+    SetUpGrid(*grid, model, HeadingClick::ToggleOrder);
     return grid;
 }
 
 QWidget* TFormEstrazioni::BuildDrawsPage() {
     auto* page = new QWidget(this);
-    drawsGrid_ = MakeGrid("DrawsGrid", drawsModel_, drawsProxy_);
+    drawsGrid_ = MakeGrid("DrawsGrid", drawsModel_);
 
-    auto* toggles = new QGridLayout;
-    toggles->setSpacing(2);
-    QFont bold = font();
+    // Any number of numbers to follow through the draws, each in its colours.
+    toggles_ =
+        new NumberButtonGrid(page, NumberButtonGrid::ButtonKind::Tool, QStringLiteral("Toggle"));
+    toggles_->setColumnCount(ToggleColumns);
+    toggles_->setSelectionLimit(HighestNumber);
+    toggles_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
+    QFont bold = toggles_->font();
     bold.setBold(true);
-    // Just wide enough for two digits, so the grid beside them gets the room.
-    const int toggleWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("00")) + 10;
-    for (int n = 1; n <= HighestNumber; ++n) {
-        auto* toggle = new QToolButton(page);
-        toggle->setObjectName(QStringLiteral("Toggle%1").arg(n));
-        toggle->setText(QString::number(n));
-        toggle->setCheckable(true);
-        toggle->setFont(bold);
-        toggle->setFixedWidth(toggleWidth);
-        connect(toggle, &QToolButton::clicked, this, &TFormEstrazioni::ToggleClick);
-        toggles_[static_cast<std::size_t>(n)] = toggle;
-        toggles->addWidget(toggle, (n - 1) / ToggleColumns, (n - 1) % ToggleColumns);
-    }
+    toggles_->setFont(bold);
+    connect(toggles_, &NumberButtonGrid::selectionChanged, this,
+            [this] { ShowSelection(PickedNumbers()); });
 
     setColoursButton_ = new QPushButton(page);
     setColoursButton_->setObjectName(QStringLiteral("SetColoursButton"));
@@ -156,7 +106,7 @@ QWidget* TFormEstrazioni::BuildDrawsPage() {
             &TFormEstrazioni::ClearSelectionClick);
 
     auto* side = new QVBoxLayout;
-    side->addLayout(toggles);
+    side->addWidget(toggles_);
     side->addWidget(setColoursButton_);
     side->addWidget(clearSelectionButton_);
     side->addStretch(1);
@@ -169,7 +119,7 @@ QWidget* TFormEstrazioni::BuildDrawsPage() {
 
 QWidget* TFormEstrazioni::BuildPairsPage() {
     auto* page = new QWidget(this);
-    pairsGrid_ = MakeGrid("PairsGrid", pairsModel_, pairsProxy_);
+    pairsGrid_ = MakeGrid("PairsGrid", pairsModel_);
     auto* buttons = new QHBoxLayout;
     for (std::size_t k = 0; k < PairsButtons.size(); ++k) {
         auto* button = new QPushButton(page);
@@ -203,22 +153,22 @@ void TFormEstrazioni::ApplyTexts() {
 void TFormEstrazioni::SizeColumns() {
     const QString date = QStringLiteral("00/00/0000");
     const QString number = QStringLiteral("00");
-    SizeColumn(*drawsGrid_, DrawsTableModel::DateColumn, date);
-    SizeColumn(*pairsGrid_, PairsTableModel::DateColumn, date);
+    SizeGridColumn(*drawsGrid_, DrawsTableModel::DateColumn, date);
+    SizeGridColumn(*pairsGrid_, PairsTableModel::DateColumn, date);
     for (int k = 0; k < NumbersPerDraw; ++k) {
-        SizeColumn(*drawsGrid_, DrawsTableModel::FirstNumberColumn + k, number, false);
-        SizeColumn(*pairsGrid_, PairsTableModel::FirstNumberColumn + k, number, false);
+        SizeGridColumn(*drawsGrid_, DrawsTableModel::FirstNumberColumn + k, number, false);
+        SizeGridColumn(*pairsGrid_, PairsTableModel::FirstNumberColumn + k, number, false);
     }
-    SizeColumn(*drawsGrid_, DrawsTableModel::SumColumn, QStringLiteral("000"));
-    SizeColumn(*drawsGrid_, DrawsTableModel::AverageColumn, AverageText(88));
-    SizeColumn(*drawsGrid_, DrawsTableModel::EvenColumn, number);
-    SizeColumn(*drawsGrid_, DrawsTableModel::OddColumn, number);
+    SizeGridColumn(*drawsGrid_, DrawsTableModel::SumColumn, QStringLiteral("000"));
+    SizeGridColumn(*drawsGrid_, DrawsTableModel::AverageColumn, AverageText(88));
+    SizeGridColumn(*drawsGrid_, DrawsTableModel::EvenColumn, number);
+    SizeGridColumn(*drawsGrid_, DrawsTableModel::OddColumn, number);
     pairsGrid_->setColumnWidth(PairsTableModel::GapColumn, CellPadding);
-    for (int k = 0; k < PairCount; ++k) {
-        SizeColumn(*pairsGrid_, PairsTableModel::FirstPairColumn + k, number);
+    for (int k = 0; k < PositionPairCount; ++k) {
+        SizeGridColumn(*pairsGrid_, PairsTableModel::FirstPairColumn + k, number);
     }
     // The draws grid never needs to scroll sideways; the pairs grid may.
-    drawsGrid_->setMinimumWidth(FullWidth(*drawsGrid_));
+    drawsGrid_->setMinimumWidth(GridFullWidth(*drawsGrid_));
 }
 
 QString TFormEstrazioni::PairsPageTitle() const {
@@ -239,31 +189,27 @@ void TFormEstrazioni::FillPairs(PairFigure figure) {
 }
 
 void TFormEstrazioni::ShowSelection(const NumberFlags& selected) {
+    std::vector<int> picked;
+    for (int n = 1; n <= HighestNumber; ++n) {
+        if (selected[static_cast<std::size_t>(n)]) {
+            picked.push_back(n);
+        }
+    }
     // The colours are read afresh: they may have changed since the last time.
     const NumberColors& colors = state_.Colors();
-    for (int n = 1; n <= HighestNumber; ++n) {
-        const auto slot = static_cast<std::size_t>(n);
-        QToolButton* toggle = toggles_[slot];
-        toggle->setChecked(selected[slot]);
-        if (!selected[slot]) {
-            toggle->setPalette(QPalette());  // back to the window's look
-            continue;
-        }
-        QPalette face = palette();
-        face.setColor(QPalette::Button, ToQColor(colors[slot].background, face));
-        face.setColor(QPalette::ButtonText, ToQColor(colors[slot].text, face));
-        toggle->setPalette(face);
-    }
+    const QSignalBlocker quiet(toggles_);
+    toggles_->setNumberColors(colors);
+    toggles_->setSelectedNumbers(picked);
     drawsModel_->SetNumberColors(colors, palette());
     drawsModel_->SetSelectedNumbers(selected);
 }
 
-void TFormEstrazioni::ToggleClick() {
-    NumberFlags selected{};
-    for (int n = 1; n <= HighestNumber; ++n) {
-        selected[static_cast<std::size_t>(n)] = toggles_[static_cast<std::size_t>(n)]->isChecked();
+NumberFlags TFormEstrazioni::PickedNumbers() const {
+    NumberFlags picked{};
+    for (const int n : toggles_->selectedNumbers()) {
+        picked[static_cast<std::size_t>(n)] = true;
     }
-    ShowSelection(selected);
+    return picked;
 }
 
 void TFormEstrazioni::ClearSelectionClick() {
@@ -283,25 +229,20 @@ void TFormEstrazioni::PairsButtonClick(PairFigure figure) {
     pages_->setTabText(PairsPage, PairsPageTitle());
 }
 
-void TFormEstrazioni::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        // The period may have moved, or draws been added, while the window was hidden.
-        // Both grids follow it.
-        FillDraws();
-        FillPairs(pairsModel_->Figure());
-        ShowSelection(SelectedNumbers());
-    }
-    QDialog::showEvent(event);
+void TFormEstrazioni::Shown() {
+    // The period may have moved, or draws been added, while the window was
+    // hidden: both grids follow it.
+    FillDraws();
+    FillPairs(pairsModel_->Figure());
+    ShowSelection(SelectedNumbers());
 }
 
 void TFormEstrazioni::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    } else if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange) {
         // System colours follow the palette.
         ShowSelection(SelectedNumbers());
     }
-    QDialog::changeEvent(event);
+    RadarDialog::changeEvent(event);
 }
 
 }  // namespace radar

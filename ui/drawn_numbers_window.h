@@ -2,24 +2,24 @@
 
 #include "drawn_numbers_models.h"
 
-#include <QDialog>
+#include "radar_dialog.h"
+
 #include <array>
 #include <functional>
 
 class QPushButton;
-class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
-class QToolButton;
 
 namespace radar {
 
+class NumberButtonGrid;
 class RadarState;
 
 // The drawn-numbers window: the period's draws with their simple figures, where
 // picked numbers show in their colours, and the figures of the pairs of each
 // draw. The draws grid follows the period each time the window is shown.
-class TFormEstrazioni : public QDialog {
+class TFormEstrazioni : public RadarDialog {
     Q_OBJECT
 
   public:
@@ -27,30 +27,29 @@ class TFormEstrazioni : public QDialog {
     // in a library above this one.
     TFormEstrazioni(RadarState& state, std::function<void()> openColours,
                     QWidget* mainWindow = nullptr);
-    ~TFormEstrazioni() override;
 
     DrawsTableModel* DrawsModel() const { return drawsModel_; }
     PairsTableModel* PairsModel() const { return pairsModel_; }
     const NumberFlags& SelectedNumbers() const { return drawsModel_->SelectedNumbers(); }
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
     QWidget* BuildDrawsPage();
     QWidget* BuildPairsPage();
-    QTableView* MakeGrid(const char* name, QAbstractItemModel* model,
-                         QSortFilterProxyModel*& proxy);
-    void ApplyTexts();
+    QTableView* MakeGrid(const char* name, QAbstractItemModel* model);
+    void ApplyTexts() override;
+    void Shown() override;
     void SizeColumns();
     QString PairsPageTitle() const;
 
     void FillDraws();
     void FillPairs(PairFigure figure);
     void ShowSelection(const NumberFlags& selected);
+    // The numbers pressed on the toggles.
+    NumberFlags PickedNumbers() const;
 
-    void ToggleClick();
     void ClearSelectionClick();
     void SetColoursClick();
     void PairsButtonClick(PairFigure figure);
@@ -61,11 +60,9 @@ class TFormEstrazioni : public QDialog {
     QTabWidget* pages_ = nullptr;
     DrawsTableModel* drawsModel_ = nullptr;
     PairsTableModel* pairsModel_ = nullptr;
-    QSortFilterProxyModel* drawsProxy_ = nullptr;
-    QSortFilterProxyModel* pairsProxy_ = nullptr;
     QTableView* drawsGrid_ = nullptr;
     QTableView* pairsGrid_ = nullptr;
-    std::array<QToolButton*, HighestNumber + 1> toggles_{};  // element 0 unused
+    NumberButtonGrid* toggles_ = nullptr;
     QPushButton* setColoursButton_ = nullptr;
     QPushButton* clearSelectionButton_ = nullptr;
     std::array<QPushButton*, 4> pairsButtons_{};

@@ -162,6 +162,42 @@ void MainMenu::ApplyTexts(const QString& partnerName) {
     set(MenuCommand::Faq, tr("FAQ"));
     set(MenuCommand::BugReport, tr("Segnala Errori"));
     set(MenuCommand::About, tr("About "));
+    AssignMnemonics(bar_->actions());
+}
+
+QString WithMnemonic(const QString& text, QSet<QChar>& used) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    // The first letter of a word first, then any letter or digit.
+    for (const bool wordStartsOnly : {true, false}) {
+        for (qsizetype k = 0; k < plain.size(); ++k) {
+            const QChar c = plain.at(k);
+            const bool wordStart = k == 0 || !plain.at(k - 1).isLetterOrNumber();
+            if (!c.isLetterOrNumber() || (wordStartsOnly && !wordStart)) {
+                continue;
+            }
+            const QChar key = c.toLower();
+            if (!used.contains(key)) {
+                used.insert(key);
+                return plain.left(k) + QLatin1Char('&') + plain.mid(k);
+            }
+        }
+    }
+    return plain;
+}
+
+void AssignMnemonics(const QList<QAction*>& actions) {
+    QSet<QChar> used;
+    for (QAction* action : actions) {
+        // Grouped items are names of files (the skins), shown as they are.
+        if (action->isSeparator() || !action->isVisible() || action->actionGroup() != nullptr) {
+            continue;
+        }
+        action->setText(WithMnemonic(action->text(), used));
+        if (QMenu* menu = action->menu()) {
+            AssignMnemonics(menu->actions());
+        }
+    }
 }
 
 }  // namespace radar

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSet>
 
 class QAction;
 class QActionGroup;
@@ -49,6 +51,15 @@ enum class MenuCommand {
     BugReport,
     About,
 };
+
+// `text` with an Alt+letter mnemonic: the first word-initial letter (or else
+// any letter or digit) not yet in `used`, which it joins. A text that already
+// had one loses it first, so texts written again after a language change
+// get fresh ones.
+QString WithMnemonic(const QString& text, QSet<QChar>& used);
+// Gives every visible item of `actions`, and of their submenus, a mnemonic of
+// its own within its menu; grouped items (file names) keep their text.
+void AssignMnemonics(const QList<QAction*>& actions);
 
 class MainMenu : public QObject {
     Q_OBJECT

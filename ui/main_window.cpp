@@ -174,8 +174,15 @@ void TFormMain::BindWebCommands() {
 
 void TFormMain::LoadArchive() {
     const ArchiveStatus status = state_.LoadDrawArchive();
+    // No archive yet is no error: the program opens on an empty one, and the
+    // first draw added creates the file (see ShowArchiveStatus).
+    if (status.kind == ArchiveStatus::Kind::Missing) {
+        return;
+    }
     if (!status.ok()) {
         ShowMessageDialog(status.message, MessageKind::Error, MessageButton::Ok, 0, this);
+    } else if (!status.warning.isEmpty()) {
+        ShowMessageDialog(status.warning, MessageKind::Warning, MessageButton::Ok, 0, this);
     }
 }
 
@@ -263,11 +270,25 @@ void TFormMain::ApplyTexts() {
     statusBar_->setDateFormat(tr("dddd d MMMM yyyy"));
     statusBar_->setTimeFormat(tr("hh:mm:ss"));
     BuildWelcomePage(EffectiveLanguageIndex(state_.Settings().LanguageIndex));
+    ShowArchiveStatus();
+}
+
+void TFormMain::ShowArchiveStatus() {
+    const bool noArchive =
+        state_.Archive().DrawCount() == 0 && !QFileInfo::exists(state_.Archive().FilePath());
+    statusBar_->setPanelText(
+        ArchivePanel, noArchive
+                          ? tr("Nessun archivio delle estrazioni: la prima estrazione aggiunta da "
+                               "Archivi, Caricamento Dati lo crea.")
+                          : QString());
 }
 
 void TFormMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ApplyTexts();
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // Back from the draw entry window, which may have made the archive.
+        ShowArchiveStatus();
     }
     QMainWindow::changeEvent(event);
 }

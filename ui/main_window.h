@@ -61,6 +61,7 @@ class TFormMain : public QMainWindow {
     void changeEvent(QEvent* event) override;
 
   private:
+    void ShowArchiveStatus();
     void BuildTabs();
     void BuildSkinMenu();
     void BindWebCommands();
@@ -78,6 +79,8 @@ class TFormMain : public QMainWindow {
     HtmlView* browser_ = nullptr;
     QLabel* logo_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
+    // The status bar panel that says when there is no archive yet.
+    static constexpr int ArchivePanel = 0;
     QTimer* tabTimer_ = nullptr;
     QTimer* refreshTimer_ = nullptr;
     IntroRefresh* intro_ = nullptr;

@@ -1,5 +1,7 @@
 #include "message_dialog.h"
 
+#include "window_placement.h"
+
 #include "core/program_info.h"
 
 #include <QApplication>
@@ -231,7 +233,16 @@ MessageDialog::MessageDialog(const QString& text, MessageKind kind, MessageButto
     }
 
     setFixedSize(layout_.clientSize);
-    if (screenArea.isValid()) {
+    const QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+    if (owner != nullptr && owner->isVisible()) {
+        // A message belongs to the window it speaks for, so it appears over
+        // it, its client area centred as below, and whole on the screen.
+        const QPoint centre = owner->frameGeometry().center();
+        const QRect centred(centre.x() - width() / 2, centre.y() - height() / 2, width(), height());
+        setGeometry(FitOnScreen(centred,
+                                screenArea.isValid() ? shownOn->availableGeometry() : QRect(),
+                                size(), QSize()));
+    } else if (screenArea.isValid()) {
         const QRect available = shownOn->availableGeometry();
         // The client area is centred: the frame is not known until the
         // window is shown.

@@ -2,9 +2,13 @@
 
 #include "skin.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -65,33 +69,61 @@ void NumberSelection::Set(const std::vector<int>& numbers) {
     }
 }
 
-GridCell NumberGridCell(int number, int columns) {
+GridPosition NumberGridCell(int number, int columns) {
     columns = std::max(columns, 1);
     return {(number - 1) / columns, (number - 1) % columns};
 }
 
-ButtonFace NumberButtonFace(const NumberColor& color, const QPalette& palette, bool picked) {
-    const QColor text = ToQColor(color.text, palette);
-    const QColor background = ToQColor(color.background, palette);
-    return picked ? ButtonFace{background, text} : ButtonFace{text, background};
+ButtonFace NumberColorFace(const NumberColor& color, const QPalette& palette) {
+    ButtonFace face{ToQColor(color.text, palette), ToQColor(color.background, palette)};
+    if (!face.text.isValid()) {
+        face.text = ToQColor(NumberColor{}.text, palette);
+    }
+    if (!face.background.isValid()) {
+        face.background = ToQColor(NumberColor{}.background, palette);
+    }
+    return face;
 }
 
-NumberButtonGrid::NumberButtonGrid(QWidget* parent) : QWidget(parent) {
+ButtonFace PickedNumberFace(const NumberColor& color, const QPalette& palette) {
+    const ButtonFace own = NumberColorFace(color, palette);
+    const bool looksPlain =
+        own == ButtonFace{palette.color(QPalette::ButtonText), palette.color(QPalette::Button)} ||
+        own == ButtonFace{palette.color(QPalette::WindowText), palette.color(QPalette::Window)} ||
+        own == ButtonFace{palette.color(QPalette::Text), palette.color(QPalette::Base)} ||
+        own.text == own.background;
+    if (looksPlain) {
+        return {palette.color(QPalette::HighlightedText), palette.color(QPalette::Highlight)};
+    }
+    return own;
+}
+
+NumberButtonGrid::NumberButtonGrid(QWidget* parent, ButtonKind kind, const QString& namePrefix,
+                                   int digits)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("NumberButtonGrid"));
     layout_ = new QGridLayout(this);
     layout_->setSpacing(2);
     layout_->setContentsMargins(0, 0, 0, 0);
     for (int n = 1; n <= HighestNumber; ++n) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("Number%1").arg(n));
+        QAbstractButton* button = nullptr;
+        if (kind == ButtonKind::Push) {
+            auto* push = new QPushButton(this);
+            push->setAutoDefault(false);
+            button = push;
+        } else {
+            button = new QToolButton(this);
+        }
+        button->setObjectName(namePrefix +
+                              QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
         button->setText(QString::number(n));
-        button->setCheckable(true);
-        button->setMinimumSize(30, 26);
+        button->setCheckable(mark_ == PickMark::Checked);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(button, &QToolButton::clicked, this, [this, n] { NumberClicked(n); });
+        connect(button, &QAbstractButton::clicked, this, [this, n] { NumberClicked(n); });
         buttons_[static_cast<std::size_t>(n)] = button;
     }
     PlaceButtons();
+    SizeButtons();
     ShowSelection();
 }
 
@@ -122,20 +154,46 @@ void NumberButtonGrid::setColumnCount(int columns) {
     PlaceButtons();
 }
 
+void NumberButtonGrid::setPickMark(PickMark mark) {
+    mark_ = mark;
+    for (QAbstractButton* button : buttons_) {
+        if (button != nullptr) {
+            button->setCheckable(mark_ == PickMark::Checked);
+        }
+    }
+    if (mark_ == PickMark::None) {
+        selection_.Clear();
+    }
+    ShowSelection();
+}
+
+void NumberButtonGrid::setFaces(Faces faces) {
+    faces_ = faces;
+    ShowSelection();
+}
+
 void NumberButtonGrid::setNumberColors(const NumberColors& colors) {
     colors_ = colors;
     ShowSelection();
 }
 
 void NumberButtonGrid::changeEvent(QEvent* event) {
-    // System colours follow the palette, so a new palette repaints the faces.
+    // System colours follow the palette, so a new palette repaints the faces;
+    // a new font or style (a skin) may need larger buttons for two digits.
     if (event->type() == QEvent::PaletteChange) {
         ShowSelection();
+    } else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        // Once the buttons themselves have taken the change.
+        QTimer::singleShot(0, this, &NumberButtonGrid::SizeButtons);
     }
     QWidget::changeEvent(event);
 }
 
 void NumberButtonGrid::NumberClicked(int number) {
+    if (mark_ == PickMark::None) {
+        Q_EMIT numberClicked(number);
+        return;
+    }
     const NumberSelection::Change change = selection_.Toggle(number);
     // Also puts a refused button's check mark back.
     ShowSelection();
@@ -144,6 +202,7 @@ void NumberButtonGrid::NumberClicked(int number) {
     } else {
         Q_EMIT selectionChanged();
     }
+    Q_EMIT numberClicked(number);
 }
 
 void NumberButtonGrid::ReplaceSelection(const NumberSelection& selection) {
@@ -156,25 +215,70 @@ void NumberButtonGrid::ReplaceSelection(const NumberSelection& selection) {
 }
 
 void NumberButtonGrid::ShowSelection() {
-    const QPalette& own = palette();
     for (int n = 1; n <= HighestNumber; ++n) {
-        QToolButton* button = buttons_[static_cast<std::size_t>(n)];
+        QAbstractButton* button = buttons_[static_cast<std::size_t>(n)];
         const bool picked = selection_.Contains(n);
-        button->setChecked(picked);
-        const ButtonFace face = NumberButtonFace(colors_[static_cast<std::size_t>(n)], own, picked);
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, face.background);
-        palette.setColor(QPalette::ButtonText, face.text);
-        button->setPalette(palette);
+        if (mark_ == PickMark::Disabled) {
+            button->setEnabled(!picked);
+        } else {
+            button->setChecked(picked);
+            button->setEnabled(true);
+        }
+        ShowFace(*button, n, picked);
     }
+}
+
+void NumberButtonGrid::ShowFace(QAbstractButton& button, int number, bool picked) {
+    const NumberColor& color = colors_[static_cast<std::size_t>(number)];
+    const QPalette& own = palette();
+    ButtonFace face;
+    switch (faces_) {
+        case Faces::OwnColours: {
+            const ButtonFace colours = NumberColorFace(color, own);
+            face = picked ? ButtonFace{colours.background, colours.text} : colours;
+            break;
+        }
+        case Faces::OwnColoursUnswapped:
+            face = NumberColorFace(color, own);
+            break;
+        case Faces::PlainUntilPicked:
+            if (!picked) {
+                button.setPalette(QPalette());  // the window's look
+                return;
+            }
+            face = PickedNumberFace(color, own);
+            break;
+    }
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, face.background);
+    palette.setColor(QPalette::ButtonText, face.text);
+    button.setPalette(palette);
 }
 
 void NumberButtonGrid::PlaceButtons() {
     for (int n = 1; n <= HighestNumber; ++n) {
-        QToolButton* button = buttons_[static_cast<std::size_t>(n)];
+        QAbstractButton* button = buttons_[static_cast<std::size_t>(n)];
         layout_->removeWidget(button);
-        const GridCell cell = NumberGridCell(n, columns_);
+        const GridPosition cell = NumberGridCell(n, columns_);
         layout_->addWidget(button, cell.row, cell.column);
+    }
+}
+
+void NumberButtonGrid::SizeButtons() {
+    // Every button is as large as the widest number needs under the style in
+    // force (a skin may add padding), so no digit is ever cut off; and no
+    // larger than that would need, so the grid leaves room for its window.
+    QAbstractButton* widest = buttons_[static_cast<std::size_t>(HighestNumber)];
+    QSize needed = widest->sizeHint();
+    const bool styledBySheet = !qApp->styleSheet().isEmpty() || !styleSheet().isEmpty();
+    if (qobject_cast<QPushButton*>(widest) != nullptr && !styledBySheet) {
+        // A plain style gives a push button a wide minimum meant for words; a
+        // style sheet measures its padding and borders exactly.
+        needed.setWidth(widest->fontMetrics().horizontalAdvance(QStringLiteral("888")) +
+                        2 * widest->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widest));
+    }
+    for (int n = 1; n <= HighestNumber; ++n) {
+        buttons_[static_cast<std::size_t>(n)]->setMinimumSize(needed);
     }
 }
 

@@ -12,7 +12,6 @@
 class QAbstractButton;
 class QGridLayout;
 class QPalette;
-class QToolButton;
 
 namespace radar {
 
@@ -49,33 +48,56 @@ class NumberSelection {
 
 // Row and column of `number` on a grid filled row by row from 1 at the top
 // left, `columns` wide.
-struct GridCell {
+struct GridPosition {
     int row = 0;
     int column = 0;
-    friend bool operator==(const GridCell&, const GridCell&) = default;
+    friend bool operator==(const GridPosition&, const GridPosition&) = default;
 };
-GridCell NumberGridCell(int number, int columns);
+GridPosition NumberGridCell(int number, int columns);
 
-// Face colours of one number button: its own colours (system colours taken
-// from `palette`), swapped while picked so a pick shows the same way under
-// every style and skin.
+// Face colours of one number button.
 struct ButtonFace {
     QColor text;
     QColor background;
     friend bool operator==(const ButtonFace&, const ButtonFace&) = default;
 };
-ButtonFace NumberButtonFace(const NumberColor& color, const QPalette& palette, bool picked);
 
-// The 42 numbers as toggle buttons, for picking a draw, a system or a filter.
-// Each button wears its number's colours; a click picks or drops the number
-// within the selection limit.
+// A number's own colours (system colours taken from `palette`); a colour that
+// cannot be shown falls back to the automatic one.
+ButtonFace NumberColorFace(const NumberColor& color, const QPalette& palette);
+
+// How a picked number shows in its own colours: as they are, unless they look
+// like an unpicked one (the automatic colours, or the palette's plain button
+// or window faces), where the selection highlight takes their place, so a pick
+// always shows.
+ButtonFace PickedNumberFace(const NumberColor& color, const QPalette& palette);
+
+// The 42 numbers as buttons, for picking a draw, a system, a search or a
+// filter, or for choosing the numbers to colour. A click picks or drops the
+// number within the selection limit.
 class NumberButtonGrid : public QWidget {
     Q_OBJECT
 
   public:
     static constexpr int DefaultColumns = 7;
 
-    explicit NumberButtonGrid(QWidget* parent = nullptr);
+    // How a picked number shows.
+    enum class PickMark {
+        Checked,   // pressed; a second click drops it
+        Disabled,  // greyed out until the selection is cleared: each number once
+        None       // plain buttons that pick nothing: a click only says which
+    };
+    // Which colours the buttons wear.
+    enum class Faces {
+        OwnColours,          // each number its colours, picked or not, swapped when picked
+        PlainUntilPicked,    // the window's look; a picked number shows PickedNumberFace
+        OwnColoursUnswapped  // each number its colours; the pressed look marks a pick
+    };
+    enum class ButtonKind { Tool, Push };
+
+    // Buttons are named `namePrefix` and the number, zero-padded to `digits`.
+    explicit NumberButtonGrid(QWidget* parent = nullptr, ButtonKind kind = ButtonKind::Tool,
+                              const QString& namePrefix = QStringLiteral("Number"), int digits = 0);
 
     // The button of `number`, nullptr outside 1..HighestNumber.
     QAbstractButton* numberButton(int number) const;
@@ -92,6 +114,11 @@ class NumberButtonGrid : public QWidget {
     // Clamped to 1..HighestNumber.
     void setColumnCount(int columns);
 
+    PickMark pickMark() const { return mark_; }
+    void setPickMark(PickMark mark);
+    Faces faces() const { return faces_; }
+    void setFaces(Faces faces);
+
     const NumberColors& numberColors() const { return colors_; }
     void setNumberColors(const NumberColors& colors);
 
@@ -99,6 +126,8 @@ class NumberButtonGrid : public QWidget {
     void selectionChanged();
     // A new pick was clicked while the selection was full.
     void selectionRefused(int number);
+    // After the selection has taken the click (or refused it).
+    void numberClicked(int number);
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -107,13 +136,17 @@ class NumberButtonGrid : public QWidget {
     void NumberClicked(int number);
     void ReplaceSelection(const NumberSelection& selection);
     void ShowSelection();
+    void ShowFace(QAbstractButton& button, int number, bool picked);
     void PlaceButtons();
+    void SizeButtons();
 
     NumberSelection selection_;
     NumberColors colors_{};
     int columns_ = DefaultColumns;
+    PickMark mark_ = PickMark::Checked;
+    Faces faces_ = Faces::OwnColours;
     QGridLayout* layout_ = nullptr;
-    std::array<QToolButton*, HighestNumber + 1> buttons_{};  // element 0 unused
+    std::array<QAbstractButton*, HighestNumber + 1> buttons_{};  // element 0 unused
 };
 
 }  // namespace radar

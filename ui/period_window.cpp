@@ -2,7 +2,6 @@
 
 #include "core/radar_state.h"
 #include "dot_matrix_display.h"
-#include "window_placement.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -46,12 +45,11 @@ QString IndexText(int index) {
 }  // namespace
 
 TFormCalendari::TFormCalendari(RadarState& state, QWidget* mainWindow)
-    : QDialog(mainWindow),
+    : RadarDialog(state.SettingsFile(), QStringLiteral("FormCalendari"), mainWindow,
+                  WhenShown::CentreOnOwner,
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint),
       state_(state),
-      mainWindow_(mainWindow),
       editor_(state.Archive(), state.Period()) {
-    setObjectName(QStringLiteral("FormCalendari"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
     halves_ = new QWidget(this);
@@ -114,11 +112,7 @@ TFormCalendari::TFormCalendari(RadarState& state, QWidget* mainWindow)
     connect(chiudiButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     ApplyTexts();
-    RestoreWindowPlacement(*this, state_.SettingsFile(), QStringLiteral("FormCalendari"));
-}
-
-TFormCalendari::~TFormCalendari() {
-    SaveWindowPlacement(*this, state_.SettingsFile(), QStringLiteral("FormCalendari"));
+    KeepPlacement();
 }
 
 void TFormCalendari::ShowCurrentPeriod() {
@@ -141,12 +135,8 @@ void TFormCalendari::FollowNewestDraw(int previousNewest, bool always) {
     }
 }
 
-void TFormCalendari::showEvent(QShowEvent* event) {
+void TFormCalendari::Shown() {
     ShowCurrentPeriod();
-    if (mainWindow_ != nullptr) {
-        CenterOnWindow(*this, *mainWindow_);
-    }
-    QDialog::showEvent(event);
 }
 
 void TFormCalendari::Cal_inizioDateChange() {
@@ -203,13 +193,6 @@ void TFormCalendari::ApplyTexts() {
     emptyArchiveLabel_->setText(
         tr("L'archivio non contiene estrazioni: il periodo si potrà scegliere dopo aver "
            "caricato delle estrazioni."));
-}
-
-void TFormCalendari::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        ApplyTexts();
-    }
-    QDialog::changeEvent(event);
 }
 
 }  // namespace radar

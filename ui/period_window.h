@@ -2,7 +2,7 @@
 
 #include "core/analysis_period.h"
 
-#include <QDialog>
+#include "radar_dialog.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -17,12 +17,11 @@ class RadarState;
 // The period window: a calendar for the first and one for the last draw of the
 // analysis period. Every date the user picks goes through PeriodEditor, which
 // snaps it to a draw; this window only shows the outcome.
-class TFormCalendari : public QDialog {
+class TFormCalendari : public RadarDialog {
     Q_OBJECT
 
   public:
     TFormCalendari(RadarState& state, QWidget* mainWindow = nullptr);
-    ~TFormCalendari() override;
 
     // Puts both calendars on the period's draws and applies both rules, as
     // each showing of the window does.
@@ -35,10 +34,6 @@ class TFormCalendari : public QDialog {
     QCalendarWidget* StartCalendar() const { return calInizio_; }
     QCalendarWidget* EndCalendar() const { return calFine_; }
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
   private:
     void Cal_inizioDateChange();
     void Cal_fineDateChange();
@@ -46,10 +41,10 @@ class TFormCalendari : public QDialog {
     void SpeedButton3Click();  // "Ultima"
     void RefreshDisplays();
     void UpdateEnabledState();
-    void ApplyTexts();
+    void ApplyTexts() override;
+    void Shown() override;
 
     RadarState& state_;
-    QWidget* mainWindow_;
     PeriodEditor editor_;
     QCalendarWidget* calInizio_ = nullptr;
     QCalendarWidget* calFine_ = nullptr;

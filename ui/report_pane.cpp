@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
@@ -298,6 +299,16 @@ void ReportPane::changeEvent(QEvent* event) {
         ApplyTexts();
     }
     QsciScintilla::changeEvent(event);
+}
+
+void ReportPane::keyPressEvent(QKeyEvent* event) {
+    // The pane has nothing to cancel: Esc goes on to the window, which closes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !isListActive() &&
+        !isCallTipActive()) {
+        event->ignore();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
 }
 
 void ReportPane::RememberFolderOf(const QString& path) {

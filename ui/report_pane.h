@@ -91,6 +91,7 @@ class ReportPane : public QsciScintilla {
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void SetUpEditor();

@@ -171,7 +171,7 @@ class TestConfigWindow : public QObject {
 
         const StoredColor red = StoredColor::Rgb(255, 0, 0);
         const QPalette::ColorRole role = text ? QPalette::ButtonText : QPalette::Button;
-        for (int n = 1; n <= NumberCount; ++n) {
+        for (int n = 1; n <= HighestNumber; ++n) {
             const bool pressed = n == 3 || n == 7 || n == 40;
             const NumberColor& color = f.state.Colors()[std::size_t(n)];
             const NumberColor& old = before[std::size_t(n)];
@@ -287,7 +287,7 @@ class TestConfigWindow : public QObject {
 
     void resetReachesEveryNumber() {
         Fixture f;
-        for (int n = 1; n <= NumberCount; ++n) {
+        for (int n = 1; n <= HighestNumber; ++n) {
             f.state.Colors()[std::size_t(n)] = {StoredColor::Rgb(n, 0, 0),
                                                 StoredColor::Rgb(0, n, 200)};
         }
@@ -298,7 +298,7 @@ class TestConfigWindow : public QObject {
                           Qt::LeftButton);
         const NumberColor automatic{StoredColor::SystemColor(StoredColor::System::WindowText),
                                     StoredColor::SystemColor(StoredColor::System::Window)};
-        for (int n = 1; n <= NumberCount; ++n) {
+        for (int n = 1; n <= HighestNumber; ++n) {
             QCOMPARE(f.state.Colors()[std::size_t(n)], automatic);
             QCOMPARE(Face(*NumberButton(window, n), QPalette::ButtonText),
                      window.palette().color(QPalette::Text));
@@ -502,7 +502,7 @@ class TestConfigWindow : public QObject {
             window
                 .findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^SkinSample\\d+$")))
                 .size(),
-            NumberCount);
+            HighestNumber);
     }
 };
 

@@ -9,21 +9,6 @@
 
 namespace radar::test {
 
-// A modal window left open would hang a test: close whatever is modal soon,
-// after handing it to `inspect`.
-template <typename Inspect>
-void CloseModalSoon(Inspect inspect, int milliseconds = 200) {
-    QTimer::singleShot(milliseconds, [inspect] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            inspect(*modal);
-            modal->close();
-        }
-    });
-}
-inline void CloseModalSoon() {
-    CloseModalSoon([](QWidget&) {});
-}
-
 // Closes the first modal window that opens while it lives, whenever that is,
 // after handing it to `inspect`. Scoped, so it never touches a later test's
 // windows.

@@ -2,9 +2,9 @@
 
 // The whole program, started on a test folder as its own executable would.
 
+#include "app/app_shell.h"
 #include "core/language.h"
 #include "core/radar_state.h"
-#include "ui/app_shell.h"
 
 #include <QApplication>
 

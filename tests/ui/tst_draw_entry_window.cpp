@@ -56,7 +56,9 @@ struct Windows {
         period.ShowCurrentPeriod();
         entry.show();
     }
-    QPushButton* Button(const QString& name) const { return entry.findChild<QPushButton*>(name); }
+    QAbstractButton* Button(const QString& name) const {
+        return entry.findChild<QAbstractButton*>(name);
+    }
     void Click(const QString& name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
     void ClickNumbers(std::initializer_list<int> numbers) const {
         for (int number : numbers) {
@@ -82,25 +84,13 @@ struct Windows {
 // watching when it goes out of scope, so it never closes a later test's box.
 class MessageCatcher {
   public:
-    MessageCatcher() {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (QApplication::activeModalWidget() != nullptr) {
-                timer_.stop();
-                test::CloseModalSoon(
-                    [this](QWidget& box) {
-                        auto* label = box.findChild<QLabel*>(QStringLiteral("TextLabel"));
-                        text = label != nullptr ? label->text() : box.objectName();
-                    },
-                    0);
-            }
-        });
-        timer_.start();
-    }
     QString text;
 
   private:
-    QTimer timer_;
+    test::ModalCloser closer_{[this](QWidget& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("TextLabel"));
+        text = label != nullptr ? label->text() : box.objectName();
+    }};
 };
 
 QByteArray RecordBytes(const QDate& date, int yearNo, int monthNo,
@@ -157,7 +147,7 @@ class TestDrawEntryWindow : public QObject {
         QCOMPARE(w.Lcd(QStringLiteral("YearDisplay")), QStringLiteral("%1").arg(yearNo, 4));
         QCOMPARE(w.Lcd(QStringLiteral("MonthDisplay")), QStringLiteral("%1").arg(monthNo, 4));
         QCOMPARE(w.Lcd(QStringLiteral("Number1")), QString());
-        QCOMPARE(f.state.Archive().LatestDraw(), draws + 1);
+        QCOMPARE(f.state.Archive().DrawCount(), draws);
         QVERIFY(w.Button(QStringLiteral("SaveButton"))->isEnabled());
         QVERIFY(!w.Button(QStringLiteral("PasteButton"))->isEnabled());
         QVERIFY(!w.Button(QStringLiteral("UpdateButton"))->isEnabled());
@@ -175,7 +165,7 @@ class TestDrawEntryWindow : public QObject {
         w.ClickNumbers({7, 3, 42, 15, 9});
         QVERIFY(!w.Button(QStringLiteral("NumberButton7"))->isEnabled());
         w.ClickNumbers({28});
-        QVERIFY(w.Button(QStringLiteral("NumberButton7"))->isEnabled());
+        QVERIFY(!w.Button(QStringLiteral("NumberButton7"))->isEnabled());
         QCOMPARE(w.Lcd(QStringLiteral("Number1")), QStringLiteral(" 7"));
         QCOMPARE(w.Lcd(QStringLiteral("Number3")), QStringLiteral("42"));
 
@@ -183,7 +173,6 @@ class TestDrawEntryWindow : public QObject {
         QCOMPARE(f.FileBytes(),
                  before + RecordBytes(QDate(2024, 1, 24), 6, 6, {7, 3, 42, 15, 9, 28}));
         QCOMPARE(f.state.Archive().DrawCount(), 6);
-        QCOMPARE(f.state.Archive().LatestDraw(), 6);
         QCOMPARE(f.state.Period().PeriodEnd, 6);
         QCOMPARE(w.Lcd(QStringLiteral("IndexDisplay")), QStringLiteral("   6"));
         QVERIFY(!w.Button(QStringLiteral("SaveButton"))->isEnabled());
@@ -191,7 +180,7 @@ class TestDrawEntryWindow : public QObject {
     }
 
     // A number cannot be clicked twice; a draw with a display left empty is
-    // refused, and the entry survives closing the window.
+    // refused; closing the window abandons the entry.
     void incompleteDrawIsRefused() {
         Fixture f(5);
         Windows w(f.state);
@@ -210,9 +199,41 @@ class TestDrawEntryWindow : public QObject {
 
         w.entry.close();
         w.entry.show();
-        QCOMPARE(f.state.Archive().LatestDraw(), 6);
-        QCOMPARE(w.Lcd(QStringLiteral("Number2")), QStringLiteral(" 3"));
-        QVERIFY(w.Button(QStringLiteral("SaveButton"))->isEnabled());
+        QVERIFY(!w.entry.IsEntering());
+        QCOMPARE(w.Lcd(QStringLiteral("IndexDisplay")), QStringLiteral("   5"));
+        QCOMPARE(w.Lcd(QStringLiteral("Number1")),
+                 QStringLiteral("%1").arg(f.state.Archive().DrawNumber(5, 1), 2));
+        QVERIFY(!w.Button(QStringLiteral("SaveButton"))->isEnabled());
+        QVERIFY(w.Button(QStringLiteral("PasteButton"))->isEnabled());
+        QVERIFY(!w.Button(QStringLiteral("NumberButton3"))->isEnabled());  // only while entering
+        QCOMPARE(f.FileBytes(), before);
+    }
+
+    // Starting again forgets the abandoned entry: every number can be picked,
+    // the picks fill the displays from the first, and a seventh is refused.
+    void newEntryStartsClean() {
+        Fixture f(5);
+        Windows w(f.state);
+        w.Click(QStringLiteral("InsertButton"));
+        w.ClickNumbers({11, 12, 13});
+        w.Click(QStringLiteral("InsertButton"));
+        for (int n = 1; n <= HighestNumber; ++n) {
+            QVERIFY(w.Button(QStringLiteral("NumberButton%1").arg(n))->isEnabled());
+        }
+        QCOMPARE(w.Lcd(QStringLiteral("Number1")), QString());
+        w.ClickNumbers({12, 40, 1, 2, 3, 4});
+        w.ClickNumbers({5});
+        const QStringList expected{QStringLiteral("12"), QStringLiteral("40"),
+                                   QStringLiteral(" 1"), QStringLiteral(" 2"),
+                                   QStringLiteral(" 3"), QStringLiteral(" 4")};
+        for (int k = 0; k < NumbersPerDraw; ++k) {
+            QCOMPARE(w.Lcd(QStringLiteral("Number%1").arg(k + 1)), expected.at(k));
+        }
+        QVERIFY(w.Button(QStringLiteral("NumberButton5"))->isEnabled());
+
+        w.Click(QStringLiteral("SaveButton"));
+        QCOMPARE(f.state.Archive().DrawCount(), 6);
+        QCOMPARE(f.state.Archive().DrawNumbersText(6), QStringLiteral("12-40-01-02-03-04"));
     }
 
     void wrongWeekdayWarnsButSaves() {
@@ -304,7 +325,7 @@ class TestDrawEntryWindow : public QObject {
         Windows w(f.state);
         QGuiApplication::clipboard()->setText(QStringLiteral("Concorso N. 6"));
         QString shown;
-        test::CloseModalSoon([&shown](QWidget& window) {
+        const test::ModalCloser closer([&shown](QWidget& window) {
             auto* text = window.findChild<QPlainTextEdit*>(QStringLiteral("ClipboardText"));
             shown = text->toPlainText();
             text->setPlainText(QStringLiteral("Concorso N. 7"));
@@ -396,7 +417,8 @@ class TestDrawEntryWindow : public QObject {
         QTest::addColumn<QString>("service");  // "down", "stalled", "stop", "close"
         QTest::addColumn<QString>("panel");
         QTest::newRow("service down") << "down"
-                                      << "Collegamento non riuscito... ";
+                                      << "Collegamento non riuscito... il servizio rifiuta il "
+                                         "collegamento: non è in funzione all'indirizzo indicato";
         QTest::newRow("no answer in time")
             << "stalled"
             << "Collegamento non riuscito... il servizio non ha risposto in tempo";
@@ -435,10 +457,8 @@ class TestDrawEntryWindow : public QObject {
             }
         }
         QTRY_VERIFY_WITH_TIMEOUT(w.UpdateIdle(), NetworkWait);
-        QVERIFY(w.Panel().startsWith(panel));
-        if (service == QLatin1String("down")) {
-            QVERIFY(w.Panel().size() > panel.size());  // the reason follows
-        }
+        // The program's own words, never the network library's.
+        QCOMPARE(w.Panel(), panel);
         QCOMPARE(f.FileBytes(), before);
         QVERIFY(w.Button(QStringLiteral("InsertButton"))->isEnabled());
         QVERIFY(!w.entry.findChild<QProgressBar*>()->isVisible());

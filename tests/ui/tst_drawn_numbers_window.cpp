@@ -310,6 +310,22 @@ class TestDrawnNumbersWindow : public QObject {
         QCOMPARE(w.Toggle(30)->palette().color(QPalette::Button), normalFace);
     }
 
+    // A number in the automatic colours looks like every other cell: picked,
+    // it takes the selection highlight, on its toggle and in the grid.
+    void pickedNumbersInPlainColoursStillShow() {
+        Fixture f(MixedDraws());
+        Window w(f.state);
+        w.Click(QStringLiteral("Toggle7"));
+        const QPalette palette = w.form.palette();
+        QCOMPARE(Window::Cell(w.Draws(), 0, 1).toInt(), 7);
+        QCOMPARE(Window::Cell(w.Draws(), 0, 1, Qt::BackgroundRole).value<QColor>(),
+                 palette.color(QPalette::Highlight));
+        QCOMPARE(Window::Cell(w.Draws(), 0, 1, Qt::ForegroundRole).value<QColor>(),
+                 palette.color(QPalette::HighlightedText));
+        QCOMPARE(w.Toggle(7)->palette().color(QPalette::Button),
+                 palette.color(QPalette::Highlight));
+    }
+
     void setColoursCallsBackAndReapplies() {
         Fixture f(MixedDraws());
         int calls = 0;
@@ -352,7 +368,7 @@ class TestDrawnNumbersWindow : public QObject {
         w.Click(QStringLiteral("CyclometricButton"));
         test::StubTranslator english({{"Estrazioni", "Draws"},
                                       {"Somma", "Sum"},
-                                      {"Somme e Distanze", "Sums and Subtractions"},
+                                      {"Somme e Distanze", "Sums and Distances"},
                                       {"Distanze ciclometriche", "Cyclometric distances"}});
         QCoreApplication::installTranslator(&english);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -360,7 +376,7 @@ class TestDrawnNumbersWindow : public QObject {
         QCOMPARE(w.Draws()->model()->headerData(7, Qt::Horizontal).toString(),
                  QStringLiteral("Sum"));
         QCOMPARE(w.Pages()->tabText(1),
-                 QStringLiteral("Sums and Subtractions - Cyclometric distances"));
+                 QStringLiteral("Sums and Distances - Cyclometric distances"));
         QCoreApplication::removeTranslator(&english);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.Draws()->model()->headerData(7, Qt::Horizontal).toString(),

@@ -316,7 +316,7 @@ class TestMessageDialog : public QObject {
         QFETCH(QString, action);
         QFETCH(int, expected);
         QWidget owner;
-        owner.setGeometry(10, 10, 200, 100);
+        owner.setGeometry(200, 150, 600, 400);
         owner.show();
         QString title;
         QPoint centre;
@@ -339,10 +339,15 @@ class TestMessageDialog : public QObject {
             ShowMessageDialog(QStringLiteral("Cancellare l'estrazione?"), MessageKind::Confirmation,
                               MessageButton::Yes | MessageButton::No, 123, &owner);
         QCOMPARE(title, QStringLiteral("Conferma"));
-        // Centred on the screen, not over its owner.
-        const QPoint screenCentre = owner.screen()->availableGeometry().center();
-        QVERIFY(qAbs(centre.x() - screenCentre.x()) <= 1);
-        QVERIFY(qAbs(centre.y() - screenCentre.y()) <= 1);
+        // Centred over the window it speaks for.
+        const QPoint ownerCentre = owner.frameGeometry().center();
+        QVERIFY2(qAbs(centre.x() - ownerCentre.x()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 vs %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(ownerCentre.x())
+                                .arg(ownerCentre.y())));
+        QVERIFY(qAbs(centre.y() - ownerCentre.y()) <= 1);
         QCOMPARE(result, expected);
         QVERIFY(owner.findChild<MessageDialog*>() == nullptr);
     }

@@ -2,6 +2,7 @@
 #include "core/settings.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
+#include "ui/main_menu.h"
 #include "ui/number_button_grid.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,8 @@
 #include <vector>
 
 using namespace radar;
+
+Q_DECLARE_METATYPE(radar::NumberColor)
 
 namespace {
 
@@ -76,6 +79,14 @@ class TestWidgets : public QObject {
     void selectionRefusesNumbersOffTheGrid();
     void buttonsWearNumberColorsSwappedWhenPicked();
     void systemColorsFollowThePalette();
+    void disabledPicksAreEachNumberOnce();
+    void mnemonicsAreDistinctWithinAMenu_data();
+    void mnemonicsAreDistinctWithinAMenu();
+    void plainButtonsPickNothing();
+    void pickedFaceAlwaysShows_data();
+    void pickedFaceAlwaysShows();
+    void buttonsFitTwoDigitsUnderAnyStyle_data();
+    void buttonsFitTwoDigitsUnderAnyStyle();
 
     // Clock status bar
     void panelsShowDateAndTime_data();
@@ -347,6 +358,153 @@ void TestWidgets::systemColorsFollowThePalette() {
     QAbstractButton* nine = grid.numberButton(9);
     QCOMPARE(nine->palette().color(QPalette::Button), QColor(10, 20, 30));
     QCOMPARE(nine->palette().color(QPalette::ButtonText), QColor(240, 230, 220));
+}
+
+void TestWidgets::disabledPicksAreEachNumberOnce() {
+    NumberButtonGrid grid;
+    grid.setPickMark(NumberButtonGrid::PickMark::Disabled);
+    grid.setSelectionLimit(3);
+    grid.show();
+    Click(grid, 9);
+    Click(grid, 9);  // greyed out: the click does not reach it
+    Click(grid, 4);
+    QCOMPARE(SelectionOf(grid), QList<int>({9, 4}));
+    QVERIFY(!grid.numberButton(9)->isEnabled());
+    QVERIFY(!grid.numberButton(4)->isEnabled());
+    QVERIFY(grid.numberButton(5)->isEnabled());
+
+    grid.clearSelection();
+    QVERIFY(grid.numberButton(9)->isEnabled());
+    QVERIFY(grid.selectedNumbers().empty());
+}
+
+void TestWidgets::mnemonicsAreDistinctWithinAMenu_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("word initials first")
+        << QStringList{QStringLiteral("Archivi "), QStringLiteral("Statistica"),
+                       QStringLiteral("Tabelle"), QStringLiteral("Grafici ")}
+        << QStringList{QStringLiteral("&Archivi "), QStringLiteral("&Statistica"),
+                       QStringLiteral("&Tabelle"), QStringLiteral("&Grafici ")};
+    QTest::newRow("taken initials move on to later words, then any letter")
+        << QStringList{QStringLiteral("Frequenze/Ritardi "),
+                       QStringLiteral("Frequenza dei ritardi "), QStringLiteral("Fx")}
+        << QStringList{QStringLiteral("&Frequenze/Ritardi "),
+                       QStringLiteral("Frequenza &dei ritardi "), QStringLiteral("F&x")};
+    QTest::newRow("an old mnemonic is replaced")
+        << QStringList{QStringLiteral("&Help "), QStringLiteral("H&elp")}
+        << QStringList{QStringLiteral("&Help "), QStringLiteral("H&elp")};
+    QTest::newRow("nothing left to choose")
+        << QStringList{QStringLiteral("A"), QStringLiteral("a")}
+        << QStringList{QStringLiteral("&A"), QStringLiteral("a")};
+}
+
+void TestWidgets::mnemonicsAreDistinctWithinAMenu() {
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, expected);
+    QSet<QChar> used;
+    QStringList given;
+    for (const QString& text : texts) {
+        given << WithMnemonic(text, used);
+    }
+    QCOMPARE(given, expected);
+}
+
+void TestWidgets::plainButtonsPickNothing() {
+    NumberButtonGrid grid(nullptr, NumberButtonGrid::ButtonKind::Push, QStringLiteral("Sample"), 2);
+    grid.setPickMark(NumberButtonGrid::PickMark::None);
+    grid.show();
+    QSignalSpy clicked(&grid, &NumberButtonGrid::numberClicked);
+    QSignalSpy changed(&grid, &NumberButtonGrid::selectionChanged);
+    QAbstractButton* seven = grid.findChild<QAbstractButton*>(QStringLiteral("Sample07"));
+    QCOMPARE(seven, grid.numberButton(7));
+    QTest::mouseClick(seven, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.at(0).at(0).toInt(), 7);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!seven->isCheckable());
+    QVERIFY(grid.selectedNumbers().empty());
+}
+
+void TestWidgets::pickedFaceAlwaysShows_data() {
+    QTest::addColumn<NumberColor>("color");
+    QTest::addColumn<bool>("highlighted");
+
+    const NumberColor automatic{};
+    QTest::newRow("automatic colours") << automatic << true;
+    QTest::newRow("black on white, as the window")
+        << NumberColor{StoredColor::Rgb(0, 0, 0), StoredColor::Rgb(255, 255, 255)} << true;
+    QTest::newRow("text as background")
+        << NumberColor{StoredColor::Rgb(9, 9, 9), StoredColor::Rgb(9, 9, 9)} << true;
+    QTest::newRow("own colours") << NumberColor{StoredColor::Rgb(200, 0, 0),
+                                                StoredColor::Rgb(255, 255, 0)}
+                                 << false;
+}
+
+void TestWidgets::pickedFaceAlwaysShows() {
+    QFETCH(NumberColor, color);
+    QFETCH(bool, highlighted);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(20, 60, 200));
+    palette.setColor(QPalette::HighlightedText, QColor(250, 250, 250));
+    const ButtonFace face = PickedNumberFace(color, palette);
+    if (highlighted) {
+        QCOMPARE(face, (ButtonFace{QColor(250, 250, 250), QColor(20, 60, 200)}));
+    } else {
+        QCOMPARE(face, NumberColorFace(color, palette));
+    }
+
+    // A grid in the window's look shows the pick in that face, and goes back
+    // to the window's look when the pick is dropped.
+    NumberButtonGrid grid;
+    grid.setPalette(palette);
+    grid.setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
+    NumberColors colors{};
+    colors[12] = color;
+    grid.setNumberColors(colors);
+    grid.show();
+    Click(grid, 12);
+    QCOMPARE(grid.numberButton(12)->palette().color(QPalette::Button), face.background);
+    QCOMPARE(grid.numberButton(12)->palette().color(QPalette::ButtonText), face.text);
+    Click(grid, 12);
+    QCOMPARE(grid.numberButton(12)->palette().color(QPalette::Button),
+             grid.palette().color(QPalette::Button));
+}
+
+void TestWidgets::buttonsFitTwoDigitsUnderAnyStyle_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("styleSheet");
+    const QString padded =
+        QStringLiteral("QPushButton, QToolButton { padding: 3px 14px; border: 2px solid black; }");
+    QTest::newRow("tool, plain") << int(NumberButtonGrid::ButtonKind::Tool) << QString();
+    QTest::newRow("push, plain") << int(NumberButtonGrid::ButtonKind::Push) << QString();
+    QTest::newRow("tool, padded skin") << int(NumberButtonGrid::ButtonKind::Tool) << padded;
+    QTest::newRow("push, padded skin") << int(NumberButtonGrid::ButtonKind::Push) << padded;
+}
+
+void TestWidgets::buttonsFitTwoDigitsUnderAnyStyle() {
+    QFETCH(int, kind);
+    QFETCH(QString, styleSheet);
+    NumberButtonGrid grid(nullptr, NumberButtonGrid::ButtonKind(kind));
+    grid.show();
+    qApp->setStyleSheet(styleSheet);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // Squeezed as far as the grid lets it be.
+    grid.resize(1, 1);
+    QCoreApplication::processEvents();
+    QAbstractButton* widest = grid.numberButton(HighestNumber);
+    const int digits = widest->fontMetrics().horizontalAdvance(QStringLiteral("42"));
+    const int sheetPadding = styleSheet.isEmpty() ? 0 : 2 * (14 + 2);
+    QVERIFY2(widest->width() >= digits + sheetPadding,
+             qPrintable(QStringLiteral("%1 < %2").arg(widest->width()).arg(digits + sheetPadding)));
+    // Never wider than the numbers need, so a grid leaves room for its window.
+    QVERIFY(widest->width() < 80 + sheetPadding);
+    qApp->setStyleSheet(QString());
 }
 
 // ---------------------------------------------------------- Clock status bar

@@ -3,21 +3,22 @@
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
-#include "draw_entry_window.h"
-#include "drawn_numbers_window.h"
-#include "main_window.h"
 #include "online/about_window.h"
 #include "online/config_window.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
-#include "period_window.h"
-#include "program_logo.h"
-#include "skin.h"
 #include "stats/pair_delays_window.h"
 #include "stats/search_window.h"
-#include "termination_watcher.h"
-#include "ui_texts.h"
-#include "window_placement.h"
+#include "ui/draw_entry_window.h"
+#include "ui/drawn_numbers_window.h"
+#include "ui/main_window.h"
+#include "ui/message_dialog.h"
+#include "ui/period_window.h"
+#include "ui/program_logo.h"
+#include "ui/skin.h"
+#include "ui/termination_watcher.h"
+#include "ui/ui_texts.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 
@@ -55,6 +56,11 @@ void ApplicationShell::Start() {
     // The language is in force from here on, so that even a message shown
     // while the windows are being built speaks it.
     ApplyUITexts(language_, state_.Settings().LanguageIndex);
+    // A settings file that cannot be read is left alone for the whole run;
+    // the user must know why their settings are missing.
+    if (!state_.SettingsProblem().ok) {
+        ShowMessageDialog(state_.SettingsProblem().message, MessageKind::Error, MessageButton::Ok);
+    }
     if (state_.Settings().DisplaySplash) {
         splash_ = std::make_unique<TFormSplash>();
         splash_->ShowSeeThrough();

@@ -1,10 +1,10 @@
+#include "app/app_shell.h"
 #include "core/language.h"
 #include "core/radar_state.h"
 #include "online/config_window.h"
 #include "support/modal_support.h"
 #include "support/shell_support.h"
 #include "support/test_support.h"
-#include "ui/app_shell.h"
 #include "ui/clock_status_bar.h"
 #include "ui/color_picker_button.h"
 #include "ui/html_view.h"
@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +35,7 @@ namespace {
 QStringList MenuTitles(TFormMain& main) {
     QStringList titles;
     for (QAction* action : main.menuBar()->actions()) {
-        titles << action->text();
+        titles << QString(action->text()).remove(QLatin1Char('&'));
     }
     return titles;
 }
@@ -67,6 +68,14 @@ class TestLanguageSwitch : public QObject {
         QCOMPARE(state.Settings().LanguageIndex, EnglishLanguage);
         QVERIFY(main.windowTitle().startsWith(QStringLiteral("VelmoraLotto® Zived - Version ")));
         QCOMPARE(MenuTitles(main).first(), QStringLiteral("Archives "));
+        // Every menu opens with Alt and a letter of its own, in either language.
+        QSet<QChar> keys;
+        for (QAction* action : main.menuBar()->actions()) {
+            const qsizetype amp = action->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(action->text()));
+            keys.insert(action->text().at(amp + 1).toLower());
+        }
+        QCOMPARE(keys.size(), main.menuBar()->actions().size());
         QVERIFY(MenuTitles(main).contains(QStringLiteral("Diagrams ")));
         QCOMPARE(main.Tabs()->tabText(0), QStringLiteral("How to play "));
         QVERIFY(main.Browser()->toPlainText().contains(QStringLiteral("Getting started")));

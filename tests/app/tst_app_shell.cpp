@@ -1,3 +1,4 @@
+#include "app/app_shell.h"
 #include "core/ini_file.h"
 #include "core/language.h"
 #include "core/radar_state.h"
@@ -6,7 +7,7 @@
 #include "support/modal_support.h"
 #include "support/shell_support.h"
 #include "support/test_support.h"
-#include "ui/app_shell.h"
+#include "ui/clock_status_bar.h"
 #include "ui/main_window.h"
 #include "ui/period_window.h"
 #include "ui/termination_watcher.h"
@@ -18,6 +19,8 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,6 +48,51 @@ class TestAppShell : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // A settings file that cannot be read is reported at start and left as it
+    // was when the program ends, instead of being replaced by the few values
+    // the program writes.
+    void unreadableSettingsAreReportedAndKept() {
+        Folder folder;
+        QVERIFY(QDir(folder.dir.path()).mkdir(RadarState::SettingsFileName()));
+        QString shown;
+        {
+            const test::ModalCloser closer([&shown](QWidget& box) {
+                if (auto* label = box.findChild<QLabel*>(QStringLiteral("TextLabel"))) {
+                    shown = label->text();
+                }
+            });
+            test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+            QVERIFY(!program.state.SettingsProblem().ok);
+            program.shell.Finish();
+        }
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(folder.SettingsPath())),
+                 qPrintable(shown));
+        QVERIFY(QFileInfo(folder.SettingsPath()).isDir());
+    }
+
+    // With no archive the program opens on an empty one, says so in the
+    // status bar instead of raising an error, and the first draw stored
+    // creates the file.
+    void missingArchiveOpensEmpty() {
+        QTemporaryDir dir;
+        bool modalShown = false;
+        const test::ModalCloser closer([&modalShown](QWidget&) { modalShown = true; });
+        test::RunningProgram program(dir.path(), {QStringLiteral("VelmoraRadar")});
+        TFormMain* main = program.shell.MainWindow();
+        QCOMPARE(program.state.Archive().DrawCount(), 0);
+        QVERIFY(main->StatusBar()->panelText(0).contains(QStringLiteral("Caricamento Dati")));
+
+        const DrawRecord first =
+            DrawRecord::ForDraw(DayNumberFromDate(3, 1, 2024), 1, 1, {1, 2, 3, 4, 5, 6});
+        QVERIFY(program.state.Archive().AppendDraw(first).ok());
+        QVERIFY(QFileInfo::exists(program.state.Archive().FilePath()));
+        QApplication::setActiveWindow(main);
+        QTRY_COMPARE(main->StatusBar()->panelText(0), QString());
+        QCoreApplication::processEvents();
+        QVERIFY(!modalShown);
+        program.shell.Finish();
+    }
+
     void firstStartCreatesWindowsInOrder() {
         Folder folder;
         test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});

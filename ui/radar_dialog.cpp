@@ -1,0 +1,44 @@
+#include "radar_dialog.h"
+
+#include "window_placement.h"
+
+#include <QEvent>
+#include <QShowEvent>
+
+namespace radar {
+
+RadarDialog::RadarDialog(IniFile& settings, const QString& objectName, QWidget* owner,
+                         WhenShown whenShown, Qt::WindowFlags flags)
+    : QDialog(owner, flags), settings_(settings), owner_(owner), whenShown_(whenShown) {
+    setObjectName(objectName);
+}
+
+RadarDialog::~RadarDialog() {
+    if (placementKept_) {
+        SaveWindowPlacement(*this, settings_, objectName());
+    }
+}
+
+void RadarDialog::KeepPlacement() {
+    RestoreWindowPlacement(*this, settings_, objectName());
+    placementKept_ = true;
+}
+
+void RadarDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        Shown();
+        if (owner_ != nullptr && whenShown_ == WhenShown::CentreOnOwner) {
+            CenterOnWindow(*this, *owner_);
+        }
+    }
+    QDialog::showEvent(event);
+}
+
+void RadarDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        ApplyTexts();
+    }
+    QDialog::changeEvent(event);
+}
+
+}  // namespace radar
