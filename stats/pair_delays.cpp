@@ -555,17 +555,18 @@ QStringList PairListingGridHeadings(PairListing listing, int setSize) {
     switch (listing) {
         case PairListing::Frequency:
             return {pairs, PairText::tr("Frequenza")};
-        case PairListing::Set: {
-            const SetSize* s = FindSize(setSize);
-            return {s != nullptr ? QCoreApplication::translate("PairDelays", s->gridHeading)
-                                 : QString(),
-                    delay};
-        }
+        case PairListing::Set:
+            return {SetSizeName(setSize), delay};
         case PairListing::AllPairs:
             return {pairs, delay, PairText::tr("Frequenza")};
         default:
             return {pairs, delay};
     }
+}
+
+QString SetSizeName(int size) {
+    const SetSize* s = FindSize(size);
+    return s != nullptr ? QCoreApplication::translate("PairDelays", s->gridHeading) : QString();
 }
 
 GridRows PairListingGrid(const PairListingResult& result) {

@@ -141,5 +141,8 @@ QByteArray PairListingJson(const PairListingResult& result);
 GridRows PairListingGrid(const PairListingResult& result);
 // The grid's headings in the language in force.
 QStringList PairListingGridHeadings(PairListing listing, int setSize);
+// "Terzina" .. "Decina": a set of 3..10 numbers, in the language in force;
+// empty for another size.
+QString SetSizeName(int size);
 
 }  // namespace radar

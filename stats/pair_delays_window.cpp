@@ -24,22 +24,11 @@ constexpr int TxtPage = 0;
 constexpr int HtmlPage = 1;
 constexpr int GridPage = 2;
 
-struct SetButton {
-    const char* objectName;
-    const char* text;
+// The set buttons' names, by set size from 3.
+constexpr std::array<const char*, 8> SetButtonNames{
+    "SpeedButton2", "SetButton4", "SetButton5", "SetButton6",
+    "SetButton7",   "SetButton8", "SetButton9", "SetButton10",
 };
-
-// By set size, from 3.
-constexpr std::array<SetButton, 8> SetButtons{{
-    {"SpeedButton2", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Terzina")},
-    {"SetButton4", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Quartina")},
-    {"SetButton5", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Cinquina")},
-    {"SetButton6", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Sestina")},
-    {"SetButton7", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Settina")},
-    {"SetButton8", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Ottina")},
-    {"SetButton9", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Nonina")},
-    {"SetButton10", QT_TRANSLATE_NOOP("radar::TFormRitardiAmbo2", "Decina")},
-}};
 
 }  // namespace
 
@@ -75,7 +64,7 @@ void TFormRitardiAmbo2::BuildControls() {
     for (int size = FirstSetSize; size <= LastSetSize; ++size) {
         const auto k = static_cast<std::size_t>(size - FirstSetSize);
         setButtons_[k] =
-            makeListingButton(QLatin1String(SetButtons[k].objectName), PairListing::Set, size);
+            makeListingButton(QLatin1String(SetButtonNames[k]), PairListing::Set, size);
     }
     latePairsButton_ = makeListingButton(QStringLiteral("SpeedButton108"), PairListing::LatePairs);
     allPairsButton_ = makeListingButton(QStringLiteral("SpeedButton11"), PairListing::AllPairs);
@@ -135,8 +124,8 @@ void TFormRitardiAmbo2::ApplyTexts() {
     gridModel_->SetHeadings(PairListingGridHeadings(gridListing_, gridSetSize_));
     amboButton_->setText(tr("Ambo"));
     frequencyButton_->setText(tr("Freq. ambi"));
-    for (std::size_t k = 0; k < SetButtons.size(); ++k) {
-        setButtons_[k]->setText(tr(SetButtons[k].text));
+    for (std::size_t k = 0; k < setButtons_.size(); ++k) {
+        setButtons_[k]->setText(SetSizeName(FirstSetSize + static_cast<int>(k)));
     }
     latePairsButton_->setText(tr("Ambi ritardatari"));
     allPairsButton_->setText(tr("Tutti gli ambi"));

@@ -7,6 +7,7 @@
 #include "ui/number_button_grid.h"
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
+#include "ui/skin.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -37,9 +38,13 @@ QString RightAligned(int value, int width) {
     return QStringLiteral("%1").arg(value, width);
 }
 
+// The red and blue of the drawn numbers, shaded where a skin's background
+// would swallow them.
 void SetTextColor(QLabel* label, const QColor& color) {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(
+        QPalette::WindowText,
+        ReadableTextColor(color, label->parentWidget()->palette().color(QPalette::Window)));
     label->setPalette(palette);
 }
 
@@ -80,6 +85,7 @@ TFormRitardi::TFormRitardi(RadarState& state, TFormCalendari* periodWindow, QWid
       state_(state),
       periodWindow_(periodWindow) {
     BuildControls();
+    ColourDrawnCells();
     ApplyTexts();
     RefreshPeriodDisplays();
     KeepPlacement();
@@ -172,7 +178,6 @@ void TFormRitardi::BuildControls() {
         cell->setObjectName(QStringLiteral("Le%1").arg(p + 1));
         cell->setAlignment(Qt::AlignCenter);
         cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("888")));
-        SetTextColor(cell, OtherColor);
         drawnCells_[static_cast<std::size_t>(p)] = cell;
         drawnRow->addWidget(cell);
     }
@@ -341,14 +346,27 @@ void TFormRitardi::ShowResult(const CombinationSearch& search) {
         const int newest = search.qualifyingDraws.front();
         for (int p = 1; p <= NumbersPerDraw; ++p) {
             const int drawn = archive.DrawNumber(newest, p);
-            const bool chosen = std::find(search.numbers.begin(), search.numbers.end(), drawn) !=
-                                search.numbers.end();
-            QLabel* cell = drawnCells_[static_cast<std::size_t>(p - 1)];
-            cell->setText(QString::number(drawn));
-            SetTextColor(cell, chosen ? ChosenColor : OtherColor);
+            drawnCells_[static_cast<std::size_t>(p - 1)]->setText(QString::number(drawn));
         }
     }
+    ColourDrawnCells();
     ShowResultTexts();
+}
+
+void TFormRitardi::ColourDrawnCells() {
+    for (QLabel* cell : drawnCells_) {
+        const int drawn = cell->text().toInt();
+        const bool chosen = shown_ && std::find(shown_->numbers.begin(), shown_->numbers.end(),
+                                                drawn) != shown_->numbers.end();
+        SetTextColor(cell, chosen ? ChosenColor : OtherColor);
+    }
+}
+
+void TFormRitardi::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        ColourDrawnCells();
+    }
+    RadarDialog::changeEvent(event);
 }
 
 void TFormRitardi::RicalcolaClick() {

@@ -66,6 +66,9 @@ class TFormRitardi : public RadarDialog {
     int NumbersInPlayCount() const { return numbersInPlay_; }
     int RequiredMatches() const { return requiredMatches_; }
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void BuildControls();
     void ApplyTexts() override;
@@ -79,6 +82,7 @@ class TFormRitardi : public RadarDialog {
     void ApplyChoice(const SearchChoice& choice);
     void Calcola();
     void ShowResult(const CombinationSearch& search);
+    void ColourDrawnCells();
     void RicalcolaClick();
     void ImpostaPeriodoClick();
 

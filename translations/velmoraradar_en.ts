@@ -1702,38 +1702,6 @@
 <context>
     <name>radar::TFormRitardiAmbo2</name>
     <message>
-        <source>Terzina</source>
-        <translation>Three numbers</translation>
-    </message>
-    <message>
-        <source>Quartina</source>
-        <translation>Four numbers</translation>
-    </message>
-    <message>
-        <source>Cinquina</source>
-        <translation>Five numbers</translation>
-    </message>
-    <message>
-        <source>Sestina</source>
-        <translation>Six numbers</translation>
-    </message>
-    <message>
-        <source>Settina</source>
-        <translation>Seven numbers</translation>
-    </message>
-    <message>
-        <source>Ottina</source>
-        <translation>Eight numbers</translation>
-    </message>
-    <message>
-        <source>Nonina</source>
-        <translation>Nine numbers</translation>
-    </message>
-    <message>
-        <source>Decina</source>
-        <translation>Ten numbers</translation>
-    </message>
-    <message>
         <source>Ritardi per Ambo in Lunghetta</source>
         <translation>Delays for Double in Longs</translation>
     </message>

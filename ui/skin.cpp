@@ -4,12 +4,29 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <algorithm>
+#include <cmath>
+
 namespace radar {
 
 namespace {
 
 QColor ReadableOn(const QColor& background) {
     return background.lightness() > 140 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+double RelativeLuminance(const QColor& color) {
+    auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor SystemColor(StoredColor::System role, const QPalette& palette) {
@@ -45,6 +62,20 @@ QColor ToQColor(const StoredColor& color, const QPalette& palette) {
         return SystemColor(color.system, palette);
     }
     return QColor(color.Red(), color.Green(), color.Blue());
+}
+
+QColor ReadableTextColor(const QColor& wanted, const QColor& background) {
+    constexpr double Readable = 3.0;
+    if (ContrastRatio(wanted, background) >= Readable) {
+        return wanted;
+    }
+    const bool darkBackground = RelativeLuminance(background) < 0.18;
+    QColor shade = wanted.toHsl();
+    for (int step = 0; step < 20 && ContrastRatio(shade, background) < Readable; ++step) {
+        const int lightness = shade.lightness() + (darkBackground ? 12 : -12);
+        shade.setHsl(shade.hslHue(), shade.hslSaturation(), std::clamp(lightness, 0, 255));
+    }
+    return shade.toRgb();
 }
 
 QPalette SkinPalette(const SkinDefinition& skin) {

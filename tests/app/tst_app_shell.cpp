@@ -80,7 +80,10 @@ class TestAppShell : public QObject {
         test::RunningProgram program(dir.path(), {QStringLiteral("VelmoraRadar")});
         TFormMain* main = program.shell.MainWindow();
         QCOMPARE(program.state.Archive().DrawCount(), 0);
-        QVERIFY(main->StatusBar()->panelText(0).contains(QStringLiteral("Caricamento Dati")));
+        // A first start speaks English.
+        QCOMPARE(main->StatusBar()->panelText(0),
+                 QStringLiteral("No draw archive yet: the first draw added from Archives, Data "
+                                "upload creates it."));
 
         const DrawRecord first =
             DrawRecord::ForDraw(DayNumberFromDate(3, 1, 2024), 1, 1, {1, 2, 3, 4, 5, 6});

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace radar;
 
 namespace {
@@ -104,6 +106,41 @@ class TestSkin : public QObject {
         QVERIFY(skins->actions().first()->isChecked());
         QCOMPARE(state.Settings().SkinFile, SkinFilePath(dir.path(), QStringLiteral("blue.skn")));
         QCOMPARE(CheckedSkinName(state.Settings().SkinFile), QStringLiteral("blue.skn"));
+    }
+
+    void textColoursStayReadable_data() {
+        QTest::addColumn<QColor>("wanted");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("blue on white") << QColor(0, 0, 255) << QColor(Qt::white) << true;
+        QTest::newRow("red on a light face")
+            << QColor(255, 0, 0) << QColor(0xDC, 0xE8, 0xF2) << true;
+        QTest::newRow("yellow on white") << QColor(255, 255, 0) << QColor(Qt::white) << false;
+        QTest::newRow("blue on graphite") << QColor(0, 0, 255) << QColor(0x35, 0x3A, 0x41) << false;
+        QTest::newRow("red on black") << QColor(255, 0, 0) << QColor(Qt::black) << true;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << false;
+    }
+
+    // A text colour the program chooses (the drawn numbers' red and blue) is
+    // shaded just enough to read on any skin's background, keeping its hue.
+    void textColoursStayReadable() {
+        QFETCH(QColor, wanted);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        const QColor shown = ReadableTextColor(wanted, background);
+        auto luminance = [](const QColor& c) {
+            auto f = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * f(c.redF()) + 0.7152 * f(c.greenF()) + 0.0722 * f(c.blueF());
+        };
+        const double a = luminance(shown);
+        const double b = luminance(background);
+        QVERIFY((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0);
+        QCOMPARE(shown == wanted, kept);
+        if (wanted.saturation() > 0) {
+            QVERIFY(qAbs(shown.hslHue() - wanted.hslHue()) <= 2);
+        }
     }
 
     void missingSkinsFolderGivesAnEmptyMenu() {
