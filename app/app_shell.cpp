@@ -7,6 +7,9 @@
 #include "online/config_window.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
+#include "stats/cyclometry_window.h"
+#include "stats/hot_numbers_window.h"
+#include "stats/isochronous_window.h"
 #include "stats/pair_delays_window.h"
 #include "stats/search_window.h"
 #include "ui/draw_entry_window.h"
@@ -92,8 +95,11 @@ void ApplicationShell::CreateWindows() {
     entry_->SetPeriodWindow(period_);
     pairs_ = Create<TFormRitardiAmbo2>(state_, period_, main_);
     search_ = Create<TFormRitardi>(state_, period_, main_);
+    isochronous_ = Create<TFormIsocroni>(state_, period_, main_);
+    cyclometry_ = Create<TFormCiclometria>(state_, main_);
     drawn_ = Create<TFormEstrazioni>(
         state_, [this] { configure_->exec(); }, main_);
+    hotNumbers_ = Create<TFormCaldi>(state_, period_, main_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
 }
 
@@ -103,6 +109,9 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::SearchStatistics, [this] { search_->exec(); });
     main_->BindMenuCommand(MenuCommand::PairDelaysInSets, [this] { pairs_->exec(); });
     main_->BindMenuCommand(MenuCommand::ExtractedAnalyses, [this] { drawn_->exec(); });
+    main_->BindMenuCommand(MenuCommand::HotColdNumbers, [this] { hotNumbers_->exec(); });
+    main_->BindMenuCommand(MenuCommand::IsochronousPairs, [this] { isochronous_->exec(); });
+    main_->BindMenuCommand(MenuCommand::CyclometryByDraw, [this] { cyclometry_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }

@@ -1,5 +1,6 @@
 // The statistical search walks the whole period once per search; a full
 // archive and the longest combination must still answer at once.
+#include "bench_archive.h"
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
 #include "stats/combination_search.h"
@@ -10,15 +11,7 @@
 
 namespace {
 
-const radar::DrawArchive& FullArchive() {
-    static const radar::DrawArchive archive = [] {
-        radar::DrawArchive a;
-        a.SetDraws(
-            radar::tools::GenerateDraws(radar::DayNumberFromDate(2, 1, 1960), radar::MaxDraws, 42));
-        return a;
-    }();
-    return archive;
-}
+using radar::bench::FullArchive;
 
 void BM_SearchTenNumbers(benchmark::State& state) {
     const radar::DrawArchive& archive = FullArchive();

@@ -46,5 +46,9 @@ std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCo
 QList<Command> ArchiveCommands();
 // The statistical analyses: search, extracted.
 QList<Command> StatsCommands();
+// The single numbers: hot, cycles, follow.
+QList<Command> NumberCommands();
+// Patterns across draws: isochronous, cyclometry.
+QList<Command> PatternCommands();
 
 }  // namespace radar::cli

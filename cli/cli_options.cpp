@@ -45,4 +45,17 @@ CommandOptions ParseCommandOptions(const QStringList& arguments, const QSet<QStr
     return options;
 }
 
+std::optional<std::vector<int>> NumberList(const QString& text) {
+    std::vector<int> numbers;
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int number = piece.trimmed().toInt(&ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
 }  // namespace radar::cli

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace radar::cli {
 
@@ -29,5 +30,9 @@ struct CommandOptions {
 
 CommandOptions ParseCommandOptions(const QStringList& arguments, const QSet<QString>& valueOptions,
                                    const QSet<QString>& flagOptions = {});
+
+// "5,17" as numbers, in the order given; nothing when a piece is not a whole
+// number.
+std::optional<std::vector<int>> NumberList(const QString& text);
 
 }  // namespace radar::cli

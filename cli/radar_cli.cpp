@@ -140,7 +140,8 @@ const QList<Command>& Commands() {
          {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
          RunDraws},
     };
-    static const QList<Command> all = commands + ArchiveCommands() + StatsCommands();
+    static const QList<Command> all =
+        commands + ArchiveCommands() + StatsCommands() + NumberCommands() + PatternCommands();
     return all;
 }
 

@@ -9,20 +9,6 @@ namespace radar::cli {
 
 namespace {
 
-// "5,17" as numbers; nothing when a piece is not a whole number.
-std::optional<std::vector<int>> NumberList(const QString& text) {
-    std::vector<int> numbers;
-    for (const QString& piece : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int number = piece.trimmed().toInt(&ok);
-        if (!ok) {
-            return std::nullopt;
-        }
-        numbers.push_back(number);
-    }
-    return numbers;
-}
-
 int RunSearch(Invocation& call) {
     if (!call.options.Has(QStringLiteral("numbers")) ||
         !call.options.Has(QStringLiteral("sorte"))) {

@@ -18,18 +18,6 @@ class SearchText {
     Q_DECLARE_TR_FUNCTIONS(CombinationSearch)
 };
 
-// The chosen numbers as a DrawnNumberSet mask; numbers outside 1..42 match
-// nothing.
-std::uint64_t ChosenMask(const std::vector<int>& numbers) {
-    std::uint64_t mask = 0;
-    for (const int number : numbers) {
-        if (number >= 1 && number <= HighestNumber) {
-            mask |= std::uint64_t{1} << number;
-        }
-    }
-    return mask;
-}
-
 // How many of the chosen numbers the draw holds, each drawn number counted
 // once: a damaged record repeating a number cannot make a draw qualify.
 int Matches(const DrawArchive& archive, int index, std::uint64_t chosen) {
@@ -45,6 +33,16 @@ QJsonValue OptionalNumber(const std::optional<int>& value) {
 }
 
 }  // namespace
+
+std::uint64_t ChosenMask(const std::vector<int>& numbers) {
+    std::uint64_t mask = 0;
+    for (const int number : numbers) {
+        if (number >= 1 && number <= HighestNumber) {
+            mask |= std::uint64_t{1} << number;
+        }
+    }
+    return mask;
+}
 
 CombinationSearch SearchCombination(const DrawArchive& archive, const AnalysisPeriod& period,
                                     const std::vector<int>& numbers, int sorte) {
@@ -136,11 +134,7 @@ QByteArray CombinationSearchJson(const DrawArchive& archive, const CombinationSe
     return QJsonDocument(result).toJson(QJsonDocument::Indented);
 }
 
-QString CombinationQueryProblem(const std::vector<int>& numbers, int sorte) {
-    const int count = static_cast<int>(numbers.size());
-    if (count < 1 || count > MaxSearchNumbers) {
-        return SearchText::tr("servono da 1 a %1 numeri, non %2").arg(MaxSearchNumbers).arg(count);
-    }
+QString NumberListProblem(const std::vector<int>& numbers) {
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (numbers[k] < 1 || numbers[k] > HighestNumber) {
             return SearchText::tr("il numero %1 non è valido: i numeri vanno da 1 a %2")
@@ -152,6 +146,17 @@ QString CombinationQueryProblem(const std::vector<int>& numbers, int sorte) {
                 return SearchText::tr("il numero %1 è ripetuto").arg(numbers[k]);
             }
         }
+    }
+    return {};
+}
+
+QString CombinationQueryProblem(const std::vector<int>& numbers, int sorte) {
+    const int count = static_cast<int>(numbers.size());
+    if (count < 1 || count > MaxSearchNumbers) {
+        return SearchText::tr("servono da 1 a %1 numeri, non %2").arg(MaxSearchNumbers).arg(count);
+    }
+    if (QString problem = NumberListProblem(numbers); !problem.isEmpty()) {
+        return problem;
     }
     if (sorte < 1 || sorte > MaxSorte || sorte > count) {
         return SearchText::tr("la sorte %1 non è valida per %2 numeri (da 1 a %3)")

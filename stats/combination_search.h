@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct CombinationSearch {
     std::optional<int> frequency;
 };
 
+// The chosen numbers as a DrawnNumberSet mask; numbers outside 1..42 match
+// nothing.
+std::uint64_t ChosenMask(const std::vector<int>& numbers);
+
 CombinationSearch SearchCombination(const DrawArchive& archive, const AnalysisPeriod& period,
                                     const std::vector<int>& numbers, int sorte);
 
@@ -44,6 +49,9 @@ QStringList CombinationSearchReport(const DrawArchive& archive, const Combinatio
 
 // Every figure of the search, with self-explaining keys.
 QByteArray CombinationSearchJson(const DrawArchive& archive, const CombinationSearch& search);
+
+// A number of `numbers` outside 1..42 or repeated, or empty.
+QString NumberListProblem(const std::vector<int>& numbers);
 
 // A problem with the query (numbers outside 1..42 or repeated, a count outside
 // 1..10, a sorte outside 1..5 or above the count), or empty.

@@ -289,6 +289,33 @@
     </message>
 </context>
 <context>
+    <name>Isochronous</name>
+    <message>
+        <source>ogni lunghetta vuole almeno due numeri</source>
+        <translation>each set needs at least two numbers</translation>
+    </message>
+    <message>
+        <source>la distanza %1 non è valida: va da 0 a %2</source>
+        <translation>the distance %1 is not valid: it goes from 0 to %2</translation>
+    </message>
+    <message>
+        <source>Ricerca Ambi isocroni</source>
+        <translation>Isochrone doubles search</translation>
+    </message>
+    <message>
+        <source>Lunghetta   primo ambo: </source>
+        <translation>Composition  first double: </translation>
+    </message>
+    <message>
+        <source>Lunghetta secondo ambo: </source>
+        <translation>Composition second double: </translation>
+    </message>
+    <message>
+        <source>Data estr.       Estratti         Data estr.       Estratti </source>
+        <translation>Draw date       Extracted         Draw date       Extracted </translation>
+    </message>
+</context>
+<context>
     <name>LogFile</name>
     <message>
         <source>Errore con il file %1: %2</source>
@@ -297,6 +324,73 @@
     <message>
         <source>File di log creato il </source>
         <translation>Log file created </translation>
+    </message>
+</context>
+<context>
+    <name>NumberFigures</name>
+    <message>
+        <source>N.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Rit.</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Freq.</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Stor.</source>
+        <translation>Hist.</translation>
+    </message>
+    <message>
+        <source>U.R.</source>
+        <translation>U.R.</translation>
+    </message>
+    <message>
+        <source>Rc/Fre</source>
+        <translation>Rc/Fre</translation>
+    </message>
+    <message>
+        <source>Rc/Sto</source>
+        <translation>Rc/His</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Storico</source>
+        <translation>Historic</translation>
+    </message>
+    <message>
+        <source>Prob. caso</source>
+        <translation>Fair chance</translation>
+    </message>
+    <message>
+        <source>Stor. atteso</source>
+        <translation>Expected hist.</translation>
+    </message>
+    <message>
+        <source>In un&apos;estrazione regolare ogni numero esce con probabilità 1/7 a ogni estrazione: un ritardo lungo non rende più probabile la prossima uscita.</source>
+        <translation>In a fair draw every number comes out with probability 1/7 at each draw: a long delay does not make its next appearance more likely.</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Abbinamento</source>
+        <translation>Matching</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Frequenza: </source>
+        <translation>Rate: </translation>
     </message>
 </context>
 <context>
@@ -694,6 +788,74 @@
     <message>
         <source>Ritardi e frequenze delle coppie, e le lunghette da 3 a 10 numeri con tutte le coppie in ritardo.</source>
         <translation>Delays and frequencies of the pairs, and the sets of 3 to 10 numbers whose pairs are all late.</translation>
+    </message>
+    <message>
+        <source>manca --number (un numero da 1 a %1)</source>
+        <translation>--number is missing (a number from 1 to %1)</translation>
+    </message>
+    <message>
+        <source>--number vuole un numero da 1 a %1, non %2</source>
+        <translation>--number wants a number from 1 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>serve una sola tra --distance V (la sola estrazione V dopo) e --up-to V (le estrazioni da 0 a V dopo)</source>
+        <translation>give exactly one of --distance V (only the draw V after) and --up-to V (the draws 0 to V after)</translation>
+    </message>
+    <message>
+        <source>--%1 vuole una distanza da 0 a %2, non %3</source>
+        <translation>--%1 wants a distance from 0 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>Per ogni numero ritardo, frequenza, ritardo storico e i loro rapporti, con quanto darebbe un&apos;estrazione regolare.</source>
+        <translation>For each number its delay, frequency, longest delay and their ratios, with what a fair draw would give.</translation>
+    </message>
+    <message>
+        <source>Quante volte ogni numero è uscito in ciascuno degli ultimi otto cicli di sette estrazioni, dal più recente.</source>
+        <translation>How many times each number came out in each of the last eight cycles of seven draws, newest first.</translation>
+    </message>
+    <message>
+        <source>--number N (--distance V | --up-to V) [periodo] [--format text|csv|json]</source>
+        <translation>--number N (--distance V | --up-to V) [period] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <source>Quante volte ogni altro numero è uscito V estrazioni dopo il numero (--distance) o da 0 a V estrazioni dopo (--up-to).</source>
+        <translation>How many times each other number came out V draws after the number (--distance) or 0 to V draws after it (--up-to).</translation>
+    </message>
+    <message>
+        <source>serve --distance G (distanza esatta) oppure --up-to G (da 0 a G), uno dei due</source>
+        <translation>give either --distance G (exact distance) or --up-to G (0 to G), not both</translation>
+    </message>
+    <message>
+        <source>--draw e --date non possono essere usati insieme</source>
+        <translation>--draw and --date cannot be used together</translation>
+    </message>
+    <message>
+        <source>valore non valido per --size: %1 (da %2 a %3 pixel)</source>
+        <translation>invalid value for --size: %1 (%2 to %3 pixels)</translation>
+    </message>
+    <message>
+        <source>--output vuole un file .png o .svg, non %1</source>
+        <translation>--output needs a .png or .svg file, not %1</translation>
+    </message>
+    <message>
+        <source>impossibile disegnare %1: manca il sistema grafico di Qt</source>
+        <translation>cannot draw %1: Qt&apos;s graphics system is missing</translation>
+    </message>
+    <message>
+        <source>--first a,b,... --second a,b,... (--distance G | --up-to G) [periodo] [--format text|csv|json]</source>
+        <translation>--first a,b,... --second a,b,... (--distance G | --up-to G) [period] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <source>Le estrazioni del periodo con un ambo della prima lunghetta e, G estrazioni dopo (o da 0 a G dopo), un ambo della seconda.</source>
+        <translation>The period&apos;s draws with a pair of the first set and, G draws later (or 0 to G later), a pair of the second.</translation>
+    </message>
+    <message>
+        <source>[--draw N | --date GG/MM/AAAA] [--size PX] [--output FILE.png|FILE.svg] [--format text|csv|json]</source>
+        <translation>[--draw N | --date DD/MM/YYYY] [--size PX] [--output FILE.png|FILE.svg] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <source>Il cerchio ciclometrico: l&apos;estrazione scelta (l&apos;ultima se non si sceglie) e le nove prima, le posizioni dei 42 numeri e, con --output, il disegno in PNG o SVG.</source>
+        <translation>The cyclometric circle: the chosen draw (the newest unless one is chosen) and the nine before it, the positions of the 42 numbers and, with --output, the picture as PNG or SVG.</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1498,33 @@
     </message>
 </context>
 <context>
+    <name>radar::TFormCaldi</name>
+    <message>
+        <source>Numeri Caldi - Tiepidi - Freddi</source>
+        <translation>Hot - Warm - Cold Numbers</translation>
+    </message>
+    <message>
+        <source>Analisi Estratti</source>
+        <translation>Extracted Analyses</translation>
+    </message>
+    <message>
+        <source>Frequenze Ciclo</source>
+        <translation>Cycle Rate</translation>
+    </message>
+    <message>
+        <source>Numeri Caldi</source>
+        <translation>Hot Numbers</translation>
+    </message>
+    <message>
+        <source>assoluto</source>
+        <translation>absolute</translation>
+    </message>
+    <message>
+        <source>Imposta Periodo</source>
+        <translation>Set Period</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormCalendari</name>
     <message>
         <source>Impostazione Periodo Calcolo</source>
@@ -1462,6 +1651,35 @@
     <message>
         <source>Il numero dell&apos;estrazione da inizio mese manca o non è valido.</source>
         <translation>The draw&apos;s ordinal within the month is missing or not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormCiclometria</name>
+    <message>
+        <source>Ciclometria</source>
+        <translation>Cyclometry</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Salva immagine</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Immagine PNG (*.png);;Immagine SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1:
+%2</source>
+        <translation>Cannot write the file %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1817,37 @@
     <message>
         <source>Somme e Distanze</source>
         <translation>Sums and Distances</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormIsocroni</name>
+    <message>
+        <source>Ricerca Combinazioni Ambi Isocroni</source>
+        <translation>Isochrone Doubles Combination Search</translation>
+    </message>
+    <message>
+        <source>Primo  Ambo</source>
+        <translation>First  Double</translation>
+    </message>
+    <message>
+        <source>Secondo Ambo</source>
+        <translation>Second Double</translation>
+    </message>
+    <message>
+        <source>Resetta Selezione</source>
+        <translation>Reset Selection</translation>
+    </message>
+    <message>
+        <source>assoluto</source>
+        <translation>absolute</translation>
+    </message>
+    <message>
+        <source>Calcolo</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Imposta Periodo</source>
+        <translation>Set Period</translation>
     </message>
 </context>
 <context>

@@ -106,8 +106,9 @@ class TestAppShell : public QObject {
                  QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
                               QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
                               QStringLiteral("FormCalendari"), QStringLiteral("FormRitardiAmbo2"),
-                              QStringLiteral("FormRitardi"), QStringLiteral("FormEstrazioni"),
-                              QStringLiteral("FormConfigura")}));
+                              QStringLiteral("FormRitardi"), QStringLiteral("FormIsocroni"),
+                              QStringLiteral("FormCiclometria"), QStringLiteral("FormEstrazioni"),
+                              QStringLiteral("FormCaldi"), QStringLiteral("FormConfigura")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -134,7 +135,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 9);
+        QCOMPARE(shell.CreatedWindows().size(), 12);
     }
 
     void tipsAppearWhenAsked() {
@@ -151,14 +152,15 @@ class TestAppShell : public QObject {
         test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
         ApplicationShell& shell = program.shell;
         MainMenu& menu = shell.MainWindow()->Menu();
-        for (MenuCommand c : {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
-                              MenuCommand::Forum, MenuCommand::Configuration,
-                              MenuCommand::DataUpload, MenuCommand::SearchStatistics,
-                              MenuCommand::ExtractedAnalyses, MenuCommand::PairDelaysInSets}) {
+        for (MenuCommand c :
+             {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
+              MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload,
+              MenuCommand::SearchStatistics, MenuCommand::ExtractedAnalyses,
+              MenuCommand::PairDelaysInSets, MenuCommand::HotColdNumbers,
+              MenuCommand::IsochronousPairs, MenuCommand::CyclometryByDraw}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
-        for (MenuCommand c :
-             {MenuCommand::HotColdNumbers, MenuCommand::Calculator, MenuCommand::DailyTips}) {
+        for (MenuCommand c : {MenuCommand::Calculator, MenuCommand::DailyTips}) {
             QVERIFY(menu.Action(c)->isVisible());
             QVERIFY(!menu.Action(c)->isEnabled());
         }

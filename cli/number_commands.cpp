@@ -1,0 +1,133 @@
+// The single numbers, printed as the window "Numeri Caldi - Tiepidi - Freddi"
+// shows them.
+#include "cli_command.h"
+#include "core/radar_state.h"
+#include "period_options.h"
+#include "stats/number_figures.h"
+
+namespace radar::cli {
+
+namespace {
+
+// Prints a result in the chosen format; each writer runs only when chosen.
+int PrintResult(Invocation& call, const auto& text, const auto& csv, const auto& json) {
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
+    if (format == QLatin1String("csv")) {
+        call.out << csv();
+    } else if (format == QLatin1String("json")) {
+        call.out << QString::fromUtf8(json());
+    } else {
+        for (const QString& line : text()) {
+            call.out << line << '\n';
+        }
+    }
+    return ExitSuccess;
+}
+
+int RunHot(Invocation& call) {
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const NumberAnalysis analysis = AnalyseNumbers(call.state.Archive(), *period);
+    return PrintResult(
+        call, [&] { return NumberAnalysisText(analysis); },
+        [&] { return NumberAnalysisCsv(analysis); }, [&] { return NumberAnalysisJson(analysis); });
+}
+
+int RunCycles(Invocation& call) {
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const CycleTable table = CountCycles(call.state.Archive(), *period);
+    return PrintResult(
+        call, [&] { return CycleText(table); }, [&] { return CycleCsv(table); },
+        [&] { return CycleJson(table); });
+}
+
+// The whole number in `text` within low..high, or nothing.
+std::optional<int> WholeNumberIn(const QString& text, int low, int high) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int RunFollow(Invocation& call) {
+    if (!call.options.Has(QStringLiteral("number"))) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("manca --number (un numero da 1 a %1)").arg(HighestNumber));
+    }
+    const std::optional<int> number =
+        WholeNumberIn(call.options.Value(QStringLiteral("number")), 1, HighestNumber);
+    if (!number) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--number vuole un numero da 1 a %1, non %2")
+                        .arg(HighestNumber)
+                        .arg(call.options.Value(QStringLiteral("number"))));
+    }
+    const bool exact = call.options.Has(QStringLiteral("distance"));
+    if (exact == call.options.Has(QStringLiteral("up-to"))) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("serve una sola tra --distance V (la sola estrazione V dopo) e "
+                                "--up-to V (le estrazioni da 0 a V dopo)"));
+    }
+    const QString distanceOption = exact ? QStringLiteral("distance") : QStringLiteral("up-to");
+    const std::optional<int> distance =
+        WholeNumberIn(call.options.Value(distanceOption), 0, MaxFollowDistance);
+    if (!distance) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--%1 vuole una distanza da 0 a %2, non %3")
+                        .arg(distanceOption)
+                        .arg(MaxFollowDistance)
+                        .arg(call.options.Value(distanceOption)));
+    }
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const FollowAnalysis analysis = ComputeFollows(call.state.Archive(), *period, *distance, exact);
+    return PrintResult(
+        call, [&] { return FollowText(analysis, *number); },
+        [&] { return FollowCsv(analysis, *number); },
+        [&] { return FollowJson(analysis, *number); });
+}
+
+}  // namespace
+
+QList<Command> NumberCommands() {
+    const QSet<QString> periodAndFormat =
+        PeriodOptionNames + QSet<QString>{QStringLiteral("format")};
+    const QStringList formats{QStringLiteral("text"), QStringLiteral("csv"),
+                              QStringLiteral("json")};
+    return {
+        {"hot", QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Per ogni numero ritardo, frequenza, ritardo storico e i loro rapporti, "
+                           "con quanto darebbe un'estrazione regolare."),
+         periodAndFormat, formats, RunHot},
+        {"cycles", QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Quante volte ogni numero è uscito in ciascuno degli ultimi otto cicli "
+                           "di sette estrazioni, dal più recente."),
+         periodAndFormat, formats, RunCycles},
+        {"follow",
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "--number N (--distance V | --up-to V) [periodo] "
+                           "[--format text|csv|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Quante volte ogni altro numero è uscito V estrazioni dopo il numero "
+                           "(--distance) o da 0 a V estrazioni dopo (--up-to)."),
+         periodAndFormat + QSet<QString>{QStringLiteral("number"), QStringLiteral("distance"),
+                                         QStringLiteral("up-to")},
+         formats, RunFollow},
+    };
+}
+
+}  // namespace radar::cli

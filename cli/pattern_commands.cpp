@@ -1,0 +1,220 @@
+// Patterns across draws, printed as the windows show them: the isochronous
+// pairs and the cyclometric circle (with its picture written to a file).
+#include "cli_command.h"
+#include "core/draw_archive.h"
+#include "core/radar_state.h"
+#include "period_options.h"
+#include "stats/cyclometry.h"
+#include "stats/cyclometry_painter.h"
+#include "stats/isochronous.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+
+namespace radar::cli {
+
+namespace {
+
+inline constexpr int SmallestPictureSide = 100;
+inline constexpr int LargestPictureSide = 4000;
+
+std::optional<int> WholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int InvalidValue(Invocation& call, const QString& name) {
+    return Fail(call.err, ExitUsageError,
+                CliText::tr("valore non valido per --%1: %2").arg(name, call.options.Value(name)));
+}
+
+void WriteLines(QTextStream& out, const QStringList& lines) {
+    for (const QString& line : lines) {
+        out << line << '\n';
+    }
+}
+
+int RunIsochronous(Invocation& call) {
+    for (const QString& required : {QStringLiteral("first"), QStringLiteral("second")}) {
+        if (!call.options.Has(required)) {
+            return Fail(call.err, ExitUsageError,
+                        CliText::tr("manca l'opzione --%1").arg(required));
+        }
+    }
+    const bool exact = call.options.Has(QStringLiteral("distance"));
+    if (exact == call.options.Has(QStringLiteral("up-to"))) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("serve --distance G (distanza esatta) oppure --up-to G (da 0 a G), "
+                                "uno dei due"));
+    }
+    IsochronousQuery query;
+    query.exact = exact;
+    for (const auto& [name, set] : {std::pair{QStringLiteral("first"), &query.first},
+                                    std::pair{QStringLiteral("second"), &query.second}}) {
+        const std::optional<std::vector<int>> numbers = NumberList(call.options.Value(name));
+        if (!numbers) {
+            return InvalidValue(call, name);
+        }
+        // The window collects each set ascending, as its report writes it.
+        *set = *numbers;
+        std::sort(set->begin(), set->end());
+    }
+    const QString distanceName = exact ? QStringLiteral("distance") : QStringLiteral("up-to");
+    const std::optional<int> distance = WholeNumber(call.options.Value(distanceName));
+    if (!distance) {
+        return InvalidValue(call, distanceName);
+    }
+    query.distance = *distance;
+    if (const QString problem = IsochronousQueryProblem(query); !problem.isEmpty()) {
+        return Fail(call.err, ExitUsageError, problem);
+    }
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const DrawArchive& archive = call.state.Archive();
+    const IsochronousSearch search = SearchIsochronous(archive, *period, query);
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
+    if (format == QLatin1String("csv")) {
+        call.out << IsochronousCsv(archive, search);
+    } else if (format == QLatin1String("json")) {
+        call.out << QString::fromUtf8(IsochronousJson(archive, search));
+    } else {
+        WriteLines(call.out, IsochronousReport(archive, search));
+    }
+    return ExitSuccess;
+}
+
+bool IsPicturePath(const QString& path, const char* extension) {
+    return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+}
+
+int RunCyclometry(Invocation& call) {
+    if (call.options.Has(QStringLiteral("draw")) && call.options.Has(QStringLiteral("date"))) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--draw e --date non possono essere usati insieme"));
+    }
+    std::optional<int> draw;
+    if (call.options.Has(QStringLiteral("draw"))) {
+        draw = WholeNumber(call.options.Value(QStringLiteral("draw")));
+        if (!draw) {
+            return InvalidValue(call, QStringLiteral("draw"));
+        }
+    }
+    std::optional<DayNumber> day;
+    if (call.options.Has(QStringLiteral("date"))) {
+        day = StrictDayNumberFromText(call.options.Value(QStringLiteral("date")));
+        if (!day) {
+            return Fail(
+                call.err, ExitUsageError,
+                CliText::tr("data non valida per --%1: %2 (atteso GG/MM/AAAA)")
+                    .arg(QStringLiteral("date"), call.options.Value(QStringLiteral("date"))));
+        }
+    }
+    int side = DefaultCyclometrySide;
+    if (call.options.Has(QStringLiteral("size"))) {
+        const std::optional<int> size = WholeNumber(call.options.Value(QStringLiteral("size")));
+        if (!size || *size < SmallestPictureSide || *size > LargestPictureSide) {
+            return Fail(call.err, ExitUsageError,
+                        CliText::tr("valore non valido per --size: %1 (da %2 a %3 pixel)")
+                            .arg(call.options.Value(QStringLiteral("size")))
+                            .arg(SmallestPictureSide)
+                            .arg(LargestPictureSide));
+        }
+        side = *size;
+    }
+    const QString output = call.options.Value(QStringLiteral("output"));
+    if (call.options.Has(QStringLiteral("output")) && !IsPicturePath(output, ".png") &&
+        !IsPicturePath(output, ".svg")) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--output vuole un file .png o .svg, non %1").arg(output));
+    }
+    // Text on a PNG needs the fonts of a graphical application; radar-cli's
+    // main makes one whenever the command line asks for a PNG.
+    if (IsPicturePath(output, ".png") &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return Fail(call.err, ExitDataError,
+                    CliText::tr("impossibile disegnare %1: manca il sistema grafico di Qt")
+                        .arg(QDir::toNativeSeparators(output)));
+    }
+
+    int code = ExitSuccess;
+    if (!LoadArchiveAndPeriod(call, code)) {
+        return code;
+    }
+    const DrawArchive& archive = call.state.Archive();
+    const int count = archive.DrawCount();
+    int chosen = count;
+    if (draw) {
+        if (*draw < 1 || *draw > count) {
+            return Fail(
+                call.err, ExitUsageError,
+                CliText::tr("indice non valido per --%1: %2 (le estrazioni vanno da 1 a %3)")
+                    .arg(QStringLiteral("draw"), call.options.Value(QStringLiteral("draw")))
+                    .arg(count));
+        }
+        chosen = *draw;
+    } else if (day) {
+        // Before the first draw the calendar goes to the first draw.
+        chosen = DrawOnOrBefore(archive, *day).value_or(std::min(count, 1));
+    }
+    const std::array<int, CyclometryRowCount> rows = CyclometryRows(chosen);
+
+    if (!output.isEmpty()) {
+        std::array<bool, CyclometryRowCount> everyRow{};
+        everyRow.fill(true);
+        QString error;
+        if (!SaveCyclometryPicture(output, DrawCyclometry(archive, rows, everyRow, side), error)) {
+            return Fail(call.err, ExitDataError,
+                        CliText::tr("Errore con il file %1: %2")
+                            .arg(QDir::toNativeSeparators(output), error));
+        }
+    }
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
+    if (format == QLatin1String("csv")) {
+        call.out << CyclometryCsv(archive, rows);
+    } else if (format == QLatin1String("json")) {
+        call.out << QString::fromUtf8(CyclometryJson(archive, rows, side));
+    } else {
+        WriteLines(call.out, CyclometryText(archive, rows));
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+QList<Command> PatternCommands() {
+    const QStringList formats{QStringLiteral("text"), QStringLiteral("csv"),
+                              QStringLiteral("json")};
+    return {
+        {"isochronous",
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "--first a,b,... --second a,b,... (--distance G | --up-to "
+                           "G) [periodo] [--format text|csv|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Le estrazioni del periodo con un ambo della prima lunghetta e, G "
+                           "estrazioni dopo (o da 0 a G dopo), un ambo della seconda."),
+         PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("first"),
+                                           QStringLiteral("second"), QStringLiteral("distance"),
+                                           QStringLiteral("up-to")},
+         formats, RunIsochronous},
+        {"cyclometry",
+         QT_TRANSLATE_NOOP(
+             "RadarCli",
+             "[--draw N | --date GG/MM/AAAA] [--size PX] [--output FILE.png|FILE.svg] "
+             "[--format text|csv|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Il cerchio ciclometrico: l'estrazione scelta (l'ultima se non si "
+                           "sceglie) e le nove prima, le posizioni dei 42 numeri e, con --output, "
+                           "il disegno in PNG o SVG."),
+         QSet<QString>{QStringLiteral("format"), QStringLiteral("draw"), QStringLiteral("date"),
+                       QStringLiteral("size"), QStringLiteral("output")},
+         formats, RunCyclometry},
+    };
+}
+
+}  // namespace radar::cli

@@ -1,0 +1,86 @@
+#include "cyclometry_painter.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <QSaveFile>
+
+namespace radar {
+
+namespace {
+
+QColor Rgb(unsigned color) {
+    return QColor::fromRgb(static_cast<QRgb>(color));
+}
+
+}  // namespace
+
+void PaintCyclometry(QPainter& painter, const CyclometryPicture& picture) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    // The picture is on white wherever it is painted, as its SVG form is.
+    painter.fillRect(QRect(0, 0, picture.side, picture.side), Qt::white);
+
+    painter.setBrush(Qt::NoBrush);
+    for (const CyclometryPicture::Circle& circle : picture.circles) {
+        painter.setPen(QPen(Rgb(circle.color), 1));
+        painter.drawEllipse(picture.centre, circle.radius, circle.radius);
+    }
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));
+    for (const QPoint& dot : picture.dots) {
+        painter.drawEllipse(dot, CyclometryDotRadius, CyclometryDotRadius);
+    }
+
+    QFont font = painter.font();
+    font.setPointSize(CyclometryLabelPointSize);
+    painter.setFont(font);
+    for (int n = 1; n <= HighestNumber; ++n) {
+        const QPoint& label = picture.labels[static_cast<std::size_t>(n - 1)];
+        painter.drawText(QRect(label, QSize(picture.side, picture.side)),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::number(n));
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    for (const CyclometryPicture::Polygon& polygon : picture.polygons) {
+        painter.setPen(QPen(Rgb(polygon.color), 1));
+        painter.drawPolygon(polygon.points.data(), static_cast<int>(polygon.points.size()));
+    }
+    painter.restore();
+}
+
+QImage CyclometryImage(const CyclometryPicture& picture) {
+    QImage image(picture.side, picture.side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintCyclometry(painter, picture);
+    painter.end();
+    return image;
+}
+
+bool SaveCyclometryPicture(const QString& path, const CyclometryPicture& picture, QString& error) {
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+            const QByteArray svg = CyclometrySvg(picture);
+            written = file.write(svg) == svg.size();
+        } else {
+            written = CyclometryImage(picture).save(&file, "PNG");
+        }
+    }
+    written = written && file.commit();
+    if (!written) {
+        error = file.errorString();
+        file.cancelWriting();
+    }
+    return written;
+}
+
+}  // namespace radar
