@@ -12,6 +12,9 @@
 #include "stats/isochronous_window.h"
 #include "stats/pair_delays_window.h"
 #include "stats/search_window.h"
+#include "tables/table_management_window.h"
+#include "tables/table_view_window.h"
+#include "tables/tables_window.h"
 #include "ui/draw_entry_window.h"
 #include "ui/drawn_numbers_window.h"
 #include "ui/main_window.h"
@@ -93,7 +96,10 @@ void ApplicationShell::CreateWindows() {
     about_ = Create<TFormAbout>(state_, main_);
     period_ = Create<TFormCalendari>(state_, main_);
     entry_->SetPeriodWindow(period_);
+    tableManagement_ = Create<TFormGesTabelle>(state_, main_);
     pairs_ = Create<TFormRitardiAmbo2>(state_, period_, main_);
+    tableViewer_ = Create<TFormTabelleView>(state_, main_);
+    tables_ = Create<TFormTabelle>(state_, period_, tableViewer_, main_);
     search_ = Create<TFormRitardi>(state_, period_, main_);
     isochronous_ = Create<TFormIsocroni>(state_, period_, main_);
     cyclometry_ = Create<TFormCiclometria>(state_, main_);
@@ -112,6 +118,8 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::HotColdNumbers, [this] { hotNumbers_->exec(); });
     main_->BindMenuCommand(MenuCommand::IsochronousPairs, [this] { isochronous_->exec(); });
     main_->BindMenuCommand(MenuCommand::CyclometryByDraw, [this] { cyclometry_->exec(); });
+    main_->BindMenuCommand(MenuCommand::TablesManagement, [this] { tableManagement_->exec(); });
+    main_->BindMenuCommand(MenuCommand::TablesProcessing, [this] { tables_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }

@@ -18,12 +18,15 @@ class TFormCaldi;
 class TFormCarica;
 class TFormCiclometria;
 class TFormEstrazioni;
+class TFormGesTabelle;
 class TFormIsocroni;
 class TFormRitardi;
 class TFormRitardiAmbo2;
 class TFormConfigura;
 class TFormMain;
 class TFormSplash;
+class TFormTabelle;
+class TFormTabelleView;
 class TFormTips;
 class TerminationWatcher;
 
@@ -85,6 +88,9 @@ class ApplicationShell : public QObject {
     TFormCiclometria* cyclometry_ = nullptr;
     TFormEstrazioni* drawn_ = nullptr;
     TFormCaldi* hotNumbers_ = nullptr;
+    TFormGesTabelle* tableManagement_ = nullptr;
+    TFormTabelleView* tableViewer_ = nullptr;
+    TFormTabelle* tables_ = nullptr;
     TFormTips* tips_ = nullptr;
     TFormAbout* about_ = nullptr;
     TFormCalendari* period_ = nullptr;

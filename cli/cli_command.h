@@ -37,6 +37,10 @@ struct Command {
 // Writes "radar-cli: message" to the error stream and returns `code`.
 int Fail(QTextStream& err, ExitCode code, const QString& message);
 
+// Writes an HTML page of the report frame, which declares ISO-8859-1, in that
+// encoding; the stream keeps its own encoding for what follows.
+void WriteLatin1Page(QTextStream& out, const QString& page);
+
 // Loads the archive and resolves the period options, the common start of every
 // command that reads draws. An empty archive is no error: the command runs and
 // says so. On failure `exitCode` says why and nothing is returned.
@@ -50,5 +54,7 @@ QList<Command> StatsCommands();
 QList<Command> NumberCommands();
 // Patterns across draws: isochronous, cyclometry.
 QList<Command> PatternCommands();
+// The tables: tables, table, board.
+QList<Command> TableCommands();
 
 }  // namespace radar::cli

@@ -17,6 +17,15 @@ int Fail(QTextStream& err, ExitCode code, const QString& message) {
     return code;
 }
 
+void WriteLatin1Page(QTextStream& out, const QString& page) {
+    out.flush();
+    const auto encoding = out.encoding();
+    out.setEncoding(QStringConverter::Latin1);
+    out << page;
+    out.flush();
+    out.setEncoding(encoding);
+}
+
 // Loads the archive and resolves the period options, the common start of every
 // command that reads draws. An empty archive is no error: the command runs and
 // says so. On failure `exitCode` says why and nothing is returned.
@@ -140,8 +149,8 @@ const QList<Command>& Commands() {
          {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
          RunDraws},
     };
-    static const QList<Command> all =
-        commands + ArchiveCommands() + StatsCommands() + NumberCommands() + PatternCommands();
+    static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
+                                      NumberCommands() + PatternCommands() + TableCommands();
     return all;
 }
 

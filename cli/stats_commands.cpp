@@ -89,13 +89,7 @@ int RunPairs(Invocation& call) {
         ComputePairListing(call.state.Archive(), *period, choice->listing, choice->setSize);
     const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
     if (format == QLatin1String("html")) {
-        // The page declares ISO-8859-1, so it is written in it.
-        call.out.flush();
-        const auto encoding = call.out.encoding();
-        call.out.setEncoding(QStringConverter::Latin1);
-        call.out << PairListingPage(result);
-        call.out.flush();
-        call.out.setEncoding(encoding);
+        WriteLatin1Page(call.out, PairListingPage(result));
     } else if (format == QLatin1String("json")) {
         call.out << QString::fromUtf8(PairListingJson(result));
     } else {

@@ -14,6 +14,7 @@ class FrameText {
 
 QStringList TablePageFrame::PairTableStyle() {
     return {
+        QStringLiteral("<style type=\"text/css\">"),
         QStringLiteral("table.ra {font-family:Arial,sans-serif; color:navy; font-size:10px; "
                        "text-align:center; background-color:#D1E7FD;}"),
         QStringLiteral("td.rt    {font-family:Arial,sans-serif; color:navy; font-size:12px; "
@@ -30,6 +31,7 @@ QStringList TablePageFrame::PairTableStyle() {
                        "text-align:center;}"),
         QStringLiteral("td.ta3c2    {font-family:Arial,sans-serif; color:red; font-size:11px; "
                        "text-align:center; font-weight:bold;}"),
+        QStringLiteral("</style>"),
     };
 }
 
@@ -41,8 +43,7 @@ QString TablePageFrame::Build() const {
                  QStringLiteral("</TITLE>");
     lines << ReportHtmlHeadLines();
     lines
-        << QStringLiteral("<style type=\"text/css\">") << styleLines << QStringLiteral("</style>")
-        << QStringLiteral("</HEAD>")
+        << styleLines << QStringLiteral("</HEAD>")
         << QStringLiteral(
                "<BODY topmargin=0 leftmargin=0 bgcolor=\"#6AB5FF\" oncontextmenu=\"return false\" "
                "onselectstart=\"return false\" ondragstart=\"return false\">")
@@ -57,7 +58,7 @@ QString TablePageFrame::Build() const {
           << QStringLiteral("</td></tr>");
     lines
         << QStringLiteral("<tr><td align=\"center\" valign=\"middle\" class=\"small\">")
-        << QStringLiteral("<div class=\"mini\">") +
+        << footerLead + QStringLiteral("<div class=\"mini\">") +
                FrameText::tr("&copy; 2026 Velmora Software - tutti i diritti riservati. ") +
                QStringLiteral(
                    "<a "

@@ -12,8 +12,11 @@ struct TablePageFrame {
     QString heading1;
     QString heading2;
     QString updatedDrawDate;   // "dd/mm/yyyy" of the draw the page is up to
-    QStringList styleLines;    // the lines between <style> and </style>
+    QStringList styleLines;    // the style block, from <style ...> to </style>
     QStringList contentLines;  // the content table
+    // Written at the start of the footer cell, on the line of the notices (the
+    // table pages put their legend there).
+    QString footerLead;
 
     // The style block of the pair and set pages.
     static QStringList PairTableStyle();

@@ -28,21 +28,6 @@ constexpr int CyclePage = 1;
 constexpr int FollowPage = 2;
 constexpr int ButtonColumns = 7;
 
-// Every column as wide as its widest value and its heading, so no figure is
-// cut and the eleven columns of the first tab fit the window.
-void SizeColumns(QTableView& grid, const GridRows& rows) {
-    for (int column = 0; column < rows.headings.size(); ++column) {
-        QString widest;
-        for (const GridRow& row : rows.rows) {
-            const auto cell = static_cast<std::size_t>(column);
-            if (cell < row.size() && row[cell].text.size() > widest.size()) {
-                widest = row[cell].text;
-            }
-        }
-        SizeGridColumn(grid, column, widest);
-    }
-}
-
 QTableView* MakeGrid(QWidget* parent, const char* name, GridRowsModel* model) {
     auto* grid = new QTableView(parent);
     grid->setObjectName(QLatin1String(name));
@@ -172,9 +157,10 @@ void TFormCaldi::ApplyTexts() {
 }
 
 void TFormCaldi::SizeGrids() {
-    SizeColumns(*columnGrid1_, analysisModel_->Rows());
-    SizeColumns(*columnGrid2_, cycleModel_->Rows());
-    SizeColumns(*sGrid1_, followModel_->Rows());
+    // The eleven columns of the first tab fit the window.
+    SizeGridColumns(*columnGrid1_, analysisModel_->Rows());
+    SizeGridColumns(*columnGrid2_, cycleModel_->Rows());
+    SizeGridColumns(*sGrid1_, followModel_->Rows());
     // Every figure of a number in view at once: the grid never scrolls sideways.
     columnGrid1_->setMinimumWidth(GridFullWidth(*columnGrid1_));
 }

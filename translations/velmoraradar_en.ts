@@ -857,6 +857,74 @@
         <source>Il cerchio ciclometrico: l&apos;estrazione scelta (l&apos;ultima se non si sceglie) e le nove prima, le posizioni dei 42 numeri e, con --output, il disegno in PNG o SVG.</source>
         <translation>The cyclometric circle: the chosen draw (the newest unless one is chosen) and the nine before it, the positions of the 42 numbers and, with --output, the picture as PNG or SVG.</translation>
     </message>
+    <message>
+        <source>Tab. Righe Col. Descrizione</source>
+        <translation>Tab. Rows  Col. Description</translation>
+    </message>
+    <message>
+        <source> (valori non validi)</source>
+        <translation> (invalid values)</translation>
+    </message>
+    <message>
+        <source>Tabelle usate: %1 su %2.</source>
+        <translation>Tables in use: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>--table vuole il numero di una tabella da 1 a %1</source>
+        <translation>--table wants the number of a table from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--sorte vuole un numero da 1 (estratto) a %1 (cinquina)</source>
+        <translation>--sorte wants a number from 1 (extracted) to %1 (five-fold)</translation>
+    </message>
+    <message>
+        <source>la tabella %1 è vuota: non c&apos;è niente da calcolare</source>
+        <translation>table %1 is empty: there is nothing to compute</translation>
+    </message>
+    <message>
+        <source>la tabella %1 ha un valore fuori da 1..%2 nella riga %3, colonna %4</source>
+        <translation>table %1 has a value outside 1..%2 in row %3, column %4</translation>
+    </message>
+    <message>
+        <source>la tabella %1 ha %2 colonne: calcolo per sorte %3</source>
+        <translation>table %1 has %2 columns: computed for sorte %3</translation>
+    </message>
+    <message>
+        <source>due tabelloni diversi: %1 e --board %2</source>
+        <translation>two different boards: %1 and --board %2</translation>
+    </message>
+    <message>
+        <source>manca il tabellone: analytic, comparative o draws</source>
+        <translation>missing board: analytic, comparative or draws</translation>
+    </message>
+    <message>
+        <source>tabellone sconosciuto: &quot;%1&quot; (analytic, comparative o draws)</source>
+        <translation>unknown board: &quot;%1&quot; (analytic, comparative or draws)</translation>
+    </message>
+    <message>
+        <source>[--format text|json]</source>
+        <translation>[--format text|json]</translation>
+    </message>
+    <message>
+        <source>Le tabelle del file RadarTab.dat che contengono qualcosa: numero, righe e colonne usate, descrizione e nome breve.</source>
+        <translation>The tables of the file RadarTab.dat that hold something: number, rows and columns in use, description and short name.</translation>
+    </message>
+    <message>
+        <source>--table N --sorte K [periodo] [--format text|html|csv|json]</source>
+        <translation>--table N --sorte K [period] [--format text|html|csv|json]</translation>
+    </message>
+    <message>
+        <source>Per ogni riga della tabella N (1..250) ritardo attuale, ritardo storico e frequenza per la sorte K (1 estratto .. 5 cinquina).</source>
+        <translation>For each row of table N (1..250) the current delay, historical delay and rate for the sorte K (1 extracted .. 5 five-fold).</translation>
+    </message>
+    <message>
+        <source>analytic|comparative|draws [periodo] [--format text|html|csv|json]</source>
+        <translation>analytic|comparative|draws [period] [--format text|html|csv|json]</translation>
+    </message>
+    <message>
+        <source>I tabelloni: analitico, comparativo, le estrazioni dell&apos;anno. Il nome va subito dopo il comando, oppure con --board NOME.</source>
+        <translation>The boards: analytic, comparative, the year&apos;s draws. The name goes right after the command, or with --board NAME.</translation>
+    </message>
 </context>
 <context>
     <name>ReportHtml</name>
@@ -885,6 +953,226 @@
     </message>
 </context>
 <context>
+    <name>StandardBoards</name>
+    <message>
+        <source>Ritardo</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>n.</source>
+        <translation>n.</translation>
+    </message>
+    <message>
+        <source>Il Tabellone Analitico di VelmoraLotto Zived</source>
+        <translation>VelmoraLotto Zived Analytical Board</translation>
+    </message>
+    <message>
+        <source>Ritardo |------------------ |</source>
+        <translation>  Delay |------------------ |</translation>
+    </message>
+    <message>
+        <source> Vavaz Aradavezo </source>
+        <translation> Zived </translation>
+    </message>
+    <message>
+        <source> Irlandese </source>
+        <translation> Zived Lottery </translation>
+    </message>
+    <message>
+        <source>Tabellone Analitico</source>
+        <translation>Analytical Board</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Il Tabellone Comparativo di VelmoraLotto</source>
+        <translation>VelmoraLotto Comparative Board</translation>
+    </message>
+    <message>
+        <source>att-sto-frq</source>
+        <translation>Crn-hst-rate</translation>
+    </message>
+    <message>
+        <source>Tabellone Comparativo</source>
+        <translation>Comparative Board</translation>
+    </message>
+    <message>
+        <source>Estrazione</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Le Estrazioni di VelmoraLotto</source>
+        <translation>The VelmoraLotto draws</translation>
+    </message>
+    <message>
+        <source>Data Estrazione</source>
+        <translation>Draw date</translation>
+    </message>
+    <message>
+        <source>Ultime Estrazioni</source>
+        <translation>Last draws</translation>
+    </message>
+    <message>
+        <source>Analitico</source>
+        <translation>Analytical</translation>
+    </message>
+    <message>
+        <source>Comparativo</source>
+        <translation>Comparative</translation>
+    </message>
+    <message>
+        <source>Estrazioni</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source> Tabellone Analitico </source>
+        <translation> Analytical Board </translation>
+    </message>
+    <message>
+        <source> Tabellone Comparativo </source>
+        <translation> Comparative Board </translation>
+    </message>
+    <message>
+        <source> Le ultime estrazioni</source>
+        <translation> Latest draws</translation>
+    </message>
+</context>
+<context>
+    <name>TableComputation</name>
+    <message>
+        <source>Calcolo per Estratto</source>
+        <translation>Calculation for extracted</translation>
+    </message>
+    <message>
+        <source>Estratti</source>
+        <translation>Extracted</translation>
+    </message>
+    <message>
+        <source> - ritardo per Estratto</source>
+        <translation> - delay for Extracted</translation>
+    </message>
+    <message>
+        <source>Calcolo per Ambo</source>
+        <translation>Calculation for Double</translation>
+    </message>
+    <message>
+        <source>Ambi</source>
+        <translation>Doubles</translation>
+    </message>
+    <message>
+        <source> - ritardo per Ambo</source>
+        <translation> - delay for Double</translation>
+    </message>
+    <message>
+        <source>Calcolo per Terno</source>
+        <translation>Calculation for Treble</translation>
+    </message>
+    <message>
+        <source>Terni</source>
+        <translation>Trebles</translation>
+    </message>
+    <message>
+        <source> - ritardo per Terno</source>
+        <translation> - delay for Treble</translation>
+    </message>
+    <message>
+        <source>Calcolo per Quaterna</source>
+        <translation>Calculation for Four-fold</translation>
+    </message>
+    <message>
+        <source>Quaterne</source>
+        <translation>Four-folds</translation>
+    </message>
+    <message>
+        <source> - ritardo per Quaterna</source>
+        <translation> - delay for Four-fold</translation>
+    </message>
+    <message>
+        <source>Calcolo per Cinquina</source>
+        <translation>Calculation for Five-fold</translation>
+    </message>
+    <message>
+        <source>Cinquine</source>
+        <translation>Five-folds</translation>
+    </message>
+    <message>
+        <source> - ritardo per Cinquina</source>
+        <translation> - delay for Five-fold</translation>
+    </message>
+    <message>
+        <source> di </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>Composizione Formula</source>
+        <translation>Composition Formula</translation>
+    </message>
+    <message>
+        <source>Le Tabelle di VelmoraLotto</source>
+        <translation>The VelmoraLotto Tables</translation>
+    </message>
+    <message>
+        <source>att- sto- frq</source>
+        <translation>crn- hst- rate</translation>
+    </message>
+    <message>
+        <source>  I dati di questa tabella sono ricavati dell&apos;estrazione n° %1 del %2 all&apos;estrazione n° %3 del %4</source>
+        <translation>  The data of this table is obtained from the draw n° %1 of %2 on draw n° %3 of %4</translation>
+    </message>
+    <message>
+        <source> (ritardo per Ambo)</source>
+        <translation> (delay for Double)</translation>
+    </message>
+    <message>
+        <source> (ritardo per Terno)</source>
+        <translation> (delay for Treble)</translation>
+    </message>
+</context>
+<context>
+    <name>TableMeasure</name>
+    <message>
+        <source>Tabella: </source>
+        <translation>Table: </translation>
+    </message>
+</context>
+<context>
+    <name>TableNotices</name>
+    <message>
+        <source>© 2026 Velmora Software - tutti i diritti riservati. VelmoraLotto® è un marchio di Velmora Software. </source>
+        <translation>© 2026 Velmora Software - all rights reserved. VelmoraLotto® is a trademark of Velmora Software. </translation>
+    </message>
+    <message>
+        <source>  Sono rappresentati il Ritardo Attuale (Att.), il Ritardo Storico (Sto.) e la Frequenza (Frq.)</source>
+        <translation>  Charted the Current Delay (Crn.), the Historical Delay (Hst.) and the Rate (Rate)</translation>
+    </message>
+    <message>
+        <source>  Tutte le tabelle sono ricavate con gli archivi delle estrazioni dal 1984 ad oggi.</source>
+        <translation>  All tables are obtained with the draws archives from 1984 until today.</translation>
+    </message>
+    <message>
+        <source>Sono rappresentati il Ritardo Attuale (Att.),&lt;br&gt; il Ritardo Storico (Sto.) e la Frequenza (Frq.)</source>
+        <translation>Charted the Current Delay (Crn.),&lt;br&gt; the Historical Delay (Hst.) and the Rate (Rate)</translation>
+    </message>
+    <message>
+        <source>Le Tabelle di VelmoraLotto Zived</source>
+        <translation>VelmoraLotto Zived Tables</translation>
+    </message>
+    <message>
+        <source>Att.</source>
+        <translation>Crn.</translation>
+    </message>
+    <message>
+        <source>Sto.</source>
+        <translation>Hst.</translation>
+    </message>
+    <message>
+        <source>Frq.</source>
+        <translation>Rate</translation>
+    </message>
+</context>
+<context>
     <name>TablePageFrame</name>
     <message>
         <source>Velmora Lotto&amp;reg; - Zived Tabelle</source>
@@ -901,6 +1189,33 @@
     <message>
         <source>VelmoraLotto&amp;reg; &amp;egrave; un marchio di Velmora Software.</source>
         <translation>VelmoraLotto&amp;reg; is a trademark of Velmora Software.</translation>
+    </message>
+</context>
+<context>
+    <name>TablesFile</name>
+    <message>
+        <source>Errore con il file delle tabelle %1: %2</source>
+        <translation>Error with the tables file %1: %2</translation>
+    </message>
+    <message>
+        <source>Il file delle tabelle %1 esiste già: non viene sovrascritto.</source>
+        <translation>The tables file %1 already exists: it is not overwritten.</translation>
+    </message>
+    <message>
+        <source>La tabella %1 non esiste: le tabelle vanno da 1 a %2.</source>
+        <translation>Table %1 does not exist: tables go from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Manca il file delle tabelle %1.</source>
+        <translation>The tables file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>è una cartella, non un file</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>Il file delle tabelle %1 contiene %2 tabelle invece di %3.</source>
+        <translation>The tables file %1 holds %2 tables instead of %3.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +2135,65 @@
     </message>
 </context>
 <context>
+    <name>radar::TFormGesTabelle</name>
+    <message>
+        <source>Gestione Tabelle</source>
+        <translation>Tables Management</translation>
+    </message>
+    <message>
+        <source>Tabelle</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>&amp;Descrizione</source>
+        <translation>&amp;Description</translation>
+    </message>
+    <message>
+        <source>&amp;Nome breve</source>
+        <translation>&amp;Short name</translation>
+    </message>
+    <message>
+        <source>Tabella</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Verifica Tabella</source>
+        <translation>Check Table</translation>
+    </message>
+    <message>
+        <source>Salva Tabella</source>
+        <translation>Save Table</translation>
+    </message>
+    <message>
+        <source>Devo creare un nuovo file %1 di %2 tabelle vuote?</source>
+        <translation>Shall I create a new file %1 of %2 empty tables?</translation>
+    </message>
+    <message>
+        <source>La tabella contiene valori non validi: i campi in rosso vanno corretti prima di usarla.</source>
+        <translation>The table holds invalid values: the fields in red must be corrected before it is used.</translation>
+    </message>
+    <message>
+        <source>La tabella è stata modificata... devo salvarla?</source>
+        <translation>The table has been changed... shall I save it?</translation>
+    </message>
+    <message>
+        <source>Errore nella tabella... i campi in rosso contengono valori non validi!</source>
+        <translation>Error in the table... the fields in red hold invalid values!</translation>
+    </message>
+    <message>
+        <source>Selezionare prima una tabella da salvare.</source>
+        <translation>Select a table to save first.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un valore valido: una casella contiene un numero intero da 0 a %2 (0 per una casella vuota).</source>
+        <translation>&quot;%1&quot; is not a valid value: a cell holds a whole number from 0 to %2 (0 for an empty cell).</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormIsocroni</name>
     <message>
         <source>Ricerca Combinazioni Ambi Isocroni</source>
@@ -1989,6 +2363,88 @@
     <message>
         <source>Aggiorna</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormTabelle</name>
+    <message>
+        <source>Tabelle</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Vedi Tabella</source>
+        <translation>Show Table</translation>
+    </message>
+    <message>
+        <source>Preferenze</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Griglia</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Combinazione</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Estratto</source>
+        <translation>Extracted</translation>
+    </message>
+    <message>
+        <source>Ambo</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Terno</source>
+        <translation>Treble</translation>
+    </message>
+    <message>
+        <source>Quaterna</source>
+        <translation>Four-fold</translation>
+    </message>
+    <message>
+        <source>Cinquina</source>
+        <translation>Five-fold</translation>
+    </message>
+    <message>
+        <source>Calcolo Tabella</source>
+        <translation>Compute Table</translation>
+    </message>
+    <message>
+        <source>Imposta Periodo</source>
+        <translation>Set Period</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>La tabella &quot;%1&quot; contiene un valore non valido (%2) alla riga %3, colonna %4: non può essere calcolata.</source>
+        <translation>The table &quot;%1&quot; holds an invalid value (%2) in row %3, column %4: it cannot be computed.</translation>
+    </message>
+    <message>
+        <source>Dovete prima selezionare una tabella</source>
+        <translation>Must select a table first</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormTabelleView</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

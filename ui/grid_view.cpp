@@ -117,6 +117,19 @@ void SizeGridColumn(QTableView& grid, int column, const QString& sample, bool ro
         column, std::max(grid.fontMetrics().horizontalAdvance(sample) + CellPadding, titled));
 }
 
+void SizeGridColumns(QTableView& grid, const GridRows& rows) {
+    for (int column = 0; column < rows.headings.size(); ++column) {
+        QString widest;
+        for (const GridRow& row : rows.rows) {
+            const auto cell = static_cast<std::size_t>(column);
+            if (cell < row.size() && row[cell].text.size() > widest.size()) {
+                widest = row[cell].text;
+            }
+        }
+        SizeGridColumn(grid, column, widest);
+    }
+}
+
 int GridFullWidth(const QTableView& grid) {
     return grid.horizontalHeader()->length() + 2 * grid.frameWidth() +
            grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);

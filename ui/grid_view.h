@@ -54,6 +54,10 @@ void ShowModelOrder(QTableView& grid);
 // `roomForMark` is false (a one-character heading fits beside it anyway).
 void SizeGridColumn(QTableView& grid, int column, const QString& sample, bool roomForMark = true);
 
+// Every column of `rows` as wide as its widest value and its heading, so no
+// figure is cut.
+void SizeGridColumns(QTableView& grid, const GridRows& rows);
+
 // The whole width of the grid's columns, its frame and its scroll bar.
 int GridFullWidth(const QTableView& grid);
 

@@ -105,10 +105,12 @@ class TestAppShell : public QObject {
         QCOMPARE(shell.CreatedWindows(),
                  QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
                               QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
-                              QStringLiteral("FormCalendari"), QStringLiteral("FormRitardiAmbo2"),
-                              QStringLiteral("FormRitardi"), QStringLiteral("FormIsocroni"),
-                              QStringLiteral("FormCiclometria"), QStringLiteral("FormEstrazioni"),
-                              QStringLiteral("FormCaldi"), QStringLiteral("FormConfigura")}));
+                              QStringLiteral("FormCalendari"), QStringLiteral("FormGesTabelle"),
+                              QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
+                              QStringLiteral("FormTabelle"), QStringLiteral("FormRitardi"),
+                              QStringLiteral("FormIsocroni"), QStringLiteral("FormCiclometria"),
+                              QStringLiteral("FormEstrazioni"), QStringLiteral("FormCaldi"),
+                              QStringLiteral("FormConfigura")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -135,7 +137,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 12);
+        QCOMPARE(shell.CreatedWindows().size(), 15);
     }
 
     void tipsAppearWhenAsked() {

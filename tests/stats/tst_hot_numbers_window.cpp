@@ -2,6 +2,7 @@
 #include "daily_draws.h"
 #include "stats/hot_numbers_window.h"
 #include "stats/number_figures.h"
+#include "support/grid_support.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
 #include "support/widget_support.h"
@@ -56,62 +57,9 @@ struct Fixture {
     RadarState state;
 };
 
-// What a grid shows, cell by cell: the texts, and the keys it sorts by.
-QList<QStringList> Texts(const QAbstractItemModel& model) {
-    QList<QStringList> rows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model.columnCount(); ++column) {
-            cells << model.data(model.index(row, column)).toString();
-        }
-        rows << cells;
-    }
-    return rows;
-}
-
-QList<QVariantList> SortKeys(const QAbstractItemModel& model) {
-    QList<QVariantList> rows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QVariantList cells;
-        for (int column = 0; column < model.columnCount(); ++column) {
-            cells << model.data(model.index(row, column), Qt::UserRole);
-        }
-        rows << cells;
-    }
-    return rows;
-}
-
-QList<QStringList> Texts(const GridRows& grid) {
-    QList<QStringList> rows;
-    for (const GridRow& row : grid.rows) {
-        QStringList cells;
-        for (const GridCell& cell : row) {
-            cells << cell.text;
-        }
-        rows << cells;
-    }
-    return rows;
-}
-
-QList<QVariantList> SortKeys(const GridRows& grid) {
-    QList<QVariantList> rows;
-    for (const GridRow& row : grid.rows) {
-        QVariantList cells;
-        for (const GridCell& cell : row) {
-            cells << cell.sortKey;
-        }
-        rows << cells;
-    }
-    return rows;
-}
-
-QStringList Headings(const QAbstractItemModel& model) {
-    QStringList headings;
-    for (int column = 0; column < model.columnCount(); ++column) {
-        headings << model.headerData(column, Qt::Horizontal).toString();
-    }
-    return headings;
-}
+using test::Headings;
+using test::SortKeys;
+using test::Texts;
 
 struct Window {
     explicit Window(RadarState& state) : state(state), period(state), hot(state, &period) {

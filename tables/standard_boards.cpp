@@ -1,0 +1,474 @@
+#include "standard_boards.h"
+
+#include "core/draw_archive.h"
+#include "core/drawn_numbers.h"
+#include "core/table_page_frame.h"
+#include "table_notices.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <bitset>
+
+namespace radar {
+
+namespace {
+
+class BoardText {
+    Q_DECLARE_TR_FUNCTIONS(StandardBoards)
+};
+
+QString TwoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+int YearOfDraw(const DrawArchive& archive, int index) {
+    return DateFromDayNumber(archive.DrawDay(index)).year;
+}
+
+// The draws of the period the archive really holds, newest first.
+int NewestDraw(const DrawArchive& archive, const AnalysisPeriod& period) {
+    return std::min(period.PeriodEnd, archive.DrawCount());
+}
+int OldestDraw(const AnalysisPeriod& period) {
+    return std::max(period.PeriodStart, 1);
+}
+
+QString BoardPage(const QString& heading2, const QString& updatedDate, const QStringList& content,
+                  const QString& footerLead) {
+    TablePageFrame frame;
+    frame.heading1 = TablePagesHeading1();
+    frame.heading2 = heading2;
+    frame.updatedDrawDate = updatedDate;
+    frame.styleLines = {TableStyleLine()};
+    frame.contentLines = content;
+    frame.footerLead = footerLead;
+    return frame.Build();
+}
+
+QString TitleRow(int columns, const QString& title) {
+    return QStringLiteral("<tr bgcolor=\"#6AB5FF\"><td colspan=\"%1\" align=\"CENTER\">")
+               .arg(columns) +
+           title + QStringLiteral("</td></tr>");
+}
+
+// The heading row of the analytic and draws pages: a first heading and the
+// six positions "01".."06".
+QString PositionsHeadingRow(const QString& first) {
+    QString row = QStringLiteral("<tr bgcolor=\"#FFE240\"><td align=\"CENTER\" nowrap>") + first +
+                  QStringLiteral("</td>");
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        row += QStringLiteral("<td>") + TwoDigits(k) + QStringLiteral("</td>");
+    }
+    return row + QStringLiteral("</tr>");
+}
+
+QString LastThree(int value) {
+    return QString::number(value).rightJustified(3).right(3);
+}
+
+QByteArray JsonText(const QJsonObject& json) {
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+// --- Analitico -------------------------------------------------------------
+
+QString AnalyticSlotsText(const AnalyticBoard::Row& row) {
+    QStringList slotTexts;
+    for (const int n : row.byPosition) {
+        slotTexts << (n != 0 ? TwoDigits(n) : QStringLiteral(".."));
+    }
+    return slotTexts.join(QLatin1Char('-'));
+}
+
+GridRows AnalyticGrid(const AnalyticBoard& board) {
+    GridRows grid;
+    grid.headings << BoardText::tr("Ritardo");
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        grid.headings << BoardText::tr("n.") + QString::number(k);
+    }
+    for (const AnalyticBoard::Row& row : board.rows) {
+        GridRow cells{GridCell::Number(row.delay)};
+        for (const int n : row.byPosition) {
+            cells.push_back(n != 0 ? GridCell::Number(n) : GridCell::Empty());
+        }
+        grid.rows.push_back(std::move(cells));
+    }
+    return grid;
+}
+
+QStringList AnalyticText(const DrawArchive& archive, const AnalyticBoard& board) {
+    QStringList lines{BoardText::tr("Il Tabellone Analitico di VelmoraLotto Zived"),
+                      TableContactText().trimmed(),
+                      TableUpdatedText() + archive.DrawDateText(board.period.PeriodEnd),
+                      QString(9, QLatin1Char(' ')) + QString(19, QLatin1Char('_')),
+                      BoardText::tr("Ritardo |------------------ |")};
+    for (const AnalyticBoard::Row& row : board.rows) {
+        lines << QString::number(row.delay).rightJustified(7) + QStringLiteral(" | ") +
+                     AnalyticSlotsText(row) + QStringLiteral(" | ");
+    }
+    lines << QString(8, QLatin1Char(' ')) + QLatin1Char('|') + QString(19, QLatin1Char('_')) +
+                 QLatin1Char('|')
+          << QString() << TableNoticeLine();
+    return lines;
+}
+
+QString AnalyticPage(const DrawArchive& archive, const AnalyticBoard& board) {
+    // When the draw after the period's end is known, the page shows how the
+    // board fared: every number of that draw is marked where it stands.
+    const std::uint64_t marked =
+        board.nextDraw ? DistinctDrawNumbers(archive, *board.nextDraw).mask : 0;
+    QStringList content;
+    if (board.nextDraw) {
+        content << QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" "
+                       "bgcolor=\"Silver\">")
+                << TitleRow(7, BoardText::tr(" Vavaz Aradavezo "));
+    } else {
+        content << QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                       "bgcolor=\"Silver\" align=\"center\">")
+                << TitleRow(7, BoardText::tr(" Irlandese "));
+    }
+    content << PositionsHeadingRow(BoardText::tr("Ritardo"));
+    for (const AnalyticBoard::Row& row : board.rows) {
+        QString line = QStringLiteral("<tr><td bgcolor=\"#D9D9D9\">") + QString::number(row.delay) +
+                       QStringLiteral("</td>");
+        for (const int n : row.byPosition) {
+            if (n == 0) {
+                line += QStringLiteral("<td>.</td>");
+            } else if (((marked >> n) & 1U) != 0) {
+                line += QStringLiteral("<td bgcolor=\"#f19898\">") + TwoDigits(n) +
+                        QStringLiteral("</td>");
+            } else {
+                line += QStringLiteral("<td>") + TwoDigits(n) + QStringLiteral("</td>");
+            }
+        }
+        content << line + QStringLiteral("</tr>");
+    }
+    content << QStringLiteral("</table>");
+    return BoardPage(BoardText::tr("Tabellone Analitico"),
+                     archive.DrawDateText(board.period.PeriodEnd), content, QString());
+}
+
+QByteArray AnalyticJson(const DrawArchive& archive, const AnalyticBoard& board) {
+    QJsonArray rows;
+    for (const AnalyticBoard::Row& row : board.rows) {
+        QJsonArray numbers;
+        for (const int n : row.byPosition) {
+            numbers.append(n);
+        }
+        rows.append(QJsonObject{{QStringLiteral("delay"), row.delay},
+                                {QStringLiteral("numbers"), numbers}});
+    }
+    return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
+                     {QStringLiteral("rows"), rows},
+                     {QStringLiteral("nextDraw"),
+                      board.nextDraw ? QJsonValue(*board.nextDraw) : QJsonValue()}});
+}
+
+// --- Comparativo -----------------------------------------------------------
+
+GridRows ComparativeGrid(const ComparativeBoard& board) {
+    GridRows grid;
+    grid.headings = QStringList{BoardText::tr("Numero")} + DelayHeadings();
+    for (int n = 1; n <= HighestNumber; ++n) {
+        const ComparativeBoard::Figures& f = board.numbers[static_cast<std::size_t>(n - 1)];
+        grid.rows.push_back({GridCell::Number(n), GridCell::Number(f.delay),
+                             GridCell::Number(f.maxDelay), GridCell::Number(f.frequency)});
+    }
+    return grid;
+}
+
+QStringList ComparativeText(const DrawArchive& archive, const ComparativeBoard& board) {
+    QStringList lines{
+        BoardText::tr("Il Tabellone Comparativo di VelmoraLotto") + QStringLiteral(" -") +
+            TableContactText(),
+        TableUpdatedText() + archive.DrawDateText(board.period.PeriodEnd),
+        QString(),
+        QString(7, QLatin1Char(' ')) + QStringLiteral("| ") + BoardText::tr("att-sto-frq") +
+            QStringLiteral(" |"),
+        QString(7, QLatin1Char(' ')) + QLatin1Char('|') + QString(13, QLatin1Char(' ')) +
+            QLatin1Char('|'),
+    };
+    for (int n = 1; n <= HighestNumber; ++n) {
+        const ComparativeBoard::Figures& f = board.numbers[static_cast<std::size_t>(n - 1)];
+        lines << QString::number(n).rightJustified(6) + QStringLiteral(" | ") + LastThree(f.delay) +
+                     QLatin1Char('-') + LastThree(f.maxDelay) + QLatin1Char('-') +
+                     LastThree(f.frequency) + QStringLiteral(" | ");
+    }
+    lines << QString() << TableNoticeLine() << QString() << TableLegendLines();
+    return lines;
+}
+
+QString ComparativePage(const DrawArchive& archive, const ComparativeBoard& board) {
+    const QStringList headings = DelayHeadings();
+    QString rows;
+    for (int n = 1; n <= HighestNumber; ++n) {
+        const ComparativeBoard::Figures& f = board.numbers[static_cast<std::size_t>(n - 1)];
+        rows += QStringLiteral("<tr><td bgcolor=\"#D9D9D9\">") + QString::number(n) +
+                QStringLiteral("</td><td>") + QString::number(f.delay) +
+                QStringLiteral("</td><td>") + QString::number(f.maxDelay) +
+                QStringLiteral("</td><td>") + QString::number(f.frequency) +
+                QStringLiteral("</td></tr>");
+    }
+    const QStringList content{
+        QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" bgcolor=\"Silver\">"),
+        TitleRow(4, BoardText::tr(" Irlandese ")),
+        QStringLiteral("<tr bgcolor=\"#FFE240\"><td align=\"CENTER\" nowrap>") +
+            BoardText::tr("Numero") + QStringLiteral("</td><td>") + headings[0] +
+            QStringLiteral("</td><td>") + headings[1] + QStringLiteral("</td><td>") + headings[2] +
+            QStringLiteral("</td></tr>"),
+        rows,
+        QStringLiteral("</table>"),
+    };
+    return BoardPage(BoardText::tr("Tabellone Comparativo"),
+                     archive.DrawDateText(board.period.PeriodEnd), content, TableLegendDiv());
+}
+
+QByteArray ComparativeJson(const DrawArchive& archive, const ComparativeBoard& board) {
+    QJsonArray numbers;
+    for (int n = 1; n <= HighestNumber; ++n) {
+        const ComparativeBoard::Figures& f = board.numbers[static_cast<std::size_t>(n - 1)];
+        numbers.append(QJsonObject{{QStringLiteral("number"), n},
+                                   {QStringLiteral("delay"), f.delay},
+                                   {QStringLiteral("maxDelay"), f.maxDelay},
+                                   {QStringLiteral("frequency"), f.frequency}});
+    }
+    return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
+                     {QStringLiteral("numbers"), numbers}});
+}
+
+// --- Estrazioni ------------------------------------------------------------
+
+QString DrawNumbersTwoDigits(const DrawArchive& archive, int index) {
+    QStringList numbers;
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        numbers << TwoDigits(archive.DrawNumber(index, k));
+    }
+    return numbers.join(QLatin1Char('-'));
+}
+
+GridRows DrawsGrid(const DrawArchive& archive, const DrawsBoard& board) {
+    GridRows grid;
+    grid.headings << BoardText::tr("Estrazione");
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        grid.headings << QString::number(k);
+    }
+    for (const int i : board.draws) {
+        GridRow cells{GridCell::Date(archive.DrawDay(i))};
+        for (int k = 1; k <= NumbersPerDraw; ++k) {
+            cells.push_back(GridCell::Number(archive.DrawNumber(i, k)));
+        }
+        grid.rows.push_back(std::move(cells));
+    }
+    return grid;
+}
+
+QStringList DrawsText(const DrawArchive& archive, const DrawsBoard& board) {
+    QStringList lines{
+        BoardText::tr("Le Estrazioni di VelmoraLotto") + QStringLiteral(" (%1) -").arg(board.year) +
+            TableContactText(),
+        QString(17, QLatin1Char(' ')) + QString(19, QLatin1Char('_')),
+        BoardText::tr("Data Estrazione") + QStringLiteral(" |") + QString(19, QLatin1Char(' ')) +
+            QLatin1Char('|'),
+    };
+    for (const int i : board.draws) {
+        lines << TwoDigits(archive.DrawYearNo(i)) + QStringLiteral(" - ") +
+                     archive.DrawDateText(i) + QStringLiteral(" | ") +
+                     DrawNumbersTwoDigits(archive, i) + QStringLiteral(" | ");
+    }
+    lines << QString(16, QLatin1Char(' ')) + QLatin1Char('|') + QString(19, QLatin1Char('_')) +
+                 QLatin1Char('|')
+          << QString() << TableNoticeLine();
+    return lines;
+}
+
+QString DrawsPage(const DrawArchive& archive, const DrawsBoard& board) {
+    QStringList content{
+        QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" bgcolor=\"Silver\">"),
+        TitleRow(7, BoardText::tr(" Irlandese ")),
+        PositionsHeadingRow(BoardText::tr("Estrazione")),
+    };
+    for (const int i : board.draws) {
+        QString line = QStringLiteral("<tr><td bgcolor=\"#D9D9D9\" nowrap>") +
+                       archive.DrawDateText(i) + QStringLiteral("</td>");
+        for (int k = 1; k <= NumbersPerDraw; ++k) {
+            line += QStringLiteral("<td>") + TwoDigits(archive.DrawNumber(i, k)) +
+                    QStringLiteral("</td>");
+        }
+        content << line + QStringLiteral("</tr>");
+    }
+    content << QStringLiteral("</table>");
+    return BoardPage(BoardText::tr("Ultime Estrazioni"),
+                     archive.DrawDateText(board.period.PeriodEnd), content,
+                     QStringLiteral("<div></div>"));
+}
+
+QByteArray DrawsJson(const DrawArchive& archive, const DrawsBoard& board) {
+    QJsonArray draws;
+    for (const int i : board.draws) {
+        QJsonArray numbers;
+        for (int k = 1; k <= NumbersPerDraw; ++k) {
+            numbers.append(archive.DrawNumber(i, k));
+        }
+        draws.append(QJsonObject{{QStringLiteral("index"), i},
+                                 {QStringLiteral("date"), archive.DrawDateText(i)},
+                                 {QStringLiteral("yearNo"), archive.DrawYearNo(i)},
+                                 {QStringLiteral("numbers"), numbers}});
+    }
+    return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
+                     {QStringLiteral("year"), board.year},
+                     {QStringLiteral("draws"), draws}});
+}
+
+QString DrawsCsv(const DrawArchive& archive, const DrawsBoard& board) {
+    QString csv = QStringLiteral("index,date,yearNo");
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        csv += QStringLiteral(",number%1").arg(k);
+    }
+    csv += QLatin1Char('\n');
+    for (const int i : board.draws) {
+        csv += QStringLiteral("%1,%2,%3")
+                   .arg(i)
+                   .arg(archive.DrawDateText(i))
+                   .arg(archive.DrawYearNo(i));
+        for (int k = 1; k <= NumbersPerDraw; ++k) {
+            csv += QLatin1Char(',') + QString::number(archive.DrawNumber(i, k));
+        }
+        csv += QLatin1Char('\n');
+    }
+    return csv;
+}
+
+}  // namespace
+
+AnalyticBoard ComputeAnalyticBoard(const DrawArchive& archive, const AnalysisPeriod& period) {
+    AnalyticBoard board;
+    board.period = period;
+    const int e = std::min(period.PeriodEnd, archive.DrawCount());
+    std::bitset<HighestNumber + 1> seen;
+    for (int j = 0; j < AnalyticBoardDepth && e - j >= 1; ++j) {
+        const int i = e - j;
+        AnalyticBoard::Row row{j, {}};
+        bool any = false;
+        for (int k = 1; k <= NumbersPerDraw; ++k) {
+            const int n = archive.DrawNumber(i, k);
+            // A damaged record's repeat or stray value takes no slot.
+            if (n >= 1 && n <= HighestNumber && !seen.test(static_cast<std::size_t>(n))) {
+                seen.set(static_cast<std::size_t>(n));
+                row.byPosition[static_cast<std::size_t>(k - 1)] = n;
+                any = true;
+            }
+        }
+        if (any) {
+            board.rows.push_back(row);
+        }
+    }
+    if (period.PeriodEnd >= 1 && period.PeriodEnd < archive.DrawCount()) {
+        board.nextDraw = period.PeriodEnd + 1;
+    }
+    return board;
+}
+
+ComparativeBoard ComputeComparativeBoard(const DrawArchive& archive, const AnalysisPeriod& period) {
+    ComparativeBoard board;
+    board.period = period;
+    const int e = period.PeriodEnd;
+    const int length = period.Length();
+    std::array<int, HighestNumber> last{};  // the distance of the number's oldest draw so far
+    for (int i = NewestDraw(archive, period); i >= OldestDraw(period); --i) {
+        const int d = e - i;
+        for (const int n : DistinctDrawNumbers(archive, i)) {
+            const std::size_t slot = static_cast<std::size_t>(n - 1);
+            ComparativeBoard::Figures& f = board.numbers[slot];
+            if (f.frequency == 0) {
+                f.delay = d;
+                f.maxDelay = d;
+            } else {
+                f.maxDelay = std::max(f.maxDelay, d - last[slot]);
+            }
+            last[slot] = d;
+            ++f.frequency;
+        }
+    }
+    for (std::size_t slot = 0; slot < board.numbers.size(); ++slot) {
+        ComparativeBoard::Figures& f = board.numbers[slot];
+        f.maxDelay = f.frequency == 0 ? length : std::max(f.maxDelay, length - last[slot]);
+    }
+    return board;
+}
+
+DrawsBoard ComputeDrawsBoard(const DrawArchive& archive, const AnalysisPeriod& period) {
+    DrawsBoard board;
+    board.period = period;
+    const int e = NewestDraw(archive, period);
+    if (e < 1) {
+        return board;
+    }
+    board.year = YearOfDraw(archive, e);
+    for (int i = e; i >= OldestDraw(period) && YearOfDraw(archive, i) == board.year; --i) {
+        board.draws.push_back(i);
+    }
+    return board;
+}
+
+QString BoardName(Board board) {
+    switch (board) {
+        case Board::Analytic:
+            return BoardText::tr("Analitico");
+        case Board::Comparative:
+            return BoardText::tr("Comparativo");
+        case Board::Draws:
+            return BoardText::tr("Estrazioni");
+    }
+    return {};
+}
+
+BoardOutput WriteBoard(const DrawArchive& archive, const AnalysisPeriod& period, Board board) {
+    BoardOutput output;
+    switch (board) {
+        case Board::Analytic: {
+            const AnalyticBoard result = ComputeAnalyticBoard(archive, period);
+            output.caption = BoardText::tr(" Tabellone Analitico ");
+            output.grid = AnalyticGrid(result);
+            output.text = AnalyticText(archive, result);
+            output.page = AnalyticPage(archive, result);
+            output.json = AnalyticJson(archive, result);
+            QString header = QStringLiteral("delay");
+            for (int k = 1; k <= NumbersPerDraw; ++k) {
+                header += QStringLiteral(",position%1").arg(k);
+            }
+            output.csv = TableCsvText(header, output.grid);
+            break;
+        }
+        case Board::Comparative: {
+            const ComparativeBoard result = ComputeComparativeBoard(archive, period);
+            output.caption = BoardText::tr(" Tabellone Comparativo ");
+            output.grid = ComparativeGrid(result);
+            output.text = ComparativeText(archive, result);
+            output.page = ComparativePage(archive, result);
+            output.json = ComparativeJson(archive, result);
+            output.csv =
+                TableCsvText(QStringLiteral("number,delay,maxDelay,frequency"), output.grid);
+            break;
+        }
+        case Board::Draws: {
+            const DrawsBoard result = ComputeDrawsBoard(archive, period);
+            output.caption = BoardText::tr(" Le ultime estrazioni");
+            output.grid = DrawsGrid(archive, result);
+            output.text = DrawsText(archive, result);
+            output.page = DrawsPage(archive, result);
+            output.json = DrawsJson(archive, result);
+            output.csv = DrawsCsv(archive, result);
+            break;
+        }
+    }
+    return output;
+}
+
+}  // namespace radar

@@ -1,0 +1,84 @@
+#include "table_notices.h"
+
+#include "core/draw_archive.h"
+
+#include <QCoreApplication>
+
+namespace radar {
+
+namespace {
+class NoticeText {
+    Q_DECLARE_TR_FUNCTIONS(TableNotices)
+};
+}  // namespace
+
+QString TableContactText() {
+    // The same host as the maker's site and the e-mail of the page footer.
+    return QStringLiteral(" www.velmoralotto.example - info@velmoralotto.example");
+}
+
+QString TableNoticeLine() {
+    return NoticeText::tr(
+               "© 2026 Velmora Software - tutti i diritti riservati. VelmoraLotto® è un marchio di "
+               "Velmora Software. ") +
+           QStringLiteral("info@velmoralotto.example");
+}
+
+QStringList TableLegendLines() {
+    return {NoticeText::tr("  Sono rappresentati il Ritardo Attuale (Att.), il Ritardo Storico "
+                           "(Sto.) e la Frequenza (Frq.)"),
+            NoticeText::tr(
+                "  Tutte le tabelle sono ricavate con gli archivi delle estrazioni dal 1984 ad "
+                "oggi.")};
+}
+
+QString TableLegendDiv() {
+    return QStringLiteral("<div>") +
+           NoticeText::tr(
+               "Sono rappresentati il Ritardo Attuale (Att.),<br> il Ritardo Storico "
+               "(Sto.) e la Frequenza (Frq.)") +
+           QStringLiteral("</div>");
+}
+
+QString TableStyleLine() {
+    return QStringLiteral(
+        "<style>TABLE {font-family: arial; font-size: x-small;}TR {text-align: right;} "
+        ".mini{font-size:10px;}</style>");
+}
+
+QString TablePagesHeading1() {
+    return NoticeText::tr("Le Tabelle di VelmoraLotto Zived");
+}
+
+QString TableUpdatedText() {
+    // The page frame's own text, so both say it in the same words.
+    return QCoreApplication::translate("TablePageFrame", "Aggiornato all'estrazione del ");
+}
+
+QStringList DelayHeadings() {
+    return {NoticeText::tr("Att."), NoticeText::tr("Sto."), NoticeText::tr("Frq.")};
+}
+
+QJsonObject TablePeriodJson(const DrawArchive& archive, const AnalysisPeriod& period) {
+    return {{QStringLiteral("startIndex"), period.PeriodStart},
+            {QStringLiteral("endIndex"), period.PeriodEnd},
+            {QStringLiteral("start"), archive.DrawDateText(period.PeriodStart)},
+            {QStringLiteral("end"), archive.DrawDateText(period.PeriodEnd)},
+            {QStringLiteral("draws"), std::max(0, period.Length())}};
+}
+
+QString TableCsvText(const QString& header, const GridRows& grid) {
+    // The cells of these grids are numbers, dates and formulas ("3-17-25"):
+    // never a comma or a quote, so none needs quoting.
+    QString csv = header + QLatin1Char('\n');
+    for (const GridRow& row : grid.rows) {
+        QStringList cells;
+        for (const GridCell& cell : row) {
+            cells << cell.text;
+        }
+        csv += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return csv;
+}
+
+}  // namespace radar

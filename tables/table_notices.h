@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/analysis_period.h"
+#include "core/grid_rows.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+namespace radar {
+
+class DrawArchive;
+
+// What every table report and standard board writes alike: the maker's
+// contact, the notice line, the legend of the delay columns, the page's style
+// and headings. Written once here so the reports never drift apart.
+
+// The maker's web address and e-mail, after a report's title and " -".
+QString TableContactText();
+// The notice line of the text reports: rights, trademark and contact.
+QString TableNoticeLine();
+// "  Sono rappresentati il Ritardo Attuale (Att.), ..." and "  Tutte le
+// tabelle sono ricavate ...": the closing lines of the text reports.
+QStringList TableLegendLines();
+// The same legend for the footer cell of a page, as one <div>.
+QString TableLegendDiv();
+// The style block of the table pages, one line.
+QString TableStyleLine();
+// The first heading of every table page: "Le Tabelle di VelmoraLotto Zived".
+QString TablePagesHeading1();
+// "Aggiornato all'estrazione del ": the text reports say it as the pages do.
+QString TableUpdatedText();
+// "Att.", "Sto.", "Frq.": the delay, longest delay and frequency columns.
+QStringList DelayHeadings();
+
+// The period as the JSON outputs give it: indices and dates.
+QJsonObject TablePeriodJson(const DrawArchive& archive, const AnalysisPeriod& period);
+// A grid of numbers, dates and formulas as CSV under `header`.
+QString TableCsvText(const QString& header, const GridRows& grid);
+
+}  // namespace radar
