@@ -32,6 +32,7 @@ struct Command {
     QStringList formats;  // the accepted --format values, first is the default
     std::function<int(Invocation&)> run;
     bool takesFileArgument = false;  // an optional FILE before the options, as "file"
+    QSet<QString> flagOptions = {};  // options that take no value ("--yes")
 };
 
 // Writes "radar-cli: message" to the error stream and returns `code`.
@@ -56,5 +57,7 @@ QList<Command> NumberCommands();
 QList<Command> PatternCommands();
 // The tables: tables, table, board.
 QList<Command> TableCommands();
+// Managing the archive: import, export, init, remove-last, check.
+QList<Command> ArchiveManagementCommands();
 
 }  // namespace radar::cli

@@ -150,7 +150,8 @@ const QList<Command>& Commands() {
          RunDraws},
     };
     static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
-                                      NumberCommands() + PatternCommands() + TableCommands();
+                                      NumberCommands() + PatternCommands() + TableCommands() +
+                                      ArchiveManagementCommands();
     return all;
 }
 
@@ -237,7 +238,8 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
         !commandArguments.first().startsWith(QLatin1String("--"))) {
         fileArgument = commandArguments.takeFirst();
     }
-    CommandOptions options = ParseCommandOptions(commandArguments, command->valueOptions);
+    CommandOptions options =
+        ParseCommandOptions(commandArguments, command->valueOptions, command->flagOptions);
     if (!fileArgument.isEmpty()) {
         options.values.insert(QStringLiteral("file"), fileArgument);
     }

@@ -132,6 +132,18 @@ ArchiveStatus LockRefusal(const AppendLock& lock, const QString& archivePath) {
     return IoFailure(archivePath + QStringLiteral(".lock"), SystemReason(lock.error()));
 }
 
+// Why the archive file could not be opened for writing: a read-only
+// existing file is told as such.
+ArchiveStatus OpenFailure(const QString& path, const QFile& file, bool existing) {
+    if (existing && !QFileInfo(path).isWritable()) {
+        return Failure(ArchiveStatus::Kind::ReadOnly,
+                       ArchiveText::tr("Il file %1 è di sola lettura: l'archivio non può "
+                                       "essere aggiornato.")
+                           .arg(NativePath(path)));
+    }
+    return IoFailure(path, file.errorString());
+}
+
 // What is wrong with the numbers of a record: out of 1..42 or repeated.
 QString NumbersProblem(const DrawRecord& record) {
     for (std::size_t k = 0; k < record.Numbers.size(); ++k) {
@@ -301,6 +313,7 @@ ArchiveStatus DrawArchive::LoadArchiveFile(const QString& path) {
         const bool dayFits = IsStorableDrawDay(record.Day);
         if (!dayFits || !HasValidNumbers(record) || record.Day <= previousDay) {
             status.recordProblems.push_back(StoredRecordProblem(index, record, previousDay));
+            status.recordProblemDraws.push_back(index);
         }
         // Each record is compared with the one before it only, so one wrong
         // date is reported once rather than for every draw after it.
@@ -451,13 +464,7 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
     }
     if (!file.open(QIODevice::ReadWrite |
                    (creating ? QIODevice::NewOnly : QIODevice::ExistingOnly))) {
-        if (!creating && !QFileInfo(path).isWritable()) {
-            return Failure(ArchiveStatus::Kind::ReadOnly,
-                           ArchiveText::tr("Il file %1 è di sola lettura: l'archivio non può "
-                                           "essere aggiornato.")
-                               .arg(NativePath(path)));
-        }
-        return IoFailure(path, file.errorString());
+        return OpenFailure(path, file, !creating);
     }
     const qint64 size = file.size();
     if (ArchiveStatus check = CheckFileHoldsDrawCount(size); !check.ok()) {
@@ -482,6 +489,41 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
     const int index = drawCount_ + 1;
     draws_[static_cast<std::size_t>(index)] = record;
     drawCount_ = index;
+    return {};
+}
+
+ArchiveStatus DrawArchive::RemoveLastDraw() {
+    const QString path = FilePath();
+    if (drawCount_ == 0) {
+        return Failure(ArchiveStatus::Kind::Invalid,
+                       ArchiveText::tr("L'archivio %1 è vuoto: non c'è nessuna estrazione da "
+                                       "eliminare.")
+                           .arg(NativePath(path)));
+    }
+    // The same lock as an append: a copy appending while the file is cut
+    // would lose its draw or leave a hole.
+    const AppendLock lock(path + QStringLiteral(".lock"));
+    if (lock.state() != AppendLock::State::Held) {
+        return LockRefusal(lock, path);
+    }
+    QFile file(path);
+    if (!file.exists()) {
+        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+    }
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        return OpenFailure(path, file, true);
+    }
+    const qint64 size = file.size();
+    if (ArchiveStatus check = CheckFileHoldsDrawCount(size); !check.ok()) {
+        return check;
+    }
+    // Cutting whole records only: the file never ends with part of one.
+    if (!file.resize(size - DrawRecordSize) || !FlushAndSync(file)) {
+        return IoFailure(path, file.errorString());
+    }
+    file.close();
+    draws_[static_cast<std::size_t>(drawCount_)] = DrawRecord{};
+    --drawCount_;
     return {};
 }
 

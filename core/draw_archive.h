@@ -58,6 +58,7 @@ struct ArchiveStatus {
     // the user, naming the file (the first few records only); empty when the
     // file is sound.
     std::vector<QString> recordProblems;
+    std::vector<int> recordProblemDraws;  // the index of each of recordProblems
     qint64 fragmentBytes = 0;
     QString warning;
 
@@ -117,6 +118,15 @@ class DrawArchive {
     // created. On success the file is one record longer, flushed and synced,
     // and DrawCount() has grown by one.
     ArchiveStatus AppendDraw(const DrawRecord& record);
+
+    // Removes the newest draw, under the same lock and checks as an append:
+    // the file is cut by one record and synced (never leaving a partial
+    // record); DrawCount() falls by one. Refused on an empty archive.
+    ArchiveStatus RemoveLastDraw();
+
+    // Works on the archive in `folder` from now on (after "Nuovo archivio");
+    // LoadDrawArchive reads it.
+    void UseFolder(const QString& folder) { programFolder_ = folder; }
 
     // Why `record` cannot follow the newest draw: numbers outside 1..42 or
     // repeated, an ordinal of 0, or a date that is not later than the newest

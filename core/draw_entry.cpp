@@ -39,13 +39,18 @@ DrawOrdinals NextOrdinals(const DrawArchive& archive, DayNumber day) {
     if (newest == 0) {
         return {};
     }
-    const CalendarDate previous = DateFromDayNumber(archive.DrawDay(newest));
+    return OrdinalsAfter(archive.DrawDay(newest),
+                         {archive.DrawYearNo(newest), archive.DrawMonthNo(newest)}, day);
+}
+
+DrawOrdinals OrdinalsAfter(DayNumber previousDay, const DrawOrdinals& previous, DayNumber day) {
+    const CalendarDate before = DateFromDayNumber(previousDay);
     const CalendarDate next = DateFromDayNumber(day);
     DrawOrdinals ordinals;
-    if (next.year == previous.year) {
-        ordinals.yearNo = archive.DrawYearNo(newest) + 1;
-        if (next.month == previous.month) {
-            ordinals.monthNo = archive.DrawMonthNo(newest) + 1;
+    if (next.year == before.year) {
+        ordinals.yearNo = previous.yearNo + 1;
+        if (next.month == before.month) {
+            ordinals.monthNo = previous.monthNo + 1;
         }
     }
     return ordinals;

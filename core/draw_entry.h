@@ -19,6 +19,10 @@ struct DrawOrdinals {
 // than the newest draw's within the same year (month), 1 when a new year
 // (month) begins.
 DrawOrdinals NextOrdinals(const DrawArchive& archive, DayNumber day);
+// The same rule after any draw: the one held on `previousDay` with `previous`
+// ordinals (an import chains it over the draws it plans, the archive check
+// compares each stored draw with it).
+DrawOrdinals OrdinalsAfter(DayNumber previousDay, const DrawOrdinals& previous, DayNumber day);
 
 // Draws are held on Wednesdays and Saturdays.
 bool IsDrawWeekday(DayNumber day);

@@ -20,7 +20,8 @@ struct GridCell {
     // A number shown in its own format ("7,000", " 5").
     static GridCell Number(double value, const QString& text) { return {text, value}; }
     static GridCell Date(DayNumber day) { return {DayNumberText(day), day}; }
-    // Nothing to show; sorts before every number.
+    // Nothing to show (a figure that does not exist); a sorted grid keeps
+    // such cells together at one end.
     static GridCell Empty() { return {QString(), QVariant()}; }
 };
 

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>ArchiveManagement</name>
+    <message>
+        <source>%1 campi: servono la data e sei numeri (7), con i numeri da inizio anno e mese (9), o con l&apos;indice davanti (10).</source>
+        <translation>%1 fields: the date and six numbers are needed (7), with the year and month ordinals (9), or with the index in front (10).</translation>
+    </message>
+    <message>
+        <source>Il campo %1 è vuoto.</source>
+        <translation>Field %1 is empty.</translation>
+    </message>
+    <message>
+        <source>L&apos;indice &quot;%1&quot; non è un numero valido.</source>
+        <translation>The index &quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>La data &quot;%1&quot; non è valida (GG/MM/AAAA o AAAA-MM-GG).</source>
+        <translation>The date &quot;%1&quot; is not valid (DD/MM/YYYY or YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>I numeri dell&apos;estrazione da inizio anno e mese (&quot;%1&quot;, &quot;%2&quot;) non sono numeri.</source>
+        <translation>The draw&apos;s year and month ordinals (&quot;%1&quot;, &quot;%2&quot;) are not numbers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Il numero %1 è fuori dall&apos;intervallo da 1 a %2.</source>
+        <translation>The number %1 is outside the range 1 to %2.</translation>
+    </message>
+    <message>
+        <source>La riga è lunga %1 caratteri, troppi per un&apos;estrazione.</source>
+        <translation>The line is %1 characters long, too many for a draw.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessuna estrazione.</source>
+        <translation>The file holds no draw.</translation>
+    </message>
+    <message>
+        <source>In archivio l&apos;estrazione %1 dello stesso giorno ha altri numeri (%2): non viene sostituita.</source>
+        <translation>Draw %1 of the same day in the archive has other numbers (%2): it is not replaced.</translation>
+    </message>
+    <message>
+        <source>L&apos;indice %1 non corrisponde: in archivio è l&apos;estrazione %2.</source>
+        <translation>Index %1 does not match: in the archive it is draw %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione è precedente all&apos;ultima dell&apos;archivio (%1): l&apos;archivio cresce solo alla fine.</source>
+        <translation>The draw is older than the newest in the archive (%1): the archive only grows at its end.</translation>
+    </message>
+    <message>
+        <source>L&apos;indice %1 non è quello della prossima estrazione (%2).</source>
+        <translation>Index %1 is not that of the next draw (%2).</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio sarebbe più grande delle %1 estrazioni che il programma può gestire.</source>
+        <translation>The archive would be larger than the %1 draws the program can handle.</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Il file supera %1 KB, più di qualsiasi archivio: non è stato letto.</source>
+        <translation>The file exceeds %1 KB, more than any archive: it was not read.</translation>
+    </message>
+    <message>
+        <source>Il file non è un testo (contiene caratteri di controllo): non è stato letto.</source>
+        <translation>The file is not text (it holds control characters): it was not read.</translation>
+    </message>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>riga %1: %2 - %3</source>
+        <translation>line %1: %2 - %3</translation>
+    </message>
+    <message>
+        <source>Estrazione %1 del %2: %3</source>
+        <translation>Draw %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Estrazioni da aggiungere: %1; già presenti: %2.</source>
+        <translation>Draws to add: %1; already stored: %2.</translation>
+    </message>
+    <message>
+        <source>Il file contiene righe non valide: nessuna estrazione importata.</source>
+        <translation>The file has invalid lines: no draw imported.</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già: non viene sostituito.</source>
+        <translation>The file %1 already exists: it is not replaced.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non può essere creata.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>Estrazione eliminata</source>
+        <translation>Draw removed</translation>
+    </message>
+    <message>
+        <source>Estrazione %1 del %2: i numeri da inizio anno e mese sono %3 e %4, secondo il calendario dovrebbero essere %5 e %6.</source>
+        <translation>Draw %1 of %2: the year and month ordinals are %3 and %4; by the calendar they should be %5 and %6.</translation>
+    </message>
+    <message>
+        <source>Il file termina con %1 byte che non formano un&apos;estrazione completa.</source>
+        <translation>The file ends with %1 bytes that do not make a whole draw.</translation>
+    </message>
+    <message>
+        <source>Estrazioni nell&apos;archivio: %1</source>
+        <translation>Draws in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Errore: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Avviso: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Nessun problema trovato.</source>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <source>Errori: %1; avvisi: %2.</source>
+        <translation>Errors: %1; warnings: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CombinationSearch</name>
     <message>
         <source>Ricerca Combinazioni</source>
@@ -131,6 +262,10 @@
     <message>
         <source>Il file %1 è di sola lettura: l&apos;archivio non può essere aggiornato.</source>
         <translation>The file %1 is read-only: the archive cannot be updated.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 è vuoto: non c&apos;è nessuna estrazione da eliminare.</source>
+        <translation>The archive %1 is empty: there is no draw to remove.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1059,74 @@
     <message>
         <source>I tabelloni: analitico, comparativo, le estrazioni dell&apos;anno. Il nome va subito dopo il comando, oppure con --board NOME.</source>
         <translation>The boards: analytic, comparative, the year&apos;s draws. The name goes right after the command, or with --board NAME.</translation>
+    </message>
+    <message>
+        <source>manca il file da importare</source>
+        <translation>the file to import is missing</translation>
+    </message>
+    <message>
+        <source>%1: nessuna estrazione importata.</source>
+        <translation>%1: no draw imported.</translation>
+    </message>
+    <message>
+        <source>Prova: nulla è stato scritto.</source>
+        <translation>Dry run: nothing was written.</translation>
+    </message>
+    <message>
+        <source>manca la cartella del nuovo archivio</source>
+        <translation>the folder of the new archive is missing</translation>
+    </message>
+    <message>
+        <source>Creato l&apos;archivio vuoto %1</source>
+        <translation>Created the empty archive %1</translation>
+    </message>
+    <message>
+        <source>l&apos;estrazione %1 del %2: %3</source>
+        <translation>draw %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>verrebbe eliminata %1; aggiungere --yes per confermare</source>
+        <translation>%1 would be removed; add --yes to confirm</translation>
+    </message>
+    <message>
+        <source>Eliminata %1</source>
+        <translation>Removed %1</translation>
+    </message>
+    <message>
+        <source>FILE [--dry-run]</source>
+        <translation>FILE [--dry-run]</translation>
+    </message>
+    <message>
+        <source>Aggiunge le estrazioni di un file CSV o di testo; con un errore in una riga non aggiunge nulla.</source>
+        <translation>Adds the draws of a CSV or text file; with an error in one line it adds nothing.</translation>
+    </message>
+    <message>
+        <source>[periodo] [--format csv|json] [--output FILE]</source>
+        <translation>[period] [--format csv|json] [--output FILE]</translation>
+    </message>
+    <message>
+        <source>Esporta le estrazioni del periodo in CSV o JSON.</source>
+        <translation>Exports the period&apos;s draws as CSV or JSON.</translation>
+    </message>
+    <message>
+        <source>CARTELLA [--force]</source>
+        <translation>FOLDER [--force]</translation>
+    </message>
+    <message>
+        <source>Crea un archivio vuoto nella cartella (uno esistente solo con --force).</source>
+        <translation>Creates an empty archive in the folder (over an existing one only with --force).</translation>
+    </message>
+    <message>
+        <source>--yes</source>
+        <translation>--yes</translation>
+    </message>
+    <message>
+        <source>Elimina l&apos;ultima estrazione e ne scrive una copia nel log.</source>
+        <translation>Removes the newest draw and writes a copy of it to the log.</translation>
+    </message>
+    <message>
+        <source>Verifica l&apos;archivio: date, giorni, numeri da inizio anno e mese, numeri, frammenti.</source>
+        <translation>Checks the archive: dates, days, year and month ordinals, numbers, fragments.</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +2169,131 @@
     <message>
         <source>Il numero dell&apos;estrazione da inizio mese manca o non è valido.</source>
         <translation>The draw&apos;s ordinal within the month is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Archivio</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Importa da file CSV o di testo...</source>
+        <translation>Import from CSV or text file...</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tutto l&apos;archivio...</source>
+        <translation>Whole archive...</translation>
+    </message>
+    <message>
+        <source>Il periodo di analisi...</source>
+        <translation>Analysis period...</translation>
+    </message>
+    <message>
+        <source>Nuovo archivio...</source>
+        <translation>New archive...</translation>
+    </message>
+    <message>
+        <source>Elimina ultima estrazione</source>
+        <translation>Remove last draw</translation>
+    </message>
+    <message>
+        <source>Verifica archivio</source>
+        <translation>Check archive</translation>
+    </message>
+    <message numerus="yes">
+        <source>... e altre %n righe</source>
+        <translation>
+            <numerusform>... and %n more line</numerusform>
+            <numerusform>... and %n more lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anteprima importazione</source>
+        <translation>Import preview</translation>
+    </message>
+    <message>
+        <source>Estrazioni da aggiungere: %1</source>
+        <translation>Draws to add: %1</translation>
+    </message>
+    <message>
+        <source>Estrazioni già presenti in archivio: %1</source>
+        <translation>Draws already in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Attenzione:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importa estrazioni</source>
+        <translation>Import draws</translation>
+    </message>
+    <message>
+        <source>File CSV o di testo (*.csv *.txt)</source>
+        <translation>CSV or text files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non può essere importato; l&apos;archivio non è stato modificato.</source>
+        <translation>The file %1 cannot be imported; the archive has not been changed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Il file %1 non contiene estrazioni nuove (%n già presenti in archivio).</source>
+        <translation>
+            <numerusform>The file %1 holds no new draws (%n already in the archive).</numerusform>
+            <numerusform>The file %1 holds no new draws (%n already in the archive).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta estrazioni</source>
+        <translation>Export draws</translation>
+    </message>
+    <message>
+        <source>File CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>File JSON (*.json)</source>
+        <translation>JSON files (*.json)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n estrazioni esportate in %1</source>
+        <translation>
+            <numerusform>%n draw exported to %1</numerusform>
+            <numerusform>%n draws exported to %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cartella del nuovo archivio</source>
+        <translation>Folder of the new archive</translation>
+    </message>
+    <message>
+        <source>Nella cartella %1 esiste già un archivio. Sostituirlo con un archivio vuoto? Le estrazioni che contiene andranno perse.</source>
+        <translation>The folder %1 already holds an archive. Replace it with an empty archive? The draws it holds will be lost.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio non contiene estrazioni.</source>
+        <translation>The archive holds no draws.</translation>
+    </message>
+    <message>
+        <source>Eliminare l&apos;ultima estrazione dell&apos;archivio?
+
+Estrazione n. %1 del %2: %3</source>
+        <translation>Remove the last draw of the archive?
+
+Draw no. %1 of %2: %3</translation>
     </message>
 </context>
 <context>

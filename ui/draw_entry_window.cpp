@@ -15,6 +15,7 @@
 #include "number_button_grid.h"
 #include "period_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -66,6 +68,7 @@ TFormCarica::TFormCarica(RadarState& state, TFormCalendari* periodWindow, QWidge
     : RadarDialog(state.SettingsFile(), QStringLiteral("FormCarica"), mainWindow),
       state_(state),
       periodWindow_(periodWindow) {
+    SetPathAsker({});
     BuildControls();
     clipboardWindow_ = new TFormClipBoard(state_, mainWindow, this);
     updateClient_ = new DrawUpdateClient(this);
@@ -160,6 +163,8 @@ void TFormCarica::BuildControls() {
     actions->addWidget(pasteButton_, 1, 0);
     actions->addWidget(viewClipboardButton_, 1, 1);
     actions->addWidget(updateButton_, 2, 0, 1, 2);
+    BuildArchiveMenu();
+    actions->addWidget(archiveMenuButton_, 3, 0, 1, 2);
 
     versionLabel_ = new QLabel(this);
     versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
@@ -206,6 +211,7 @@ void TFormCarica::ApplyTexts() {
                                (host.isEmpty() ? service : host) + QLatin1Char(')'));
     }
     versionLabel_->setText(tr("Versione %1").arg(ProgramVersion()));
+    ApplyArchiveMenuTexts();
     ShowPanelText();
 }
 
@@ -284,6 +290,12 @@ void TFormCarica::UpdateButtonStates() {
     saveButton_->setEnabled(entering_ && !updating_);
     pasteButton_->setEnabled(!entering_ && !updating_);
     updateButton_->setEnabled(!entering_);
+    // The archive must not change under a draw being typed or an update.
+    const bool archiveFree = !entering_ && !updating_;
+    for (QAction* action : {importAction_, exportAction_, exportArchiveAction_, exportPeriodAction_,
+                            newArchiveAction_, removeLastAction_, checkArchiveAction_}) {
+        action->setEnabled(archiveFree);
+    }
 }
 
 void TFormCarica::CheckWeekday() {

@@ -7,10 +7,13 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <optional>
 
+class QAction;
 class QCalendarWidget;
 class QLabel;
+class QToolButton;
 class QProgressBar;
 class QPushButton;
 
@@ -22,6 +25,7 @@ class NumberButtonGrid;
 class RadarState;
 class TFormCalendari;
 class TFormClipBoard;
+struct ImportPlan;
 
 // What a display of the window holds as a value to store in a record: a
 // decimal integer of 0..255 once trimmed, or nothing.
@@ -30,11 +34,20 @@ std::optional<int> DisplayedByte(const QString& text);
 // The draw entry window: shows the newest draw and adds new ones, typed in with
 // the number buttons, pasted from a results page or fetched from the draw-update
 // service. Every change to the archive goes through DrawArchive::AppendDraw;
-// after one, the period window moves the period's end along.
+// after one, the period window moves the period's end along. Its "Archivio"
+// menu imports, exports, starts a new archive, removes the newest draw and
+// checks the file.
 class TFormCarica : public RadarDialog {
     Q_OBJECT
 
   public:
+    // What the "Archivio" menu asks the user for.
+    enum class PathKind { OpenFile, SaveFile, Folder };
+    // Asks for a path starting in `folder` (`filter` is for files only);
+    // empty when the user cancels.
+    using PathAsker = std::function<QString(QWidget* parent, PathKind kind, const QString& caption,
+                                            const QString& folder, const QString& filter)>;
+
     TFormCarica(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow = nullptr);
     ~TFormCarica() override;
 
@@ -45,6 +58,8 @@ class TFormCarica : public RadarDialog {
     QCalendarWidget* Calendar() const { return calendar_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     bool IsEntering() const { return entering_; }
+    // Replaces the file dialogs (tests give their paths); empty restores them.
+    void SetPathAsker(PathAsker asker);
 
   protected:
     void hideEvent(QHideEvent* event) override;
@@ -76,6 +91,19 @@ class TFormCarica : public RadarDialog {
     void UpdateButtonClick();
     void UpdateFinished(const DrawUpdateReply& reply);
 
+    // The "Archivio" menu (draw_entry_archive.cpp).
+    void BuildArchiveMenu();
+    void ApplyArchiveMenuTexts();
+    QString ArchiveFolder() const;
+    void RememberArchiveFolder(const QString& folder);
+    QString CappedLines(const QStringList& lines) const;
+    bool ConfirmImport(const ImportPlan& plan);
+    void ImportClick();
+    void ExportClick(bool wholeArchive);
+    void NewArchiveClick();
+    void RemoveLastClick();
+    void CheckArchiveClick();
+
     RadarState& state_;
     QPointer<TFormCalendari> periodWindow_;
 
@@ -96,6 +124,15 @@ class TFormCarica : public RadarDialog {
     QPushButton* viewClipboardButton_ = nullptr;
     QPushButton* updateButton_ = nullptr;
     QLabel* versionLabel_ = nullptr;
+    QToolButton* archiveMenuButton_ = nullptr;
+    QAction* importAction_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QAction* exportArchiveAction_ = nullptr;
+    QAction* exportPeriodAction_ = nullptr;
+    QAction* newArchiveAction_ = nullptr;
+    QAction* removeLastAction_ = nullptr;
+    QAction* checkArchiveAction_ = nullptr;
+    PathAsker askPath_;
     ClockStatusBar* statusBar_ = nullptr;
     QProgressBar* progress_ = nullptr;
     TFormClipBoard* clipboardWindow_ = nullptr;

@@ -127,12 +127,39 @@ void TFormCalendari::FollowNewestDraw(int previousNewest, bool always) {
         return;
     }
     UpdateEnabledState();
+    if (previousNewest == 0) {
+        // The first draws of an empty archive: the period is all of them.
+        state_.Period().SetWholeArchive(archive);
+        editor_.ShowCurrentPeriod();
+        RefreshDisplays();
+        return;
+    }
     const bool endedAtNewest =
         previousNewest >= 1 && editor_.EndCalendarDay() == archive.DrawDay(previousNewest);
     if (always || endedAtNewest) {
         editor_.SelectLastDraw();
         RefreshDisplays();
     }
+}
+
+void TFormCalendari::FollowRemovedDraw() {
+    const DrawArchive& archive = state_.Archive();
+    const int newest = archive.DrawCount();
+    UpdateEnabledState();
+    if (newest == 0) {
+        // No draw is left to snap to: the period is empty, as after loading
+        // an empty archive.
+        state_.Period().SetWholeArchive(archive);
+    } else {
+        // The start first, while the end still holds the removed draw's day.
+        if (editor_.Period().PeriodStart > newest) {
+            editor_.StartDateChanged(archive.DrawDay(newest));
+        }
+        if (editor_.Period().PeriodEnd > newest) {
+            editor_.SelectLastDraw();
+        }
+    }
+    RefreshDisplays();
 }
 
 void TFormCalendari::Shown() {

@@ -28,8 +28,12 @@ class TFormCalendari : public RadarDialog {
     void ShowCurrentPeriod();
 
     // After new draws arrived: a period that ended at the previous newest draw
-    // (or any period, when `always`) now ends at the newest draw.
+    // (or any period, when `always`) now ends at the newest draw; the first
+    // draws of an empty archive make the whole period.
     void FollowNewestDraw(int previousNewest, bool always);
+    // After the newest draw was removed: a period that reached it now ends
+    // there (and starts there, when it started at the removed draw).
+    void FollowRemovedDraw();
 
     QCalendarWidget* StartCalendar() const { return calInizio_; }
     QCalendarWidget* EndCalendar() const { return calFine_; }

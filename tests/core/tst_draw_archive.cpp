@@ -1,5 +1,6 @@
 #include "core/draw_archive.h"
 #include "core/radar_state.h"
+#include "support/lock_holder.h"
 #include "tools/sample_archive.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstring>
 
 using namespace radar;
+using radar::test::LockHolder;
 
 namespace {
 
@@ -40,29 +42,6 @@ QByteArray Bytes(const DrawRecord& record) {
     const auto bytes = record.ToBytes();
     return QByteArray(bytes.data(), DrawRecordSize);
 }
-
-// Holds the append lock of an archive the way another copy of the program
-// does: flock() on its own open of the lock file.
-class LockHolder {
-  public:
-    explicit LockHolder(const QString& archivePath) {
-        fd_ = ::open(QFile::encodeName(archivePath + QStringLiteral(".lock")).constData(),
-                     O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-    }
-    ~LockHolder() { Release(); }
-    bool Held() const { return held_; }
-    void Release() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-
-  private:
-    int fd_ = -1;
-    bool held_ = false;
-};
 
 // An archive of `count` draws in a temporary folder, loaded.
 struct LoadedArchive {

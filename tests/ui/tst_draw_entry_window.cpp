@@ -1,5 +1,6 @@
 #include "core/draw_service.h"
 #include "core/radar_state.h"
+#include "support/draw_entry_support.h"
 #include "support/fake_http_server.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
@@ -51,32 +52,14 @@ struct Fixture {
 };
 
 // The draw entry window with a period window for the same state.
-struct Windows {
-    explicit Windows(RadarState& state) : period(state), entry(state, &period) {
-        period.ShowCurrentPeriod();
-        entry.show();
-    }
-    QAbstractButton* Button(const QString& name) const {
-        return entry.findChild<QAbstractButton*>(name);
-    }
-    void Click(const QString& name) const { QTest::mouseClick(Button(name), Qt::LeftButton); }
-    void ClickNumbers(std::initializer_list<int> numbers) const {
-        for (int number : numbers) {
-            Click(QStringLiteral("NumberButton%1").arg(number));
-        }
-    }
-    DotMatrixDisplay* Display(const QString& name) const {
-        return entry.findChild<DotMatrixDisplay*>(name);
-    }
-    QString Lcd(const QString& name) const { return Display(name)->text(); }
+struct Windows : test::DrawEntryWindows {
+    using DrawEntryWindows::DrawEntryWindows;
     QString Panel() const { return entry.StatusBar()->panelText(0); }
     bool UpdateIdle() const {
         return !Button(QStringLiteral("UpdateButton"))
                     ->text()
                     .startsWith(QStringLiteral("Interrompi"));
     }
-    TFormCalendari period;
-    TFormCarica entry;
 };
 
 // Closes the message box the action under test raises, whenever it appears

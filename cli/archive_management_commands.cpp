@@ -1,0 +1,206 @@
+// The commands that manage the archive as a whole. Each refuses bad input with
+// a message and leaves the archive as it was.
+#include "cli_command.h"
+#include "core/archive_management.h"
+#include "core/radar_state.h"
+#include "period_options.h"
+
+#include <QDir>
+
+namespace radar::cli {
+
+namespace {
+
+void Warn(Invocation& call, const QString& text) {
+    call.err << "radar-cli: " << text << '\n';
+}
+
+// Loads the archive a command changes. A missing file is an empty archive for
+// an import (the first draw stored creates it); an unreadable one is an error.
+bool LoadArchive(Invocation& call, bool missingIsEmpty, int& exitCode) {
+    const ArchiveStatus status = call.state.LoadDrawArchive();
+    if (status.kind == ArchiveStatus::Kind::Missing && missingIsEmpty) {
+        return true;
+    }
+    if (!status.ok()) {
+        exitCode = Fail(call.err, ExitDataError,
+                        status.kind == ArchiveStatus::Kind::Missing
+                            ? status.message + QStringLiteral(": ") +
+                                  QDir::toNativeSeparators(call.state.Archive().FilePath())
+                            : status.message);
+        return false;
+    }
+    if (!status.warning.isEmpty()) {
+        Warn(call, status.warning);
+    }
+    return true;
+}
+
+int RunImport(Invocation& call) {
+    const QString path = call.options.Value(QStringLiteral("file"));
+    if (path.isEmpty()) {
+        return Fail(call.err, ExitUsageError, CliText::tr("manca il file da importare"));
+    }
+    int code = ExitSuccess;
+    if (!LoadArchive(call, true, code)) {
+        return code;
+    }
+    DrawArchive& archive = call.state.Archive();
+    const ImportPlan plan = PlanImportFile(path, archive, archive.Today());
+    if (!plan.ok()) {
+        for (const QString& line : ImportProblemLines(plan)) {
+            call.err << line << '\n';
+        }
+        return Fail(
+            call.err, ExitDataError,
+            CliText::tr("%1: nessuna estrazione importata.").arg(QDir::toNativeSeparators(path)));
+    }
+    for (const QString& line : ImportPlanText(plan, archive.DrawCount() + 1)) {
+        call.out << line << '\n';
+    }
+    for (const QString& warning : plan.warnings) {
+        Warn(call, warning);
+    }
+    if (call.options.Has(QStringLiteral("dry-run"))) {
+        call.out << CliText::tr("Prova: nulla è stato scritto.") << '\n';
+        return ExitSuccess;
+    }
+    QString error;
+    const int added = ApplyImport(archive, plan, error);
+    call.out << CliText::tr("%n estrazioni aggiunte.", "", added) << '\n';
+    if (!error.isEmpty()) {
+        return Fail(call.err, ExitDataError, error);
+    }
+    return ExitSuccess;
+}
+
+int RunExport(Invocation& call) {
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("csv"));
+    const QString output = call.options.Value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        call.out << QString::fromUtf8(ExportedDraws(call.state.Archive(), *period, format));
+        return ExitSuccess;
+    }
+    const ArchiveStatus status = ExportDraws(call.state.Archive(), *period, format, output);
+    if (!status.ok()) {
+        return Fail(call.err, ExitDataError, status.message);
+    }
+    return ExitSuccess;
+}
+
+int RunInit(Invocation& call) {
+    const QString folder = call.options.Value(QStringLiteral("file"));
+    if (folder.isEmpty()) {
+        return Fail(call.err, ExitUsageError, CliText::tr("manca la cartella del nuovo archivio"));
+    }
+    const ArchiveStatus status =
+        CreateEmptyArchive(folder, call.options.Has(QStringLiteral("force")));
+    if (!status.ok()) {
+        return Fail(call.err, ExitDataError, status.message);
+    }
+    call.out << CliText::tr("Creato l'archivio vuoto %1")
+                    .arg(QDir::toNativeSeparators(QDir(folder).filePath(DrawArchive::FileName())))
+             << '\n';
+    return ExitSuccess;
+}
+
+int RunRemoveLast(Invocation& call) {
+    int code = ExitSuccess;
+    if (!LoadArchive(call, false, code)) {
+        return code;
+    }
+    DrawArchive& archive = call.state.Archive();
+    const int newest = archive.DrawCount();
+    if (newest == 0) {
+        return Fail(call.err, ExitDataError, archive.RemoveLastDraw().message);
+    }
+    const QString draw = CliText::tr("l'estrazione %1 del %2: %3")
+                             .arg(newest)
+                             .arg(archive.DrawDateText(newest), archive.DrawNumbersText(newest));
+    if (!call.options.Has(QStringLiteral("yes"))) {
+        return Fail(
+            call.err, ExitUsageError,
+            CliText::tr("verrebbe eliminata %1; aggiungere --yes per confermare").arg(draw));
+    }
+    QString removed;
+    const ArchiveStatus status = RemoveNewestDraw(archive, call.state.Period(), removed);
+    if (!status.ok()) {
+        return Fail(call.err, ExitDataError, status.message);
+    }
+    call.out << CliText::tr("Eliminata %1").arg(draw) << '\n';
+    if (!status.warning.isEmpty()) {
+        // The log could not keep the copy: the user gets it here instead.
+        Warn(call, status.warning);
+        Warn(call, removed);
+    }
+    return ExitSuccess;
+}
+
+int RunCheck(Invocation& call) {
+    const ArchiveCheck check = CheckArchiveFile(call.state.Archive().FilePath());
+    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
+        call.out << QString::fromUtf8(ArchiveCheckJson(check));
+    } else {
+        for (const QString& line : ArchiveCheckText(check)) {
+            call.out << line << '\n';
+        }
+    }
+    return check.clean() ? ExitSuccess : ExitDataError;
+}
+
+}  // namespace
+
+QList<Command> ArchiveManagementCommands() {
+    return {
+        {"import",
+         QT_TRANSLATE_NOOP("RadarCli", "FILE [--dry-run]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Aggiunge le estrazioni di un file CSV o di testo; con un errore in una "
+                           "riga non aggiunge nulla."),
+         {},
+         {},
+         RunImport,
+         true,
+         {QStringLiteral("dry-run")}},
+        {"export",
+         QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format csv|json] [--output FILE]"),
+         QT_TRANSLATE_NOOP("RadarCli", "Esporta le estrazioni del periodo in CSV o JSON."),
+         PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("output")},
+         {QStringLiteral("csv"), QStringLiteral("json")},
+         RunExport},
+        {"init",
+         QT_TRANSLATE_NOOP("RadarCli", "CARTELLA [--force]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Crea un archivio vuoto nella cartella (uno esistente solo con "
+                           "--force)."),
+         {},
+         {},
+         RunInit,
+         true,
+         {QStringLiteral("force")}},
+        {"remove-last",
+         QT_TRANSLATE_NOOP("RadarCli", "--yes"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Elimina l'ultima estrazione e ne scrive una copia nel log."),
+         {},
+         {},
+         RunRemoveLast,
+         false,
+         {QStringLiteral("yes")}},
+        {"check",
+         QT_TRANSLATE_NOOP("RadarCli", "[--format text|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Verifica l'archivio: date, giorni, numeri da inizio anno e mese, "
+                           "numeri, frammenti."),
+         {QStringLiteral("format")},
+         {QStringLiteral("text"), QStringLiteral("json")},
+         RunCheck},
+    };
+}
+
+}  // namespace radar::cli

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "analysis_period.h"
+#include "draw_archive.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace radar {
+
+// ------------------------------------------------------------------ Import
+
+// The largest file an import reads: far more than every draw the archive can hold.
+inline constexpr qint64 MaxImportFileSize = 4 * 1024 * 1024;
+
+// One line of an import file that cannot be taken, as reported: "line N:", the
+// line as it stands, the reason.
+struct ImportProblem {
+    int line = 0;  // 1-based
+    QString content;
+    QString reason;
+};
+
+// What an import would do. The import is all or nothing: `problems` (bad lines
+// and conflicts: a draw dated as a stored one with other numbers, or a draw
+// older than the newest stored one that is not already stored) must be empty
+// for anything to be written.
+struct ImportPlan {
+    std::vector<DrawRecord> additions;  // in order, each the successor of the one before
+    int alreadyStored = 0;              // lines equal to a stored draw, skipped
+    std::vector<ImportProblem> problems;
+    QStringList warnings;  // draws on a day that is not Wednesday or Saturday
+    bool ok() const { return problems.empty(); }
+};
+
+// Reads an import text: one draw per line; the date as "dd/mm/yyyy" or
+// "yyyy-mm-dd"; six numbers; fields separated by commas, semicolons, tabs or
+// blanks; an optional header line; the year and month ordinals computed when
+// absent. The columns of `radar-cli export --format csv` (index, date, year_no,
+// month_no, n1..n6) are read with their ordinals, so an exported archive
+// imports back byte for byte. Dates are strict and not after `today`.
+ImportPlan PlanImport(const QByteArray& fileContent, const DrawArchive& archive, DayNumber today);
+
+// Reads `path` (at most MaxImportFileSize bytes; a larger file, or one that is
+// not UTF-8 or Latin-1 text, is one problem) and plans its import.
+ImportPlan PlanImportFile(const QString& path, const DrawArchive& archive, DayNumber today);
+
+// The problems, one line each: "line N: <content> - <reason>".
+QStringList ImportProblemLines(const ImportPlan& plan);
+
+// What the import would add, for the preview: one line per draw ("Estrazione N
+// del dd/mm/yyyy: 01-02-..."), the first numbered `firstIndex`, then how many
+// would be added and how many are already stored.
+QStringList ImportPlanText(const ImportPlan& plan, int firstIndex);
+
+// Appends the plan's additions (nothing when the plan has problems). Each draw
+// is appended whole and synced, so an import stopped half way leaves whole
+// draws only. Returns how many were stored; `error` says why it stopped early.
+int ApplyImport(DrawArchive& archive, const ImportPlan& plan, QString& error);
+
+// ------------------------------------------------------------------ Export
+
+// The archive or a period as CSV (the columns of DrawListingCsv) or JSON
+// (DrawListingJson); written through QSaveFile when a path is given.
+QByteArray ExportedDraws(const DrawArchive& archive, const AnalysisPeriod& period,
+                         const QString& format);
+ArchiveStatus ExportDraws(const DrawArchive& archive, const AnalysisPeriod& period,
+                          const QString& format, const QString& path);
+
+// -------------------------------------------------------------- New archive
+
+// Creates an empty archive file in `folder`. An existing archive there is
+// refused (Kind::Invalid, saying it exists) unless `replace` is true, in which
+// case it is replaced atomically.
+ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace);
+
+// ------------------------------------------------------------- Remove last
+
+// A line for the log that keeps a removed draw: index, date, ordinals, numbers,
+// and the record's 16 bytes in hex.
+QString RemovedDrawLogLine(const DrawArchive& archive, int index);
+
+// Removes the newest draw (DrawArchive::RemoveLastDraw), keeps `period` within
+// the archive that is left and writes a copy of the draw to the program's log.
+// `removedLine` gets RemovedDrawLogLine's text for the draw. A log that cannot
+// be written is told in the status's `warning`: the draw is gone all the same.
+ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QString& removedLine);
+
+// ------------------------------------------------------------------- Check
+
+// One finding of the archive check.
+struct ArchiveFinding {
+    enum class Severity { Warning, Error };
+    Severity severity = Severity::Error;
+    int index = 0;  // the draw, 0 for the file as a whole
+    QString text;
+};
+
+struct ArchiveCheck {
+    int draws = 0;
+    std::vector<ArchiveFinding> findings;
+    bool clean() const;  // no error (warnings allowed)
+};
+
+// Reads the archive file again and checks: dates strictly increasing and real,
+// draws on other days than Wednesday and Saturday (warnings), ordinals
+// consistent with the calendar (year ordinal 1 at a new year and +1 otherwise,
+// the same for months), numbers in 1..42 and distinct, the record count and a
+// trailing fragment.
+ArchiveCheck CheckArchiveFile(const QString& path);
+QStringList ArchiveCheckText(const ArchiveCheck& check);
+QByteArray ArchiveCheckJson(const ArchiveCheck& check);
+
+}  // namespace radar
