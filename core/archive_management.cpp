@@ -28,13 +28,6 @@ constexpr qsizetype MaxImportLineLength = 1000;
 // How much of a refused line the report repeats.
 constexpr qsizetype ShownLineLength = 80;
 
-ArchiveStatus Failure(ArchiveStatus::Kind kind, QString message) {
-    ArchiveStatus status;
-    status.kind = kind;
-    status.message = std::move(message);
-    return status;
-}
-
 QString NativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -438,9 +431,9 @@ ArchiveStatus ExportDraws(const DrawArchive& archive, const AnalysisPeriod& peri
     QSaveFile file(path);
     const QByteArray bytes = ExportedDraws(archive, period, format);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return Failure(ArchiveStatus::Kind::IoError,
-                       ManagementText::tr("Errore con il file %1: %2")
-                           .arg(NativePath(path), file.errorString()));
+        return ArchiveStatus::Failed(ArchiveStatus::Kind::IoError,
+                                     ManagementText::tr("Errore con il file %1: %2")
+                                         .arg(NativePath(path), file.errorString()));
     }
     return {};
 }
@@ -448,12 +441,13 @@ ArchiveStatus ExportDraws(const DrawArchive& archive, const AnalysisPeriod& peri
 ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace) {
     const QString path = QDir(folder).filePath(DrawArchive::FileName());
     if (!replace && QFile::exists(path)) {
-        return Failure(ArchiveStatus::Kind::Invalid,
-                       ManagementText::tr("Il file %1 esiste già: non viene sostituito.")
-                           .arg(NativePath(path)));
+        return ArchiveStatus::Failed(
+            ArchiveStatus::Kind::Invalid,
+            ManagementText::tr("Il file %1 esiste già: non viene sostituito.")
+                .arg(NativePath(path)));
     }
     if (!QDir().mkpath(folder)) {
-        return Failure(
+        return ArchiveStatus::Failed(
             ArchiveStatus::Kind::ReadOnly,
             ManagementText::tr("La cartella %1 non può essere creata.").arg(NativePath(folder)));
     }

@@ -22,15 +22,8 @@ class ArchiveText {
     Q_DECLARE_TR_FUNCTIONS(DrawArchive)
 };
 
-ArchiveStatus Failure(ArchiveStatus::Kind kind, QString message) {
-    ArchiveStatus status;
-    status.kind = kind;
-    status.message = std::move(message);
-    return status;
-}
-
 ArchiveStatus IoFailure(const QString& path, const QString& reason) {
-    return Failure(
+    return ArchiveStatus::Failed(
         ArchiveStatus::Kind::IoError,
         ArchiveText::tr("Errore con il file %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
@@ -115,12 +108,13 @@ class AppendLock {
 ArchiveStatus LockRefusal(const AppendLock& lock, const QString& archivePath) {
     switch (lock.state()) {
         case AppendLock::State::InUse:
-            return Failure(ArchiveStatus::Kind::Locked,
-                           ArchiveText::tr("L'archivio %1 è in uso da un'altra copia del "
-                                           "programma: riprovare tra poco.")
-                               .arg(NativePath(archivePath)));
+            return ArchiveStatus::Failed(
+                ArchiveStatus::Kind::Locked,
+                ArchiveText::tr("L'archivio %1 è in uso da un'altra copia del "
+                                "programma: riprovare tra poco.")
+                    .arg(NativePath(archivePath)));
         case AppendLock::State::ReadOnly:
-            return Failure(
+            return ArchiveStatus::Failed(
                 ArchiveStatus::Kind::ReadOnly,
                 ArchiveText::tr("Nella cartella %1 non si può scrivere (è di sola lettura o "
                                 "mancano i permessi): l'archivio non può essere aggiornato.")
@@ -136,10 +130,11 @@ ArchiveStatus LockRefusal(const AppendLock& lock, const QString& archivePath) {
 // existing file is told as such.
 ArchiveStatus OpenFailure(const QString& path, const QFile& file, bool existing) {
     if (existing && !QFileInfo(path).isWritable()) {
-        return Failure(ArchiveStatus::Kind::ReadOnly,
-                       ArchiveText::tr("Il file %1 è di sola lettura: l'archivio non può "
-                                       "essere aggiornato.")
-                           .arg(NativePath(path)));
+        return ArchiveStatus::Failed(
+            ArchiveStatus::Kind::ReadOnly,
+            ArchiveText::tr("Il file %1 è di sola lettura: l'archivio non può "
+                            "essere aggiornato.")
+                .arg(NativePath(path)));
     }
     return IoFailure(path, file.errorString());
 }
@@ -282,7 +277,8 @@ ArchiveStatus DrawArchive::LoadDrawArchive() {
 ArchiveStatus DrawArchive::LoadArchiveFile(const QString& path) {
     QFile file(path);
     if (!file.exists()) {
-        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+        return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
+                                     ArchiveText::tr("Manca il file archivio"));
     }
     if (!file.open(QIODevice::ReadOnly)) {
         return IoFailure(path, file.errorString());
@@ -290,7 +286,7 @@ ArchiveStatus DrawArchive::LoadArchiveFile(const QString& path) {
     const qint64 size = file.size();
     const qint64 records = size / DrawRecordSize;
     if (records > MaxDraws) {
-        return Failure(
+        return ArchiveStatus::Failed(
             ArchiveStatus::Kind::TooLarge,
             ArchiveText::tr("Il file %1 contiene %2 estrazioni, più delle %3 che il programma può "
                             "gestire: l'archivio non è stato caricato.")
@@ -346,7 +342,8 @@ ArchiveStatus DrawArchive::WriteDrawRecord(int i, const DrawRecord& record) cons
     const QString path = FilePath();
     QFile file(path);
     if (!file.exists()) {
-        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+        return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
+                                     ArchiveText::tr("Manca il file archivio"));
     }
     if (!file.open(QIODevice::ReadWrite)) {
         return IoFailure(path, file.errorString());
@@ -362,7 +359,7 @@ ArchiveStatus DrawArchive::WriteDrawRecord(int i, const DrawRecord& record) cons
 ArchiveStatus DrawArchive::CheckFileHoldsDrawCount(qint64 size) const {
     const QString path = FilePath();
     if (size % DrawRecordSize != 0) {
-        return Failure(
+        return ArchiveStatus::Failed(
             ArchiveStatus::Kind::Fragment,
             ArchiveText::tr("Il file %1 termina con %2 byte che non formano un'estrazione "
                             "completa (forse un salvataggio interrotto): per non perdere nulla "
@@ -372,7 +369,7 @@ ArchiveStatus DrawArchive::CheckFileHoldsDrawCount(qint64 size) const {
                 .arg(size % DrawRecordSize));
     }
     if (size / DrawRecordSize != drawCount_) {
-        return Failure(
+        return ArchiveStatus::Failed(
             ArchiveStatus::Kind::Changed,
             ArchiveText::tr("Il file %1 contiene %2 estrazioni invece delle %3 caricate: è stato "
                             "modificato da un altro programma. Riavviare il programma prima di "
@@ -441,7 +438,7 @@ QString DrawArchive::ValidateNewDraw(const DrawRecord& record) const {
 ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
     const QString path = FilePath();
     if (drawCount_ >= MaxDraws) {
-        return Failure(
+        return ArchiveStatus::Failed(
             ArchiveStatus::Kind::Full,
             ArchiveText::tr("L'archivio %1 è pieno: contiene già %2 estrazioni, il massimo che il "
                             "programma può gestire.")
@@ -449,7 +446,7 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
                 .arg(MaxDraws));
     }
     if (const QString problem = ValidateNewDraw(record); !problem.isEmpty()) {
-        return Failure(ArchiveStatus::Kind::Invalid, problem);
+        return ArchiveStatus::Failed(ArchiveStatus::Kind::Invalid, problem);
     }
     // Two copies of the program must never append at once: the second would
     // write over the first one's record.
@@ -460,7 +457,8 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
     QFile file(path);
     const bool creating = !file.exists();
     if (creating && drawCount_ > 0) {
-        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+        return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
+                                     ArchiveText::tr("Manca il file archivio"));
     }
     if (!file.open(QIODevice::ReadWrite |
                    (creating ? QIODevice::NewOnly : QIODevice::ExistingOnly))) {
@@ -495,10 +493,11 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
 ArchiveStatus DrawArchive::RemoveLastDraw() {
     const QString path = FilePath();
     if (drawCount_ == 0) {
-        return Failure(ArchiveStatus::Kind::Invalid,
-                       ArchiveText::tr("L'archivio %1 è vuoto: non c'è nessuna estrazione da "
-                                       "eliminare.")
-                           .arg(NativePath(path)));
+        return ArchiveStatus::Failed(
+            ArchiveStatus::Kind::Invalid,
+            ArchiveText::tr("L'archivio %1 è vuoto: non c'è nessuna estrazione da "
+                            "eliminare.")
+                .arg(NativePath(path)));
     }
     // The same lock as an append: a copy appending while the file is cut
     // would lose its draw or leave a hole.
@@ -508,7 +507,8 @@ ArchiveStatus DrawArchive::RemoveLastDraw() {
     }
     QFile file(path);
     if (!file.exists()) {
-        return Failure(ArchiveStatus::Kind::Missing, ArchiveText::tr("Manca il file archivio"));
+        return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
+                                     ArchiveText::tr("Manca il file archivio"));
     }
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
         return OpenFailure(path, file, true);

@@ -52,6 +52,13 @@ struct ArchiveStatus {
     };
     Kind kind = Kind::Ok;
     QString message;
+    // A refusal of `kind` saying `message`.
+    static ArchiveStatus Failed(Kind kind, QString message) {
+        ArchiveStatus status;
+        status.kind = kind;
+        status.message = std::move(message);
+        return status;
+    }
     // A load can succeed and still find damage: stored records that are no
     // valid draw, one line each naming the draw's index and date, and a
     // trailing fragment of `fragmentBytes` bytes. `warning` says all of it for
