@@ -6,7 +6,6 @@
 
 #include "busy_cursor.h"
 #include "core/archive_management.h"
-#include "core/log_file.h"
 #include "core/radar_state.h"
 #include "message_dialog.h"
 #include "period_window.h"
@@ -301,22 +300,20 @@ void TFormCarica::RemoveLastClick() {
     if (answer != ResultYes) {
         return;
     }
-    // Kept before the draw goes: the log is where it can be found again.
-    const QString logLine = RemovedDrawLogLine(archive, newest);
-    const ArchiveStatus status = archive.RemoveLastDraw();
+    // The same removal as radar-cli's: the period kept within the archive
+    // and a copy of the draw in the log.
+    QString removedLine;
+    const ArchiveStatus status = RemoveNewestDraw(archive, state_.Period(), removedLine);
     if (!status.ok()) {
         Warn(status.message);
         return;
     }
     ShowDraw(archive.DrawCount());
     if (periodWindow_ != nullptr) {
-        periodWindow_->FollowRemovedDraw();
+        periodWindow_->ShowCurrentPeriod();
     }
-    const FileStatus logged =
-        WriteLog(LogFilePath(state_.ProgramFolder(), QStringLiteral("VelmoraRadar")),
-                 {tr("Elimina ultima estrazione"), logLine, {}, {}, {}, {}, {}});
-    if (!logged.ok) {
-        Warn(logged.message);
+    if (!status.warning.isEmpty()) {
+        Warn(status.warning);
     }
 }
 

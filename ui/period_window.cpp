@@ -142,26 +142,6 @@ void TFormCalendari::FollowNewestDraw(int previousNewest, bool always) {
     }
 }
 
-void TFormCalendari::FollowRemovedDraw() {
-    const DrawArchive& archive = state_.Archive();
-    const int newest = archive.DrawCount();
-    UpdateEnabledState();
-    if (newest == 0) {
-        // No draw is left to snap to: the period is empty, as after loading
-        // an empty archive.
-        state_.Period().SetWholeArchive(archive);
-    } else {
-        // The start first, while the end still holds the removed draw's day.
-        if (editor_.Period().PeriodStart > newest) {
-            editor_.StartDateChanged(archive.DrawDay(newest));
-        }
-        if (editor_.Period().PeriodEnd > newest) {
-            editor_.SelectLastDraw();
-        }
-    }
-    RefreshDisplays();
-}
-
 void TFormCalendari::Shown() {
     ShowCurrentPeriod();
 }

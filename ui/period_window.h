@@ -31,9 +31,6 @@ class TFormCalendari : public RadarDialog {
     // (or any period, when `always`) now ends at the newest draw; the first
     // draws of an empty archive make the whole period.
     void FollowNewestDraw(int previousNewest, bool always);
-    // After the newest draw was removed: a period that reached it now ends
-    // there (and starts there, when it started at the removed draw).
-    void FollowRemovedDraw();
 
     QCalendarWidget* StartCalendar() const { return calInizio_; }
     QCalendarWidget* EndCalendar() const { return calFine_; }
