@@ -12,6 +12,9 @@
 #include "stats/isochronous_window.h"
 #include "stats/pair_delays_window.h"
 #include "stats/search_window.h"
+#include "systems/combinations_window.h"
+#include "systems/systems_window.h"
+#include "systems/verification_window.h"
 #include "tables/table_management_window.h"
 #include "tables/table_view_window.h"
 #include "tables/tables_window.h"
@@ -106,7 +109,10 @@ void ApplicationShell::CreateWindows() {
     drawn_ = Create<TFormEstrazioni>(
         state_, [this] { configure_->exec(); }, main_);
     hotNumbers_ = Create<TFormCaldi>(state_, period_, main_);
+    verification_ = Create<TFormVerifica>(state_, main_);
+    systems_ = Create<TFormSistemi>(state_, main_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
+    combinations_ = Create<TFormCombinazioni>(state_, main_);
 }
 
 void ApplicationShell::BindMenu() {
@@ -120,6 +126,9 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::CyclometryByDraw, [this] { cyclometry_->exec(); });
     main_->BindMenuCommand(MenuCommand::TablesManagement, [this] { tableManagement_->exec(); });
     main_->BindMenuCommand(MenuCommand::TablesProcessing, [this] { tables_->exec(); });
+    main_->BindMenuCommand(MenuCommand::Systems, [this] { systems_->exec(); });
+    main_->BindMenuCommand(MenuCommand::CheckSystems, [this] { verification_->exec(); });
+    main_->BindMenuCommand(MenuCommand::Combinations, [this] { combinations_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }

@@ -17,17 +17,20 @@ class TFormCalendari;
 class TFormCaldi;
 class TFormCarica;
 class TFormCiclometria;
+class TFormCombinazioni;
 class TFormEstrazioni;
 class TFormGesTabelle;
 class TFormIsocroni;
 class TFormRitardi;
 class TFormRitardiAmbo2;
+class TFormSistemi;
 class TFormConfigura;
 class TFormMain;
 class TFormSplash;
 class TFormTabelle;
 class TFormTabelleView;
 class TFormTips;
+class TFormVerifica;
 class TerminationWatcher;
 
 // Starts the program: settings, splash, every window once in a fixed order,
@@ -88,6 +91,9 @@ class ApplicationShell : public QObject {
     TFormCiclometria* cyclometry_ = nullptr;
     TFormEstrazioni* drawn_ = nullptr;
     TFormCaldi* hotNumbers_ = nullptr;
+    TFormVerifica* verification_ = nullptr;
+    TFormSistemi* systems_ = nullptr;
+    TFormCombinazioni* combinations_ = nullptr;
     TFormGesTabelle* tableManagement_ = nullptr;
     TFormTabelleView* tableViewer_ = nullptr;
     TFormTabelle* tables_ = nullptr;

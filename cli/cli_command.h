@@ -42,6 +42,12 @@ int Fail(QTextStream& err, ExitCode code, const QString& message);
 // encoding; the stream keeps its own encoding for what follows.
 void WriteLatin1Page(QTextStream& out, const QString& page);
 
+// "valore non valido per --name: value", a usage error.
+int InvalidValue(Invocation& call, const QString& name);
+
+// The whole number given to --`name`, when it lies within low..high.
+std::optional<int> WholeOption(const Invocation& call, const QString& name, int low, int high);
+
 // Loads the archive and resolves the period options, the common start of every
 // command that reads draws. An empty archive is no error: the command runs and
 // says so. On failure `exitCode` says why and nothing is returned.
@@ -59,5 +65,7 @@ QList<Command> PatternCommands();
 QList<Command> TableCommands();
 // Managing the archive: import, export, init, remove-last, check.
 QList<Command> ArchiveManagementCommands();
+// The systems: systems, system, integral, verify, wheel-check, combinations.
+QList<Command> SystemCommands();
 
 }  // namespace radar::cli

@@ -26,11 +26,6 @@ std::optional<int> WholeNumber(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-int InvalidValue(Invocation& call, const QString& name) {
-    return Fail(call.err, ExitUsageError,
-                CliText::tr("valore non valido per --%1: %2").arg(name, call.options.Value(name)));
-}
-
 void WriteLines(QTextStream& out, const QStringList& lines) {
     for (const QString& line : lines) {
         out << line << '\n';

@@ -17,6 +17,20 @@ int Fail(QTextStream& err, ExitCode code, const QString& message) {
     return code;
 }
 
+std::optional<int> WholeOption(const Invocation& call, const QString& name, int low, int high) {
+    bool ok = false;
+    const int value = call.options.Value(name).trimmed().toInt(&ok);
+    if (!ok || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int InvalidValue(Invocation& call, const QString& name) {
+    return Fail(call.err, ExitUsageError,
+                CliText::tr("valore non valido per --%1: %2").arg(name, call.options.Value(name)));
+}
+
 void WriteLatin1Page(QTextStream& out, const QString& page) {
     out.flush();
     const auto encoding = out.encoding();
@@ -151,7 +165,7 @@ const QList<Command>& Commands() {
     };
     static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
                                       NumberCommands() + PatternCommands() + TableCommands() +
-                                      ArchiveManagementCommands();
+                                      ArchiveManagementCommands() + SystemCommands();
     return all;
 }
 

@@ -129,16 +129,6 @@ int PrintOutputs(Invocation& call, const Outputs& outputs) {
     return ExitSuccess;
 }
 
-// The whole number of option `name` within low..high, or nothing.
-std::optional<int> WholeOption(const Invocation& call, const QString& name, int low, int high) {
-    bool ok = false;
-    const int value = call.options.Value(name).trimmed().toInt(&ok);
-    if (!ok || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 int RunTable(Invocation& call) {
     const std::optional<int> number = WholeOption(call, QStringLiteral("table"), 1, TableCount);
     if (!number) {

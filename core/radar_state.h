@@ -10,6 +10,9 @@
 
 namespace radar {
 
+// The folder family shared by the windows that save and load plain text files.
+inline const QString TextFilesFolderFamily = QStringLiteral("LastTextFolder");
+
 // Everything the program keeps for its whole run: the archive, the period, the
 // settings file with the values read from it, the number colours. Created once
 // by each executable's main and handed to whoever needs it; tests create as many
@@ -38,6 +41,12 @@ class RadarState {
     // The folder each family of report windows last opened or saved a report
     // in, by family name; empty until the first time.
     QHash<QString, QString> ReportFolders;
+
+    // The folder the ticket lists, forecasts and progressions were last saved
+    // to or loaded from; empty until the first file dialog of the run closes.
+    // It is one family of ReportFolders, so a report pane of that family
+    // shares it.
+    QString& LastTextFolder() { return ReportFolders[TextFilesFolderFamily]; }
 
     // Reads the settings file into the preferences; the period takes the stored
     // "Inizio" and "Fine" until an archive loads. When the file exists but

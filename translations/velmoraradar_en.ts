@@ -133,6 +133,77 @@
     </message>
 </context>
 <context>
+    <name>CombinationFigures</name>
+    <message>
+        <source>Estratto</source>
+        <translation>Extracted</translation>
+    </message>
+    <message>
+        <source>Ambo</source>
+        <translation>Double</translation>
+    </message>
+    <message>
+        <source>Terno</source>
+        <translation>Treble</translation>
+    </message>
+    <message>
+        <source>Quaterna</source>
+        <translation>Four-fold</translation>
+    </message>
+    <message>
+        <source>Cinquina</source>
+        <translation>Five-fold</translation>
+    </message>
+    <message>
+        <source>Combinazioni N</source>
+        <translation>Combinations N</translation>
+    </message>
+    <message>
+        <source>Combinazioni k</source>
+        <translation>Combinations k</translation>
+    </message>
+    <message>
+        <source>Giocate</source>
+        <translation>Plays</translation>
+    </message>
+    <message>
+        <source>Vincita Lorda Teorica</source>
+        <translation>Theoretical Gross Win</translation>
+    </message>
+    <message>
+        <source>Vincita Netta Teorica</source>
+        <translation>Theoretical Net Win</translation>
+    </message>
+    <message>
+        <source>Valore Ciclo</source>
+        <translation>Cycle Value</translation>
+    </message>
+    <message>
+        <source>Estrazioni Teoriche</source>
+        <translation>Theoretical Draws</translation>
+    </message>
+    <message>
+        <source>Sistema perfetto</source>
+        <translation>Perfect system</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Ripetizioni (c-%1)</source>
+        <translation>Repetitions (c-%1)</translation>
+    </message>
+    <message>
+        <source>Totale numeri: %1 - Numeri per giocata: %2 - Estrazioni: %3</source>
+        <translation>Total numbers: %1 - Numbers per play: %2 - Draws: %3</translation>
+    </message>
+</context>
+<context>
     <name>CombinationSearch</name>
     <message>
         <source>Ricerca Combinazioni</source>
@@ -1128,6 +1199,142 @@
         <source>Verifica l&apos;archivio: date, giorni, numeri da inizio anno e mese, numeri, frammenti.</source>
         <translation>Checks the archive: dates, days, year and month ordinals, numbers, fragments.</translation>
     </message>
+    <message>
+        <source>--numbers vuole numeri da 1 a %1 separati da virgole o spazi, senza ripetizioni</source>
+        <translation>--numbers wants numbers from 1 to %1 separated by commas or blanks, none repeated</translation>
+    </message>
+    <message>
+        <source>--guarantee vuole la garanzia, da %1 (ambo) a %2 (cinquina)</source>
+        <translation>--guarantee wants the warrantee, from %1 (double) to %2 (five-fold)</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Wheels</translation>
+    </message>
+    <message>
+        <source>Garanzia</source>
+        <translation>Warrantee</translation>
+    </message>
+    <message>
+        <source>Combinazione</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Giocate</source>
+        <translation>Plays</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>il catalogo non ha il sistema %1 (i sistemi vanno da 1 a %2)</source>
+        <translation>the catalogue has no system %1 (systems run from 1 to %2)</translation>
+    </message>
+    <message>
+        <source>il sistema %1 è per %2 numeri, non per %3</source>
+        <translation>system %1 is for %2 numbers, not for %3</translation>
+    </message>
+    <message>
+        <source>--size vuole i numeri per schedina, da %1 a %2</source>
+        <translation>--size wants the numbers per ticket, from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Numeri selezionati insufficienti</source>
+        <translation>Insufficient numbers selected</translation>
+    </message>
+    <message>
+        <source>serve --draw N oppure --date GG/MM/AAAA, uno dei due</source>
+        <translation>give either --draw N or --date DD/MM/YYYY, one of the two</translation>
+    </message>
+    <message>
+        <source>nessuna estrazione in archivio il %1</source>
+        <translation>no draw in the archive on %1</translation>
+    </message>
+    <message>
+        <source>--min vuole un numero da %1 a %2</source>
+        <translation>--min wants a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
+    </message>
+    <message>
+        <source>un numero è fuori da 1..%1</source>
+        <translation>a number is outside 1..%1</translation>
+    </message>
+    <message>
+        <source>numeri ripetuti</source>
+        <translation>repeated numbers</translation>
+    </message>
+    <message>
+        <source>riga %1 del file %2: %3 - %4</source>
+        <translation>line %1 of file %2: %3 - %4</translation>
+    </message>
+    <message>
+        <source>--n vuole il totale dei numeri, da 1 a %1</source>
+        <translation>--n wants the total of numbers, from 1 to %1</translation>
+    </message>
+    <message>
+        <source>--k vuole i numeri per giocata, da 1 a %1</source>
+        <translation>--k wants the numbers per play, from 1 to %1</translation>
+    </message>
+    <message>
+        <source>il totale dei numeri sale a %1, i numeri per giocata</source>
+        <translation>the total of numbers rises to %1, the numbers per play</translation>
+    </message>
+    <message>
+        <source>[--count N] [--format text|json]</source>
+        <translation>[--count N] [--format text|json]</translation>
+    </message>
+    <message>
+        <source>I sistemi del catalogo RadarSis1.dat, o solo quelli per N numeri.</source>
+        <translation>The systems of the catalogue RadarSis1.dat, or only those for N numbers.</translation>
+    </message>
+    <message>
+        <source>--entry E --numbers a,b,...</source>
+        <translation>--entry E --numbers a,b,...</translation>
+    </message>
+    <message>
+        <source>Le schedine del sistema E del catalogo sviluppato sui numeri dati, dopo averne controllato la garanzia.</source>
+        <translation>The tickets of catalogue system E laid onto the given numbers, after checking its warrantee.</translation>
+    </message>
+    <message>
+        <source>--numbers a,b,... --size M --guarantee K</source>
+        <translation>--numbers a,b,... --size M --guarantee K</translation>
+    </message>
+    <message>
+        <source>Il sistema integrale con garanzia K in schedine di M numeri.</source>
+        <translation>The integral system with warrantee K in tickets of M numbers.</translation>
+    </message>
+    <message>
+        <source>--tickets FILE (--draw N | --date GG/MM/AAAA) [--min M]</source>
+        <translation>--tickets FILE (--draw N | --date DD/MM/YYYY) [--min M]</translation>
+    </message>
+    <message>
+        <source>Le schedine del file con almeno M numeri (3 se non indicato) nell&apos;estrazione scelta.</source>
+        <translation>The tickets of the file with at least M numbers (3 unless given) in the chosen draw.</translation>
+    </message>
+    <message>
+        <source>--tickets FILE --guarantee T [--numbers a,b,...] [--format json|text]</source>
+        <translation>--tickets FILE --guarantee T [--numbers a,b,...] [--format json|text]</translation>
+    </message>
+    <message>
+        <source>Controlla che ogni gruppo di T numeri stia in almeno una schedina del file (i numeri sono quelli delle schedine se non indicati).</source>
+        <translation>Checks that every group of T numbers lies in at least one ticket of the file (the numbers are those of the tickets unless given).</translation>
+    </message>
+    <message>
+        <source>--n N --k K [--draws D] [--format text|json]</source>
+        <translation>--n N --k K [--draws D] [--format text|json]</translation>
+    </message>
+    <message>
+        <source>Combinazioni, giocate, vincite teoriche e cicli per N numeri giocati in giocate di K.</source>
+        <translation>Combinations, plays, theoretical wins and cycles for N numbers played in plays of K.</translation>
+    </message>
 </context>
 <context>
     <name>ReportHtml</name>
@@ -1240,6 +1447,163 @@
     <message>
         <source> Le ultime estrazioni</source>
         <translation> Latest draws</translation>
+    </message>
+</context>
+<context>
+    <name>SystemExpansion</name>
+    <message>
+        <source>Sistema %1: è fatto per %2 numeri, ma i numeri scelti sono %3.</source>
+        <translation>System %1: it is made for %2 numbers, but %3 numbers are chosen.</translation>
+    </message>
+    <message>
+        <source>Sistema %1: non mantiene la garanzia di %2 su questi numeri (combinazioni scoperte: %3).</source>
+        <translation>System %1: it does not keep its %2 warrantee on these numbers (uncovered combinations: %3).</translation>
+    </message>
+</context>
+<context>
+    <name>SystemNames</name>
+    <message>
+        <source>ortogonale</source>
+        <translation>orthogonal</translation>
+    </message>
+    <message>
+        <source>ortogonale rid.</source>
+        <translation>orthogonal reduced</translation>
+    </message>
+    <message>
+        <source>ridotto</source>
+        <translation>reduced</translation>
+    </message>
+    <message>
+        <source>2: ambo</source>
+        <translation>2: double</translation>
+    </message>
+    <message>
+        <source>3: terno</source>
+        <translation>3: treble</translation>
+    </message>
+    <message>
+        <source>4: quaterna</source>
+        <translation>4: four-fold</translation>
+    </message>
+    <message>
+        <source>5: cinquina</source>
+        <translation>5: five-fold</translation>
+    </message>
+    <message>
+        <source>ambo</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>terno</source>
+        <translation>treble</translation>
+    </message>
+    <message>
+        <source>quaterna</source>
+        <translation>four-fold</translation>
+    </message>
+    <message>
+        <source>cinquina</source>
+        <translation>five-fold</translation>
+    </message>
+    <message>
+        <source> 2: ambi</source>
+        <translation> 2: doubles</translation>
+    </message>
+    <message>
+        <source> 3: terzine</source>
+        <translation> 3: trebles</translation>
+    </message>
+    <message>
+        <source> 4: quartine</source>
+        <translation> 4: four-folds</translation>
+    </message>
+    <message>
+        <source> 5: cinquine</source>
+        <translation> 5: five-folds</translation>
+    </message>
+    <message>
+        <source> 6: sestine</source>
+        <translation> 6: six-folds</translation>
+    </message>
+    <message>
+        <source> 7: settine</source>
+        <translation> 7: seven-folds</translation>
+    </message>
+    <message>
+        <source> 8: ottine</source>
+        <translation> 8: eight-folds</translation>
+    </message>
+    <message>
+        <source> 9: nonine</source>
+        <translation> 9: nine-folds</translation>
+    </message>
+    <message>
+        <source>10: decine</source>
+        <translation>10: ten-folds</translation>
+    </message>
+    <message>
+        <source>ambi</source>
+        <translation>doubles</translation>
+    </message>
+    <message>
+        <source>terzine</source>
+        <translation>trebles</translation>
+    </message>
+    <message>
+        <source>quartine</source>
+        <translation>four-folds</translation>
+    </message>
+    <message>
+        <source>cinquine</source>
+        <translation>five-folds</translation>
+    </message>
+    <message>
+        <source>sestine</source>
+        <translation>six-folds</translation>
+    </message>
+    <message>
+        <source>settine</source>
+        <translation>seven-folds</translation>
+    </message>
+    <message>
+        <source>ottine</source>
+        <translation>eight-folds</translation>
+    </message>
+    <message>
+        <source>nonine</source>
+        <translation>nine-folds</translation>
+    </message>
+    <message>
+        <source>decine</source>
+        <translation>ten-folds</translation>
+    </message>
+    <message>
+        <source>%1 numeri in %2 %3 garanzia %4</source>
+        <translation>%1 numbers in %2 %3 warrantee %4</translation>
+    </message>
+    <message>
+        <source>Sistema ridotto a garanzia di %1 - </source>
+        <translation>Reduced method for %1 warrantee - </translation>
+    </message>
+</context>
+<context>
+    <name>SystemVerification</name>
+    <message>
+        <source>Possibile errore nel valore di uno dei numeri ( n° %1 - %2)</source>
+        <translation>Possible error in the value of one of the numbers ( n° %1 - %2)</translation>
+    </message>
+    <message>
+        <source>Numeri duplicati! ( n° %1 - %2)</source>
+        <translation>Duplicate numbers! ( n° %1 - %2)</translation>
+    </message>
+    <message>
+        <source>Valore non numerico nel campo &quot;%1&quot; ( n° %2 - %3)</source>
+        <translation>Value is not a whole number in field &quot;%1&quot; ( n° %2 - %3)</translation>
+    </message>
+    <message>
+        <source>Trovato schedina vincente! ( n° %1 - %2 Realizzato: %3)</source>
+        <translation>Found winning card! ( n° %1 - %2 Obtained: %3)</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1786,25 @@
     </message>
 </context>
 <context>
+    <name>TicketLines</name>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 byte, troppo per una lista di schedine</source>
+        <translation>is larger than %1 bytes, too much for a list of tickets</translation>
+    </message>
+    <message>
+        <source>contiene byte nulli: non è un testo</source>
+        <translation>holds NUL bytes: it is not text</translation>
+    </message>
+    <message>
+        <source>la riga %1 è più lunga di %2 caratteri</source>
+        <translation>line %1 is longer than %2 characters</translation>
+    </message>
+</context>
+<context>
     <name>WelcomePage</name>
     <message>
         <source>Supporto</source>
@@ -1482,6 +1865,41 @@
     <message>
         <source>© 2026 Velmora Software. Nessun metodo garantisce vincite: gioca responsabilmente.</source>
         <translation>© 2026 Velmora Software. No method guarantees winnings: play responsibly.</translation>
+    </message>
+</context>
+<context>
+    <name>WheelCheck</name>
+    <message>
+        <source>Schedine: %1</source>
+        <translation>Tickets: %1</translation>
+    </message>
+    <message>
+        <source>Numeri: %1</source>
+        <translation>Numbers: %1</translation>
+    </message>
+    <message>
+        <source>Garanzia: %1</source>
+        <translation>Warrantee: %1</translation>
+    </message>
+    <message>
+        <source>Sottoinsiemi: %1</source>
+        <translation>Subsets: %1</translation>
+    </message>
+    <message>
+        <source>Non coperti: %1</source>
+        <translation>Uncovered: %1</translation>
+    </message>
+    <message>
+        <source>Troppi sottoinsiemi da controllare.</source>
+        <translation>Too many subsets to check.</translation>
+    </message>
+    <message>
+        <source>Garanzia rispettata.</source>
+        <translation>Warrantee kept.</translation>
+    </message>
+    <message>
+        <source>Garanzia NON rispettata.</source>
+        <translation>Warrantee NOT kept.</translation>
     </message>
 </context>
 <context>
@@ -2337,6 +2755,25 @@ Draw no. %1 of %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>radar::TFormCombinazioni</name>
+    <message>
+        <source>Combinazioni</source>
+        <translation>Combinations</translation>
+    </message>
+    <message>
+        <source>Totale numeri (1-42):</source>
+        <translation>Total numbers (1-42):</translation>
+    </message>
+    <message>
+        <source>Numeri per Giocata (1-10):</source>
+        <translation>Numbers per play (1-10):</translation>
+    </message>
+    <message>
+        <source>Totale Estrazioni</source>
+        <translation>Total draws</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormConfigura</name>
     <message>
         <source>Estratto</source>
@@ -2694,6 +3131,123 @@ Draw no. %1 of %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>radar::TFormSistemi</name>
+    <message>
+        <source>Sistemistica</source>
+        <translation>Wheels</translation>
+    </message>
+    <message>
+        <source>Numeri</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Sistemi</source>
+        <translation>Wheels</translation>
+    </message>
+    <message>
+        <source>Risultati</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>I numeri colorati indicano i sistemi disponibili</source>
+        <translation>The coloured numbers show the wheels available</translation>
+    </message>
+    <message>
+        <source>Seleziona la quantità di numeri che vuoi nel sistema</source>
+        <translation>Select how many numbers you want in the wheel</translation>
+    </message>
+    <message>
+        <source>Salva su file</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>Carica da file</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sistemi integrali</source>
+        <translation>Full wheels</translation>
+    </message>
+    <message>
+        <source>Calcolo Sistema Integrale</source>
+        <translation>Compute full wheel</translation>
+    </message>
+    <message>
+        <source>%1 num. per Schedina</source>
+        <translation>%1 num. per card</translation>
+    </message>
+    <message>
+        <source>Garanzia di ambo</source>
+        <translation>Double warrantee</translation>
+    </message>
+    <message>
+        <source>Garanzia di terno</source>
+        <translation>Treble warrantee</translation>
+    </message>
+    <message>
+        <source>Garanzia di quaterna</source>
+        <translation>Four-fold warrantee</translation>
+    </message>
+    <message>
+        <source>Garanzia di cinquina</source>
+        <translation>Five-fold warrantee</translation>
+    </message>
+    <message>
+        <source>Totale numeri: </source>
+        <translation>Total numbers: </translation>
+    </message>
+    <message>
+        <source>Schedine elaborate: </source>
+        <translation>Processed cards: </translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Wheels</translation>
+    </message>
+    <message>
+        <source>Garanzia</source>
+        <translation>Warrantee</translation>
+    </message>
+    <message>
+        <source>Combinazione</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Giocate</source>
+        <translation>Plays</translation>
+    </message>
+    <message>
+        <source>Descrizione</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Nessun numero selezionato</source>
+        <translation>No number selected</translation>
+    </message>
+    <message>
+        <source>Numeri selezionati insufficienti</source>
+        <translation>Insufficient numbers selected</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1:
+%2</source>
+        <translation>Cannot write the file %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormTabelle</name>
     <message>
         <source>Tabelle</source>
@@ -2828,6 +3382,49 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormVerifica</name>
+    <message>
+        <source>Controlla Sistemi</source>
+        <translation>Check Wheels</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>Verifica</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Apri Sistema</source>
+        <translation>Open Wheel</translation>
+    </message>
+    <message>
+        <source>Controlla</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Min: </source>
+        <translation>Min: </translation>
+    </message>
+    <message>
+        <source>Controlla garanzia</source>
+        <translation>Check warrantee</translation>
+    </message>
+    <message>
+        <source>Garanzia:</source>
+        <translation>Warrantee:</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
     </message>
 </context>
 </TS>

@@ -80,11 +80,6 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return QFileDialog::getSaveFileName(parent, caption, folder, filter);
 }
 
-QString TextFileFilter() {
-    return ReportPane::tr("File di Testo (*.txt)") + QStringLiteral(";;") +
-           ReportPane::tr("Tutti i File (*)");
-}
-
 std::optional<QFont> AskFont(const QFont& initial, QWidget* parent, const QString& title,
                              QFontDialog::FontDialogOptions options) {
     bool ok = false;
@@ -96,6 +91,11 @@ std::optional<QFont> AskFont(const QFont& initial, QWidget* parent, const QStrin
 }
 
 }  // namespace
+
+QString TextFileFilter() {
+    return ReportPane::tr("File di Testo (*.txt)") + QStringLiteral(";;") +
+           ReportPane::tr("Tutti i File (*)");
+}
 
 QFont ChooseReportFont(const QStringList& families, const QFont& systemFixedFont) {
     if (families.contains(PreferredFamily, Qt::CaseInsensitive)) {

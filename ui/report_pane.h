@@ -20,6 +20,10 @@ class RadarState;
 
 enum class ReportCommand { Open, Save, PageSetup, Font, PrintPreview, ToMiniEditor };
 
+// The filter of the open and save dialogs for plain text: "File di Testo
+// (*.txt)", then every file.
+QString TextFileFilter();
+
 // "Courier New" 10 pt when it is among `families`, otherwise `systemFixedFont`.
 QFont ChooseReportFont(const QStringList& families, const QFont& systemFixedFont);
 

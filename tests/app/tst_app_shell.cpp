@@ -102,15 +102,17 @@ class TestAppShell : public QObject {
         RadarState& state = program.state;
         LanguageSwitch& language = program.language;
         ApplicationShell& shell = program.shell;
-        QCOMPARE(shell.CreatedWindows(),
-                 QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
-                              QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
-                              QStringLiteral("FormCalendari"), QStringLiteral("FormGesTabelle"),
-                              QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
-                              QStringLiteral("FormTabelle"), QStringLiteral("FormRitardi"),
-                              QStringLiteral("FormIsocroni"), QStringLiteral("FormCiclometria"),
-                              QStringLiteral("FormEstrazioni"), QStringLiteral("FormCaldi"),
-                              QStringLiteral("FormConfigura")}));
+        QCOMPARE(
+            shell.CreatedWindows(),
+            QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
+                         QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
+                         QStringLiteral("FormCalendari"), QStringLiteral("FormGesTabelle"),
+                         QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
+                         QStringLiteral("FormTabelle"), QStringLiteral("FormRitardi"),
+                         QStringLiteral("FormIsocroni"), QStringLiteral("FormCiclometria"),
+                         QStringLiteral("FormEstrazioni"), QStringLiteral("FormCaldi"),
+                         QStringLiteral("FormVerifica"), QStringLiteral("FormSistemi"),
+                         QStringLiteral("FormConfigura"), QStringLiteral("FormCombinazioni")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -137,7 +139,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 15);
+        QCOMPARE(shell.CreatedWindows().size(), 18);
     }
 
     void tipsAppearWhenAsked() {
@@ -159,7 +161,8 @@ class TestAppShell : public QObject {
               MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload,
               MenuCommand::SearchStatistics, MenuCommand::ExtractedAnalyses,
               MenuCommand::PairDelaysInSets, MenuCommand::HotColdNumbers,
-              MenuCommand::IsochronousPairs, MenuCommand::CyclometryByDraw}) {
+              MenuCommand::IsochronousPairs, MenuCommand::CyclometryByDraw, MenuCommand::Systems,
+              MenuCommand::CheckSystems, MenuCommand::Combinations}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
         for (MenuCommand c : {MenuCommand::Calculator, MenuCommand::DailyTips}) {

@@ -1,0 +1,534 @@
+// The systems, printed as the systems, verification and combinations windows
+// show them: the catalogue, an entry laid onto numbers, the integral system,
+// the check of a ticket file against a draw, the coverage of a ticket list and
+// the combination figures.
+#include "cli_command.h"
+#include "core/draw_archive.h"
+#include "core/radar_state.h"
+#include "systems/best_known_coverings.h"
+#include "systems/combination_figures.h"
+#include "systems/integral_system.h"
+#include "systems/system_catalog.h"
+#include "systems/system_expansion.h"
+#include "systems/system_names.h"
+#include "systems/system_verification.h"
+#include "systems/wheel_check.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace radar::cli {
+
+namespace {
+
+constexpr int DefaultVerificationMinimum = 3;
+
+void WriteLines(QTextStream& out, const QStringList& lines) {
+    for (const QString& line : lines) {
+        out << line << '\n';
+    }
+}
+
+bool JsonWanted(const Invocation& call, const QString& byDefault = QStringLiteral("text")) {
+    return call.options.Value(QStringLiteral("format"), byDefault) == QLatin1String("json");
+}
+
+int MissingOption(Invocation& call, const QString& name) {
+    return Fail(call.err, ExitUsageError, CliText::tr("manca l'opzione --%1").arg(name));
+}
+
+// Numbers of the game separated by commas or blanks, each 1..42 and none
+// repeated, ascending as the number grid gives them.
+std::optional<std::vector<int>> GameNumbers(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const QStringList pieces = text.split(separators, Qt::SkipEmptyParts);
+    if (pieces.isEmpty()) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<int>> numbers = NumberList(pieces.join(QLatin1Char(',')));
+    if (!numbers) {
+        return std::nullopt;
+    }
+    std::sort(numbers->begin(), numbers->end());
+    const bool inRange = numbers->front() >= 1 && numbers->back() <= HighestNumber;
+    if (!inRange || std::adjacent_find(numbers->begin(), numbers->end()) != numbers->end()) {
+        return std::nullopt;
+    }
+    return numbers;
+}
+
+// The numbers of option --numbers, or a usage error in `code`.
+std::optional<std::vector<int>> NumbersOption(Invocation& call, int& code) {
+    const QString name = QStringLiteral("numbers");
+    if (!call.options.Has(name)) {
+        code = MissingOption(call, name);
+        return std::nullopt;
+    }
+    std::optional<std::vector<int>> numbers = GameNumbers(call.options.Value(name));
+    if (!numbers) {
+        code = Fail(call.err, ExitUsageError,
+                    CliText::tr("--numbers vuole numeri da 1 a %1 separati da virgole o spazi, "
+                                "senza ripetizioni")
+                        .arg(HighestNumber));
+    }
+    return numbers;
+}
+
+// The guarantee of option --guarantee, or a usage error in `code`.
+std::optional<int> GuaranteeOption(Invocation& call, int& code) {
+    const std::optional<int> guarantee =
+        WholeOption(call, QStringLiteral("guarantee"), MinGuarantee, MaxGuarantee);
+    if (!guarantee) {
+        code = Fail(call.err, ExitUsageError,
+                    CliText::tr("--guarantee vuole la garanzia, da %1 (ambo) a %2 (cinquina)")
+                        .arg(MinGuarantee)
+                        .arg(MaxGuarantee));
+    }
+    return guarantee;
+}
+
+std::optional<SystemCatalog> LoadCatalog(Invocation& call, int& code) {
+    SystemCatalog catalog = LoadSystemCatalog(call.state.ProgramFolder());
+    if (!catalog.ok()) {
+        code = Fail(call.err, ExitDataError, catalog.problem);
+        return std::nullopt;
+    }
+    return catalog;
+}
+
+// ---- systems ----
+
+struct ListedSystem {
+    int entry = 0;
+    SystemRecord record;
+};
+
+QStringList SystemCells(const ListedSystem& system) {
+    return {QString::number(system.entry),
+            SystemKindName(system.record.kind),
+            SystemGuaranteeLabel(system.record.guarantee),
+            TicketSizeLabel(system.record.ticketSize),
+            QString::number(system.record.tickets),
+            SystemDescription(system.record)};
+}
+
+// The columns as the list shows them, each as wide as its widest value; the
+// numbers are right-aligned, the description ends the line.
+QStringList SystemsText(const std::vector<ListedSystem>& systems) {
+    std::vector<QStringList> rows{{CliText::tr("N°"), CliText::tr("Sistema"),
+                                   CliText::tr("Garanzia"), CliText::tr("Combinazione"),
+                                   CliText::tr("Giocate"), CliText::tr("Descrizione")}};
+    for (const ListedSystem& system : systems) {
+        rows.push_back(SystemCells(system));
+    }
+    std::vector<qsizetype> widths(rows.front().size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], row.at(c).size());
+        }
+    }
+    QStringList lines;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        for (qsizetype c = 0; c + 1 < row.size(); ++c) {
+            const bool number = c == 0 || c == 4;
+            cells.append(number ? row.at(c).rightJustified(widths[std::size_t(c)])
+                                : row.at(c).leftJustified(widths[std::size_t(c)]));
+        }
+        cells.append(row.last());
+        lines.append(cells.join(QStringLiteral("  ")));
+    }
+    return lines;
+}
+
+QByteArray SystemsJson(const std::vector<ListedSystem>& systems) {
+    QJsonArray list;
+    for (const ListedSystem& system : systems) {
+        const SystemRecord& r = system.record;
+        const std::optional<int> best = BestKnownCoveringSize(r.numbers, r.ticketSize, r.guarantee);
+        list.append(
+            QJsonObject{{QStringLiteral("entry"), system.entry},
+                        {QStringLiteral("kind"), int{r.kind}},
+                        {QStringLiteral("numbers"), int{r.numbers}},
+                        {QStringLiteral("size"), int{r.ticketSize}},
+                        {QStringLiteral("guarantee"), int{r.guarantee}},
+                        {QStringLiteral("tickets"), int{r.tickets}},
+                        {QStringLiteral("description"), SystemDescription(r)},
+                        {QStringLiteral("bestKnown"), best ? QJsonValue(*best) : QJsonValue()}});
+    }
+    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+}
+
+int RunSystems(Invocation& call) {
+    std::optional<int> count;
+    if (call.options.Has(QStringLiteral("count"))) {
+        count = WholeOption(call, QStringLiteral("count"), 1, HighestNumber);
+        if (!count) {
+            return InvalidValue(call, QStringLiteral("count"));
+        }
+    }
+    int code = ExitSuccess;
+    const std::optional<SystemCatalog> catalog = LoadCatalog(call, code);
+    if (!catalog) {
+        return code;
+    }
+    std::vector<ListedSystem> systems;
+    for (std::size_t k = 0; k < catalog->entries.size(); ++k) {
+        if (!count || catalog->entries[k].numbers == *count) {
+            systems.push_back({int(k) + 1, catalog->entries[k]});
+        }
+    }
+    if (JsonWanted(call)) {
+        call.out << QString::fromUtf8(SystemsJson(systems));
+    } else {
+        WriteLines(call.out, SystemsText(systems));
+    }
+    return ExitSuccess;
+}
+
+// ---- system ----
+
+int RunSystem(Invocation& call) {
+    if (!call.options.Has(QStringLiteral("entry"))) {
+        return MissingOption(call, QStringLiteral("entry"));
+    }
+    int code = ExitSuccess;
+    const std::optional<std::vector<int>> numbers = NumbersOption(call, code);
+    if (!numbers) {
+        return code;
+    }
+    const std::optional<SystemCatalog> catalog = LoadCatalog(call, code);
+    if (!catalog) {
+        return code;
+    }
+    const int count = int(catalog->entries.size());
+    const std::optional<int> entry = WholeOption(call, QStringLiteral("entry"), 1, count);
+    if (!entry) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("il catalogo non ha il sistema %1 (i sistemi vanno da 1 a %2)")
+                        .arg(call.options.Value(QStringLiteral("entry")))
+                        .arg(count));
+    }
+    const SystemRecord& record = catalog->entries[std::size_t(*entry - 1)];
+    if (int(numbers->size()) != record.numbers) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("il sistema %1 è per %2 numeri, non per %3")
+                        .arg(*entry)
+                        .arg(int{record.numbers})
+                        .arg(numbers->size()));
+    }
+    const SystemExpansion expansion =
+        ExpandSystemEntry(call.state.ProgramFolder(), record, *entry, *numbers);
+    if (!expansion.ok()) {
+        return Fail(call.err, ExitDataError, expansion.problem);
+    }
+    WriteLines(call.out, expansion.lines);
+    return ExitSuccess;
+}
+
+// ---- integral ----
+
+int RunIntegral(Invocation& call) {
+    int code = ExitSuccess;
+    const std::optional<std::vector<int>> numbers = NumbersOption(call, code);
+    if (!numbers) {
+        return code;
+    }
+    const std::optional<int> size =
+        WholeOption(call, QStringLiteral("size"), MinTicketSize, MaxTicketSize);
+    if (!size) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("--size vuole i numeri per schedina, da %1 a %2")
+                        .arg(MinTicketSize)
+                        .arg(MaxTicketSize));
+    }
+    const std::optional<int> guarantee = GuaranteeOption(call, code);
+    if (!guarantee) {
+        return code;
+    }
+    if (int(numbers->size()) < EffectiveTicketSize(*size, *guarantee)) {
+        return Fail(call.err, ExitUsageError, CliText::tr("Numeri selezionati insufficienti"));
+    }
+    WriteLines(call.out, IntegralSystemLines(ComputeIntegralSystem(*numbers, *size, *guarantee)));
+    return ExitSuccess;
+}
+
+// ---- verify ----
+
+// The draw chosen by --draw (an index) or --date (the draw of that day).
+std::optional<int> ChosenDraw(Invocation& call, int& code) {
+    const bool byIndex = call.options.Has(QStringLiteral("draw"));
+    if (byIndex == call.options.Has(QStringLiteral("date"))) {
+        code = Fail(call.err, ExitUsageError,
+                    CliText::tr("serve --draw N oppure --date GG/MM/AAAA, uno dei due"));
+        return std::nullopt;
+    }
+    const DrawArchive& archive = call.state.Archive();
+    const int count = archive.DrawCount();
+    if (byIndex) {
+        const std::optional<int> draw = WholeOption(call, QStringLiteral("draw"), 1, count);
+        if (!draw) {
+            code =
+                Fail(call.err, ExitUsageError,
+                     CliText::tr("indice non valido per --%1: %2 (le estrazioni vanno da 1 a %3)")
+                         .arg(QStringLiteral("draw"), call.options.Value(QStringLiteral("draw")))
+                         .arg(count));
+        }
+        return draw;
+    }
+    const QString text = call.options.Value(QStringLiteral("date"));
+    const std::optional<DayNumber> day = StrictDayNumberFromText(text);
+    if (!day) {
+        code = Fail(call.err, ExitUsageError,
+                    CliText::tr("data non valida per --%1: %2 (atteso GG/MM/AAAA)")
+                        .arg(QStringLiteral("date"), text));
+        return std::nullopt;
+    }
+    for (int draw = count; draw >= 1; --draw) {
+        if (archive.DrawDay(draw) == *day) {
+            return draw;
+        }
+    }
+    code = Fail(call.err, ExitUsageError,
+                CliText::tr("nessuna estrazione in archivio il %1").arg(text));
+    return std::nullopt;
+}
+
+std::optional<TicketFile> TicketsOption(Invocation& call, int& code) {
+    if (!call.options.Has(QStringLiteral("tickets"))) {
+        code = MissingOption(call, QStringLiteral("tickets"));
+        return std::nullopt;
+    }
+    TicketFile file = ReadTicketFile(call.options.Value(QStringLiteral("tickets")));
+    if (!file.ok()) {
+        code = Fail(call.err, ExitDataError, file.problem);
+        return std::nullopt;
+    }
+    return file;
+}
+
+int RunVerify(Invocation& call) {
+    int minimum = DefaultVerificationMinimum;
+    if (call.options.Has(QStringLiteral("min"))) {
+        const std::optional<int> chosen =
+            WholeOption(call, QStringLiteral("min"), MinVerificationHits, MaxVerificationHits);
+        if (!chosen) {
+            return Fail(call.err, ExitUsageError,
+                        CliText::tr("--min vuole un numero da %1 a %2")
+                            .arg(MinVerificationHits)
+                            .arg(MaxVerificationHits));
+        }
+        minimum = *chosen;
+    }
+    if (!call.options.Has(QStringLiteral("tickets"))) {
+        return MissingOption(call, QStringLiteral("tickets"));
+    }
+    int code = ExitSuccess;
+    if (!LoadArchiveAndPeriod(call, code)) {
+        return code;
+    }
+    const std::optional<int> draw = ChosenDraw(call, code);
+    if (!draw) {
+        return code;
+    }
+    const std::optional<TicketFile> tickets = TicketsOption(call, code);
+    if (!tickets) {
+        return code;
+    }
+    // Only the six main numbers count; the spare seventh slot never does.
+    std::array<int, NumbersPerDraw> drawn{};
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        drawn[std::size_t(k - 1)] = call.state.Archive().DrawNumber(*draw, k);
+    }
+    const SystemVerification result = VerifySystem(tickets->lines, drawn, minimum);
+    WriteLines(call.out, result.lines);
+    if (result.stopped) {
+        return Fail(call.err, ExitDataError, result.lines.last());
+    }
+    return ExitSuccess;
+}
+
+// ---- wheel-check ----
+
+// Why a parsed line is no ticket, or nothing when it is one.
+std::optional<QString> TicketProblem(const ParsedTicketLine& parsed) {
+    if (!parsed.ok()) {
+        return CliText::tr("\"%1\" non è un numero intero").arg(parsed.badField);
+    }
+    const Ticket numbers = parsed.Numbers();
+    if (std::any_of(parsed.values.begin(), parsed.values.end(),
+                    [](int value) { return value < 0 || value > HighestNumber; })) {
+        return CliText::tr("un numero è fuori da 1..%1").arg(HighestNumber);
+    }
+    Ticket sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
+        return CliText::tr("numeri ripetuti");
+    }
+    return std::nullopt;
+}
+
+int RunWheelCheck(Invocation& call) {
+    int code = ExitSuccess;
+    const std::optional<int> guarantee = GuaranteeOption(call, code);
+    if (!guarantee) {
+        return code;
+    }
+    std::optional<std::vector<int>> numbers;
+    if (call.options.Has(QStringLiteral("numbers"))) {
+        numbers = NumbersOption(call, code);
+        if (!numbers) {
+            return code;
+        }
+    }
+    const std::optional<TicketFile> file = TicketsOption(call, code);
+    if (!file) {
+        return code;
+    }
+    std::vector<Ticket> tickets;
+    for (qsizetype k = 0; k < file->lines.size(); ++k) {
+        const ParsedTicketLine parsed = ParseTicketLine(file->lines.at(k));
+        if (const std::optional<QString> problem = TicketProblem(parsed)) {
+            return Fail(
+                call.err, ExitDataError,
+                CliText::tr("riga %1 del file %2: %3 - %4")
+                    .arg(QString::number(k + 1),
+                         QDir::toNativeSeparators(call.options.Value(QStringLiteral("tickets"))),
+                         *problem, file->lines.at(k)));
+        }
+        tickets.push_back(parsed.Numbers());
+    }
+    const CoverageCheck check =
+        CheckCoverage(tickets, numbers ? *numbers : NumbersInTickets(tickets), *guarantee);
+    if (JsonWanted(call, QStringLiteral("json"))) {
+        call.out << QString::fromUtf8(CoverageCheckJson(check));
+    } else {
+        WriteLines(call.out, CoverageCheckReport(check));
+    }
+    return ExitSuccess;
+}
+
+// ---- combinations ----
+
+// The draws of option --draws (a number of 0 or more, "," or "." for
+// decimals), or the archive's count; nothing after an error in `code`.
+std::optional<double> DrawsOption(Invocation& call, int& code) {
+    if (call.options.Has(QStringLiteral("draws"))) {
+        QString text = call.options.Value(QStringLiteral("draws")).trimmed();
+        bool ok = false;
+        const double draws = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok || !std::isfinite(draws) || draws < 0) {
+            code = InvalidValue(call, QStringLiteral("draws"));
+            return std::nullopt;
+        }
+        return draws;
+    }
+    // No archive yet counts no draws, as the window shows then.
+    const ArchiveStatus status = call.state.LoadDrawArchive();
+    if (!status.ok() && status.kind != ArchiveStatus::Kind::Missing) {
+        code = Fail(call.err, ExitDataError, status.message);
+        return std::nullopt;
+    }
+    return double(call.state.Archive().DrawCount());
+}
+
+int RunCombinations(Invocation& call) {
+    std::optional<int> numbers = WholeOption(call, QStringLiteral("n"), 1, MaxCombinationNumbers);
+    if (!numbers) {
+        return Fail(
+            call.err, ExitUsageError,
+            CliText::tr("--n vuole il totale dei numeri, da 1 a %1").arg(MaxCombinationNumbers));
+    }
+    const std::optional<int> size =
+        WholeOption(call, QStringLiteral("k"), 1, MaxCombinationTicketSize);
+    if (!size) {
+        return Fail(
+            call.err, ExitUsageError,
+            CliText::tr("--k vuole i numeri per giocata, da 1 a %1").arg(MaxCombinationTicketSize));
+    }
+    // As in the window, the total follows the ticket size upwards.
+    if (*size > *numbers) {
+        call.err << "radar-cli: "
+                 << CliText::tr("il totale dei numeri sale a %1, i numeri per giocata").arg(*size)
+                 << '\n';
+        numbers = size;
+    }
+    int code = ExitSuccess;
+    const std::optional<double> draws = DrawsOption(call, code);
+    if (!draws) {
+        return code;
+    }
+    const CombinationFigures figures =
+        ComputeCombinationFigures(*numbers, *size, *draws, call.state.Settings().Odds);
+    if (JsonWanted(call)) {
+        call.out << QString::fromUtf8(CombinationFiguresJson(figures));
+    } else {
+        WriteLines(call.out, CombinationFiguresText(figures));
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+QList<Command> SystemCommands() {
+    const QString format = QStringLiteral("format");
+    const QStringList textJson{QStringLiteral("text"), QStringLiteral("json")};
+    return {
+        {"systems",
+         QT_TRANSLATE_NOOP("RadarCli", "[--count N] [--format text|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "I sistemi del catalogo RadarSis1.dat, o solo quelli per N numeri."),
+         {QStringLiteral("count"), format},
+         textJson,
+         RunSystems},
+        {"system",
+         QT_TRANSLATE_NOOP("RadarCli", "--entry E --numbers a,b,..."),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Le schedine del sistema E del catalogo sviluppato sui numeri dati, "
+                           "dopo averne controllato la garanzia."),
+         {QStringLiteral("entry"), QStringLiteral("numbers")},
+         {},
+         RunSystem},
+        {"integral",
+         QT_TRANSLATE_NOOP("RadarCli", "--numbers a,b,... --size M --guarantee K"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Il sistema integrale con garanzia K in schedine di M numeri."),
+         {QStringLiteral("numbers"), QStringLiteral("size"), QStringLiteral("guarantee")},
+         {},
+         RunIntegral},
+        {"verify",
+         QT_TRANSLATE_NOOP("RadarCli", "--tickets FILE (--draw N | --date GG/MM/AAAA) [--min M]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Le schedine del file con almeno M numeri (3 se non indicato) "
+                           "nell'estrazione scelta."),
+         {QStringLiteral("tickets"), QStringLiteral("draw"), QStringLiteral("date"),
+          QStringLiteral("min")},
+         {},
+         RunVerify},
+        {"wheel-check",
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "--tickets FILE --guarantee T [--numbers a,b,...] [--format json|text]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Controlla che ogni gruppo di T numeri stia in almeno una schedina del "
+                           "file (i numeri sono quelli delle schedine se non indicati)."),
+         {QStringLiteral("tickets"), QStringLiteral("guarantee"), QStringLiteral("numbers"),
+          format},
+         {QStringLiteral("json"), QStringLiteral("text")},
+         RunWheelCheck},
+        {"combinations",
+         QT_TRANSLATE_NOOP("RadarCli", "--n N --k K [--draws D] [--format text|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Combinazioni, giocate, vincite teoriche e cicli per N numeri giocati "
+                           "in giocate di K."),
+         {QStringLiteral("n"), QStringLiteral("k"), QStringLiteral("draws"), format},
+         textJson,
+         RunCombinations},
+    };
+}
+
+}  // namespace radar::cli

@@ -1,0 +1,214 @@
+#include "ticket_lines.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <limits>
+
+namespace radar {
+
+namespace {
+
+constexpr const char* TicketContext = "TicketLines";
+
+// A blank or a control character: what is skipped before each field.
+bool IsSkipped(QChar c) {
+    return c.unicode() <= u' ';
+}
+
+// A whole decimal number with an optional sign, nothing else; nothing when the
+// text is not one or does not fit an int.
+std::optional<int> WholeNumber(QStringView text) {
+    qsizetype at = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) {
+        negative = text[0] == u'-';
+        at = 1;
+    }
+    if (at == text.size()) {
+        return std::nullopt;
+    }
+    qint64 value = 0;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        if (c < u'0' || c > u'9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - u'0');
+        if (value > qint64{std::numeric_limits<int>::max()} + 1) {
+            return std::nullopt;
+        }
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+QString Problem(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("TicketLines", "Errore con il file %1: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString TooLarge(const QString& path) {
+    return Problem(path,
+                   QCoreApplication::translate("TicketLines",
+                                               "è più grande di %1 byte, troppo per una lista "
+                                               "di schedine")
+                       .arg(MaxTicketFileBytes));
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        return QString::fromLatin1(bytes);
+    }
+    return text;
+}
+
+// The lines of a text with any line break; a final break ends the last line.
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        lines.append(text.mid(start, at - start));
+        if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') {
+            ++at;
+        }
+        start = at + 1;
+    }
+    if (start < text.size()) {
+        lines.append(text.mid(start));
+    }
+    return lines;
+}
+
+}  // namespace
+
+QString TicketLine(const Ticket& numbers, bool padToTen) {
+    QString line;
+    line.reserve(3 * TicketFields + 1);
+    for (const int number : numbers) {
+        line += QString::number(number);
+        line += u' ';
+    }
+    if (padToTen && numbers.size() < std::size_t{TicketFields}) {
+        line += QString(TicketFields - static_cast<int>(numbers.size()), u' ');
+    }
+    return line;
+}
+
+Ticket TicketAtPositions(const std::vector<int>& positions, const std::vector<int>& numbers) {
+    Ticket ticket;
+    ticket.reserve(positions.size());
+    for (const int position : positions) {
+        const bool inside = position >= 1 && position <= static_cast<int>(numbers.size());
+        ticket.push_back(inside ? numbers[static_cast<std::size_t>(position - 1)] : 0);
+    }
+    return ticket;
+}
+
+Ticket ParsedTicketLine::Numbers() const {
+    Ticket numbers;
+    for (const int value : values) {
+        if (value > 0) {
+            numbers.push_back(value);
+        }
+    }
+    return numbers;
+}
+
+ParsedTicketLine ParseTicketLine(const QString& line) {
+    ParsedTicketLine parsed;
+    const QString text = line + u' ';
+    const QStringView rest(text);
+    qsizetype at = 0;
+    for (int field = 0; field < TicketFields; ++field) {
+        while (at < rest.size() && IsSkipped(rest[at])) {
+            ++at;
+        }
+        qsizetype end = rest.indexOf(u' ', at);
+        if (end < 0) {
+            end = rest.size();
+        }
+        const QStringView piece = rest.mid(at, end - at);
+        at = end;
+        if (piece.isEmpty()) {
+            continue;
+        }
+        const std::optional<int> value = WholeNumber(piece);
+        if (!value) {
+            parsed.badField = piece.toString();
+            return parsed;
+        }
+        parsed.values[static_cast<std::size_t>(field)] = *value;
+    }
+    return parsed;
+}
+
+TicketFile ReadTicketFile(const QString& path) {
+    TicketFile result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.problem = Problem(path, file.errorString());
+        return result;
+    }
+    if (file.size() > MaxTicketFileBytes) {
+        result.problem = TooLarge(path);
+        return result;
+    }
+    // Read no more than the limit even when the file grows meanwhile.
+    const QByteArray bytes = file.read(MaxTicketFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.problem = Problem(path, file.errorString());
+        return result;
+    }
+    if (bytes.size() > MaxTicketFileBytes) {
+        result.problem = TooLarge(path);
+        return result;
+    }
+    if (bytes.contains('\0')) {
+        result.problem = Problem(path, QCoreApplication::translate(
+                                           "TicketLines", "contiene byte nulli: non è un testo"));
+        return result;
+    }
+    QStringList lines = SplitLines(DecodeText(bytes));
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (lines.at(k).size() > MaxTicketLineLength) {
+            result.problem = Problem(
+                path,
+                QCoreApplication::translate("TicketLines", "la riga %1 è più lunga di %2 caratteri")
+                    .arg(k + 1)
+                    .arg(MaxTicketLineLength));
+            return result;
+        }
+    }
+    result.lines = std::move(lines);
+    return result;
+}
+
+QString WriteTicketFile(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        return file.errorString();
+    }
+    return {};
+}
+
+}  // namespace radar

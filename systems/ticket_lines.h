@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace radar {
+
+using Ticket = std::vector<int>;
+
+// A ticket as the lists show it: each number followed by one blank; with
+// `padToTen`, then 10 − size blanks more (the integral system's lines).
+QString TicketLine(const Ticket& numbers, bool padToTen);
+
+// The numbers at the given positions (1-based) of `numbers`.
+Ticket TicketAtPositions(const std::vector<int>& positions, const std::vector<int>& numbers);
+
+inline constexpr int TicketFields = 10;
+
+// One ticket line read as the verification reads it: one blank is appended,
+// then ten times leading blanks and control characters are dropped and the text
+// up to the next blank is one field; an empty field is 0. Anything after the
+// tenth field is ignored.
+struct ParsedTicketLine {
+    std::array<int, TicketFields> values{};
+    // Empty when every field is a whole number; otherwise the first field that
+    // is not, as it stands.
+    QString badField;
+    bool ok() const { return badField.isEmpty(); }
+    // The values above 0, in order.
+    Ticket Numbers() const;
+};
+ParsedTicketLine ParseTicketLine(const QString& line);
+
+// Limits on a ticket file: what is beyond them is refused, never read whole.
+inline constexpr qint64 MaxTicketFileBytes = 16 * 1024 * 1024;
+inline constexpr int MaxTicketLineLength = 4096;
+
+// Reads a ticket file's lines (UTF-8, or Latin-1 when not valid UTF-8; any line
+// break; a final break ends the last line). A file that cannot be read, is
+// larger than MaxTicketFileBytes, holds a NUL byte (not text) or a line longer
+// than MaxTicketLineLength is refused: `problem` says why and names the file.
+struct TicketFile {
+    QStringList lines;
+    QString problem;
+    bool ok() const { return problem.isEmpty(); }
+};
+TicketFile ReadTicketFile(const QString& path);
+
+// Writes the lines, each ended by CR LF, replacing the file as a whole.
+// Returns an empty text, or the system's reason for the failure.
+QString WriteTicketFile(const QString& path, const QStringList& lines);
+
+}  // namespace radar
