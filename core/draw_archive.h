@@ -4,6 +4,7 @@
 #include "lotto_game.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,14 @@ class DrawArchive {
     int DrawNumber(int i, int k) const {
         const DrawRecord& r = draws_[Slot(i)];
         return k == 7 ? r.Spare : r.Numbers[static_cast<std::size_t>(k - 1)];
+    }
+    // The six main numbers as stored (a damaged record shows what it holds);
+    // the spare seventh slot is not among them.
+    std::array<int, NumbersPerDraw> MainNumbers(int i) const {
+        const DrawRecord& r = draws_[Slot(i)];
+        std::array<int, NumbersPerDraw> numbers{};
+        std::copy(r.Numbers.begin(), r.Numbers.end(), numbers.begin());
+        return numbers;
     }
     const DrawRecord& Draw(int i) const { return draws_[Slot(i)]; }
 

@@ -68,4 +68,19 @@ QByteArray DrawListingJson(const DrawArchive& archive, const AnalysisPeriod& per
     return QJsonDocument(draws).toJson(QJsonDocument::Indented);
 }
 
+GridRows PeriodDrawRows(const DrawArchive& archive, const AnalysisPeriod& period,
+                        const QStringList& headings) {
+    GridRows grid{headings, {}};
+    const int oldest = std::max(period.PeriodStart, 1);
+    for (int index = std::min(period.PeriodEnd, archive.DrawCount()); index >= oldest; --index) {
+        GridRow row{GridCell::Date(archive.DrawDay(index))};
+        for (const int number : archive.MainNumbers(index)) {
+            row.push_back(GridCell::Number(number));
+        }
+        row.push_back(GridCell::Number(index));
+        grid.rows.push_back(std::move(row));
+    }
+    return grid;
+}
+
 }  // namespace radar

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "grid_rows.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace radar {
 
@@ -16,5 +19,10 @@ QString DrawListingText(const DrawArchive& archive, const AnalysisPeriod& period
 QString DrawListingCsv(const DrawArchive& archive, const AnalysisPeriod& period);
 // A JSON array of objects with the same keys, the numbers as the array "numbers".
 QByteArray DrawListingJson(const DrawArchive& archive, const AnalysisPeriod& period);
+
+// The draws of a period as a grid to pick one from, newest first: the date,
+// the six main numbers as stored, and the draw's index last.
+GridRows PeriodDrawRows(const DrawArchive& archive, const AnalysisPeriod& period,
+                        const QStringList& headings);
 
 }  // namespace radar

@@ -12,11 +12,7 @@
 namespace radar {
 
 inline std::array<int, NumbersPerDraw> StoredNumbers(const DrawArchive& archive, int index) {
-    std::array<int, NumbersPerDraw> numbers{};
-    for (int k = 1; k <= NumbersPerDraw; ++k) {
-        numbers[static_cast<std::size_t>(k - 1)] = archive.DrawNumber(index, k);
-    }
-    return numbers;
+    return archive.MainNumbers(index);
 }
 
 template <typename Numbers>

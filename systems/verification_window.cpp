@@ -1,6 +1,7 @@
 #include "verification_window.h"
 
 #include "core/draw_archive.h"
+#include "core/draw_listing.h"
 #include "core/lotto_game.h"
 #include "core/radar_state.h"
 #include "system_verification.h"
@@ -47,31 +48,6 @@ QSpinBox* MakeSpin(QWidget* parent, const QString& name, int lowest, int highest
 }
 
 }  // namespace
-
-GridRows VerificationDrawRows(const DrawArchive& archive, const AnalysisPeriod& period,
-                              const QStringList& headings) {
-    GridRows rows;
-    rows.headings = headings;
-    const int newest = std::min(period.PeriodEnd, archive.DrawCount());
-    const int oldest = std::max(period.PeriodStart, 1);
-    for (int index = newest; index >= oldest; --index) {
-        GridRow row{GridCell::Date(archive.DrawDay(index))};
-        for (int p = 1; p <= NumbersPerDraw; ++p) {
-            row.push_back(GridCell::Number(archive.DrawNumber(index, p)));
-        }
-        row.push_back(GridCell::Number(index));
-        rows.rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-std::array<int, 6> MainNumbers(const DrawArchive& archive, int index) {
-    std::array<int, 6> numbers{};
-    for (int p = 1; p <= NumbersPerDraw; ++p) {
-        numbers[static_cast<std::size_t>(p - 1)] = archive.DrawNumber(index, p);
-    }
-    return numbers;
-}
 
 QStringList TextLines(const QString& text) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
@@ -221,7 +197,7 @@ void TFormVerifica::Shown() {
 void TFormVerifica::FillDrawList() {
     filledPeriod_ = state_.Period();
     filledDrawCount_ = state_.Archive().DrawCount();
-    const GridRows rows = VerificationDrawRows(state_.Archive(), filledPeriod_, DrawHeadings());
+    const GridRows rows = PeriodDrawRows(state_.Archive(), filledPeriod_, DrawHeadings());
     drawModel_->SetRows(rows);
     ShowModelOrder(*drawGrid_);
     SizeGridColumns(*drawGrid_, rows);
@@ -255,7 +231,7 @@ void TFormVerifica::ControllaClick() {
 
 void TFormVerifica::Check(int draw) {
     const SystemVerification verification =
-        VerifySystem(TicketTextLines(), MainNumbers(state_.Archive(), draw), minimo_->value());
+        VerifySystem(TicketTextLines(), state_.Archive().MainNumbers(draw), minimo_->value());
     memo_->setReportLines(verification.lines);
 }
 

@@ -26,14 +26,6 @@ class ReportPane;
 // The draw list's columns: the date, the six numbers, the draw's index.
 inline constexpr int DrawListIndexColumn = 7;
 
-// One row per draw of the period, newest first: date, the six main numbers,
-// the index (the spare seventh slot never shows).
-GridRows VerificationDrawRows(const DrawArchive& archive, const AnalysisPeriod& period,
-                              const QStringList& headings);
-
-// The six main numbers of draw `index`.
-std::array<int, 6> MainNumbers(const DrawArchive& archive, int index);
-
 // The lines of an editor's text as a ticket text holds them: any line break,
 // and a final break ends the last line.
 QStringList TextLines(const QString& text);

@@ -58,7 +58,8 @@ Blocks GreedyCovering(int v, int k, int t, quint64 seed);
 // else it is returned as it is), drops straight to `aim` blocks (at least
 // `target`), adds blocks back one at a time while no covering is found, and
 // once one is found drops one block after each success. A block count fails
-// after three runs of `moves` moves; the search also ends at `target` blocks
+// after three runs of `moves` moves (one run once a covering was found); the
+// search also ends at the first failure after a success, at `target` blocks
 // or at the deadline. The result depends only on the arguments as long as the
 // deadline is not reached.
 Blocks ImproveCovering(Blocks start, int v, int k, int t, int target, int aim, qint64 moves,
