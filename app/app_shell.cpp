@@ -3,6 +3,9 @@
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
+#include "forecast/calculator_window.h"
+#include "forecast/forecast_window.h"
+#include "forecast/progressions_window.h"
 #include "online/about_window.h"
 #include "online/config_window.h"
 #include "online/splash_window.h"
@@ -109,8 +112,11 @@ void ApplicationShell::CreateWindows() {
     drawn_ = Create<TFormEstrazioni>(
         state_, [this] { configure_->exec(); }, main_);
     hotNumbers_ = Create<TFormCaldi>(state_, period_, main_);
+    progressions_ = Create<TFormProgressioni>(state_, main_);
     verification_ = Create<TFormVerifica>(state_, main_);
     systems_ = Create<TFormSistemi>(state_, main_);
+    calculator_ = Create<TFormCalcola>(state_, main_);
+    forecasts_ = Create<TFormPrevisioni>(state_, main_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
     combinations_ = Create<TFormCombinazioni>(state_, main_);
 }
@@ -129,6 +135,9 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::Systems, [this] { systems_->exec(); });
     main_->BindMenuCommand(MenuCommand::CheckSystems, [this] { verification_->exec(); });
     main_->BindMenuCommand(MenuCommand::Combinations, [this] { combinations_->exec(); });
+    main_->BindMenuCommand(MenuCommand::Forecasts, [this] { forecasts_->exec(); });
+    main_->BindMenuCommand(MenuCommand::Progressions, [this] { progressions_->exec(); });
+    main_->BindMenuCommand(MenuCommand::Calculator, [this] { calculator_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }

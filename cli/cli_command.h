@@ -67,5 +67,9 @@ QList<Command> TableCommands();
 QList<Command> ArchiveManagementCommands();
 // The systems: systems, system, integral, verify, wheel-check, combinations.
 QList<Command> SystemCommands();
+// The forecast methods and their back-test: forecast.
+QList<Command> ForecastCommands();
+// Betting progressions: progression.
+QList<Command> ProgressionCommands();
 
 }  // namespace radar::cli

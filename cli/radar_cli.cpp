@@ -165,7 +165,8 @@ const QList<Command>& Commands() {
     };
     static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
                                       NumberCommands() + PatternCommands() + TableCommands() +
-                                      ArchiveManagementCommands() + SystemCommands();
+                                      ArchiveManagementCommands() + SystemCommands() +
+                                      ForecastCommands() + ProgressionCommands();
     return all;
 }
 

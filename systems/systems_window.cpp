@@ -508,32 +508,17 @@ void TFormSistemi::CalcolaIntegraleClick() {
         return;  // no guarantee chosen: nothing to develop
     }
     const TimedWork work(*statusBar_);
-    computing_ = true;
-    cancelRequested_ = false;
+    const StoppableWork stoppable(*this);
     leftPages_->setEnabled(false);
     rightPages_->setEnabled(false);
     const IntegralSystem system =
-        ComputeIntegralSystem(numbers, ticketSize, guarantee, [this] { return KeepComputing(); });
+        ComputeIntegralSystem(numbers, ticketSize, guarantee, [this] { return KeepWorking(); });
     leftPages_->setEnabled(true);
     rightPages_->setEnabled(true);
-    computing_ = false;
     // A part of a system keeps no guarantee: a stopped computation lists nothing.
     if (!system.cancelled) {
         ShowTickets(IntegralSystemLines(system));
     }
-}
-
-bool TFormSistemi::KeepComputing() {
-    QCoreApplication::processEvents();
-    return !cancelRequested_;
-}
-
-void TFormSistemi::reject() {
-    if (computing_) {
-        cancelRequested_ = true;
-        return;
-    }
-    RadarDialog::reject();
 }
 
 void TFormSistemi::ShowTickets(const QStringList& lines) {

@@ -101,10 +101,6 @@ class TFormSistemi : public RadarDialog {
     // Ascending.
     std::vector<int> SelectedNumbers() const;
 
-  public Q_SLOTS:
-    // While an integral system is computed, closing or Esc stops it instead.
-    void reject() override;
-
   private:
     void BuildControls();
     QWidget* BuildNumbersPage();
@@ -125,7 +121,6 @@ class TFormSistemi : public RadarDialog {
     void CatalogSelectionChanged();
     void ExpandEntry(int entryNumber);
     void CalcolaIntegraleClick();
-    bool KeepComputing();
     void ShowTickets(const QStringList& lines);
     void SaveClick();
     void LoadClick();
@@ -139,8 +134,6 @@ class TFormSistemi : public RadarDialog {
     // The guarantee named by the caption line; nothing before an expansion.
     std::optional<int> captionGuarantee_;
     std::vector<int> randomMarks_;
-    bool computing_ = false;
-    bool cancelRequested_ = false;
     TicketFileAsker askOpen_;
     TicketFileAsker askSave_;
 

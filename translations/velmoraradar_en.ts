@@ -133,6 +133,72 @@
     </message>
 </context>
 <context>
+    <name>BettingProgression</name>
+    <message>
+        <source>Importi troppo grandi: per raggiungere l&apos;obiettivo gli importi della progressione supererebbero 10^24.</source>
+        <translation>Amounts too large: to reach the target the amounts of the progression would exceed 10^24.</translation>
+    </message>
+    <message>
+        <source>%1 deve essere fra %2 e %3.</source>
+        <translation>%1 must be between %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Sorte di gioco sconosciuta.</source>
+        <translation>Unknown bet class.</translation>
+    </message>
+    <message>
+        <source>Numeri per giocata</source>
+        <translation>Numbers per play</translation>
+    </message>
+    <message>
+        <source>Numero giocate</source>
+        <translation>Number of plays</translation>
+    </message>
+    <message>
+        <source>Numero Estrazioni</source>
+        <translation>Number of draws</translation>
+    </message>
+    <message>
+        <source>Importo giocata</source>
+        <translation>Amount play</translation>
+    </message>
+    <message>
+        <source>Giocata minima</source>
+        <translation>Minimal play</translation>
+    </message>
+    <message>
+        <source>Utile minimo</source>
+        <translation>Minimum profit</translation>
+    </message>
+    <message>
+        <source>% minima</source>
+        <translation>Minimum %</translation>
+    </message>
+    <message>
+        <source>% ritenuta</source>
+        <translation>Deduction %</translation>
+    </message>
+    <message>
+        <source>Quota di vincita</source>
+        <translation>Payout odds</translation>
+    </message>
+    <message>
+        <source>Utile irraggiungibile: la vincita netta per ogni unità di giocata (%1) non supera il costo delle bollette di un&apos;estrazione per ogni unità di giocata (%2).</source>
+        <translation>Unreachable profit: the net win per unit of stake (%1) does not exceed the cost of one draw&apos;s bills per unit of stake (%2).</translation>
+    </message>
+    <message>
+        <source>Percentuale irraggiungibile: al crescere della giocata la percentuale di utile tende a %1%, non oltre la percentuale minima richiesta (%2%).</source>
+        <translation>Unreachable percentage: as the stake grows the profit percentage tends to %1%, not above the required minimum percentage (%2%).</translation>
+    </message>
+</context>
+<context>
+    <name>Calculator</name>
+    <message>
+        <source>ERRORE - seleziona AC </source>
+        <translation>ERROR - select AC </translation>
+    </message>
+</context>
+<context>
     <name>CombinationFigures</name>
     <message>
         <source>Estratto</source>
@@ -484,6 +550,197 @@
     </message>
 </context>
 <context>
+    <name>ForecastReport</name>
+    <message>
+        <source>Quaterna per ambo e superiori: </source>
+        <translation>Four numbers for doubles and more: </translation>
+    </message>
+    <message>
+        <source>Numeri da giocare per estratto: </source>
+        <translation>Numbers to play for draw: </translation>
+    </message>
+    <message>
+        <source>Ambo secco: </source>
+        <translation>Straight double: </translation>
+    </message>
+    <message>
+        <source>Metodo </source>
+        <translation>Method </translation>
+    </message>
+    <message>
+        <source>Previsione sviluppata all&apos;estrazione del </source>
+        <translation>Prediction developed for the draw on </translation>
+    </message>
+    <message>
+        <source>Gioco per massimo </source>
+        <translation>Play for maximum </translation>
+    </message>
+    <message>
+        <source> estrazioni</source>
+        <translation> draws</translation>
+    </message>
+    <message>
+        <source>Conc. </source>
+        <translation>Play </translation>
+    </message>
+    <message>
+        <source> del </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source> Estratto: </source>
+        <translation> Extracted: </translation>
+    </message>
+    <message>
+        <source> Ambo    : </source>
+        <translation> Double    : </translation>
+    </message>
+    <message>
+        <source> Terno   : </source>
+        <translation> Treble   : </translation>
+    </message>
+    <message>
+        <source> Quaterna: </source>
+        <translation> Four-fold: </translation>
+    </message>
+    <message>
+        <source>Analisi rendimento</source>
+        <translation>Winnings analysis</translation>
+    </message>
+    <message>
+        <source>Metodo: </source>
+        <translation>Method: </translation>
+    </message>
+    <message>
+        <source> Concorso di partenza : </source>
+        <translation> Starting play : </translation>
+    </message>
+    <message>
+        <source> Ricerca eseguita sulle ultime : </source>
+        <translation> Search complete on last : </translation>
+    </message>
+    <message>
+        <source> Estrazioni coinvolte nell&apos;analisi: </source>
+        <translation> Draws involved in the analysis: </translation>
+    </message>
+    <message>
+        <source> Formazioni in gioco : </source>
+        <translation> Combination to play : </translation>
+    </message>
+    <message>
+        <source>Doppio estratto - 1 Ambo secco - </source>
+        <translation>Double draw - 1 Straight Double - </translation>
+    </message>
+    <message>
+        <source> Pronostico:</source>
+        <translation> Portend:</translation>
+    </message>
+    <message>
+        <source>Casi Esaminati: </source>
+        <translation>Checked cases: </translation>
+    </message>
+    <message>
+        <source> Risultati conseguiti :</source>
+        <translation> Reached results :</translation>
+    </message>
+    <message>
+        <source> VINCITE: </source>
+        <translation> WINNINGS : </translation>
+    </message>
+    <message>
+        <source> ESAME VINCITE:</source>
+        <translation> FINAL WINNINGS:</translation>
+    </message>
+    <message>
+        <source> Vincite al </source>
+        <translation> Winnings at </translation>
+    </message>
+    <message>
+        <source>° Colpo: </source>
+        <translation>° Hit: </translation>
+    </message>
+    <message>
+        <source>n.d.</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>  Tempo medio di attesa     : </source>
+        <translation>  Average waiting time     : </translation>
+    </message>
+    <message>
+        <source>  Media vincite a previsione: </source>
+        <translation>  Average winnings on prediction: </translation>
+    </message>
+    <message>
+        <source>Confronto con il caso (estrazioni eque, 6 numeri su 42):</source>
+        <translation>Compared with chance (fair draws, 6 numbers out of 42):</translation>
+    </message>
+    <message>
+        <source> Vincite attese per caso: </source>
+        <translation> Wins expected by chance: </translation>
+    </message>
+    <message>
+        <source> (il metodo: </source>
+        <translation> (the method: </translation>
+    </message>
+    <message>
+        <source> Media attesa a previsione: </source>
+        <translation> Expected average on prediction: </translation>
+    </message>
+    <message>
+        <source> Probabilità di vincere in un&apos;estrazione: </source>
+        <translation> Chance of a win in one draw: </translation>
+    </message>
+    <message>
+        <source>attese </source>
+        <translation>expected </translation>
+    </message>
+    <message>
+        <source>, ottenute </source>
+        <translation>, obtained </translation>
+    </message>
+    <message>
+        <source>° Colpo: Ambata </source>
+        <translation>° Hit: double </translation>
+    </message>
+    <message>
+        <source>° Colpo: Ambate </source>
+        <translation>° Hit: doubles </translation>
+    </message>
+    <message>
+        <source>° Colpo: Ambo Secco </source>
+        <translation>° Hit: Straight Double </translation>
+    </message>
+    <message>
+        <source> (3 ambi)</source>
+        <translation> (3 doubles)</translation>
+    </message>
+    <message>
+        <source> (6 ambi)</source>
+        <translation> (6 doubles)</translation>
+    </message>
+    <message>
+        <source>° Colpo: Ambo </source>
+        <translation>° Hit: Double </translation>
+    </message>
+    <message>
+        <source>° Colpo: Terno </source>
+        <translation>° Hit: Treble </translation>
+    </message>
+    <message>
+        <source> (4 terni)</source>
+        <translation> (4 trebles)</translation>
+    </message>
+    <message>
+        <source>° Colpo: Quaterna </source>
+        <translation>° Hit: Four-fold </translation>
+    </message>
+    <message>
+        <source>Nessuna previsione disponibile...</source>
+        <translation>No prediction available...</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Errore con il file %1: %2</source>
@@ -768,6 +1025,117 @@
     <message>
         <source>Frequenza</source>
         <translation>Rate</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressionText</name>
+    <message>
+        <source>estratto. </source>
+        <translation>extracted. </translation>
+    </message>
+    <message>
+        <source>ambo. </source>
+        <translation>double. </translation>
+    </message>
+    <message>
+        <source>terno. </source>
+        <translation>treble. </translation>
+    </message>
+    <message>
+        <source>quaterna. </source>
+        <translation>four-fold. </translation>
+    </message>
+    <message>
+        <source>cinquina. </source>
+        <translation>five-fold. </translation>
+    </message>
+    <message>
+        <source>Stampa prospetto di progressione a quota fissa (Vincita </source>
+        <translation>Print ongoing evaluation on fixed quota (Winning </translation>
+    </message>
+    <message>
+        <source> Euro)</source>
+        <translation> Euro)</translation>
+    </message>
+    <message>
+        <source>Stampa prospetto di progressione a percentuale fissa (Vincita </source>
+        <translation>Print ongoing evaluation on fixed percentage (Winning </translation>
+    </message>
+    <message>
+        <source>Progressivo</source>
+        <translation>Progressive</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Giocata</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Totale</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Vincita</source>
+        <translation>Winning</translation>
+    </message>
+    <message>
+        <source>Utile</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>Estrazione</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Bollette</source>
+        <translation>Bills</translation>
+    </message>
+    <message>
+        <source>Singola</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Giocato</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Lorda</source>
+        <translation>Gross</translation>
+    </message>
+    <message>
+        <source>Netta</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Fisso</source>
+        <translation>Fixed</translation>
+    </message>
+    <message>
+        <source>Calcolo per gioco di </source>
+        <translation>Calculation for play of </translation>
+    </message>
+    <message>
+        <source> numero per schedina</source>
+        <translation> number for card</translation>
+    </message>
+    <message>
+        <source> numeri per schedina</source>
+        <translation> numbers for card</translation>
+    </message>
+    <message>
+        <source>Importo giocata: </source>
+        <translation>Amount play: </translation>
+    </message>
+    <message>
+        <source>Giocata minima: </source>
+        <translation>Minimal play: </translation>
+    </message>
+    <message>
+        <source>Percentuale ritenuta: </source>
+        <translation>Deduction percentage: </translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1702,34 @@
     <message>
         <source>Combinazioni, giocate, vincite teoriche e cicli per N numeri giocati in giocate di K.</source>
         <translation>Combinations, plays, theoretical wins and cycles for N numbers played in plays of K.</translation>
+    </message>
+    <message>
+        <source>--%1 %2 non è un&apos;estrazione del periodo (da %3 a %4)</source>
+        <translation>--%1 %2 is not a draw of the period (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>--method 1|2|3 (--draw N | --date GG/MM/AAAA) [--brief] [--stop-on-hit] [--no-chance] [periodo] [--format text|json]</source>
+        <translation>--method 1|2|3 (--draw N | --date DD/MM/YYYY) [--brief] [--stop-on-hit] [--no-chance] [period] [--format text|json]</translation>
+    </message>
+    <message>
+        <source>Il metodo di previsione applicato a un&apos;estrazione del periodo, con la verifica sulle estrazioni del periodo fino a quella: --brief senza il dettaglio dei casi, --stop-on-hit ferma ogni caso alla prima vincita, --no-chance senza il confronto con il caso.</source>
+        <translation>The forecast method applied to a draw of the period, checked against the period&apos;s draws up to it: --brief without the case details, --stop-on-hit stops each case at its first win, --no-chance without the comparison with chance.</translation>
+    </message>
+    <message>
+        <source>--class vuole estratto, ambo, terno, quaterna o cinquina</source>
+        <translation>--class wants estratto, ambo, terno, quaterna or cinquina</translation>
+    </message>
+    <message>
+        <source>serve una sola fra --profit e --percent</source>
+        <translation>exactly one of --profit and --percent is needed</translation>
+    </message>
+    <message>
+        <source>--class estratto|ambo|terno|quaterna|cinquina --numbers K --bills B --draws N --stake S --step T (--profit P | --percent X) [--withholding R] [--format text|csv|json]</source>
+        <translation>--class estratto|ambo|terno|quaterna|cinquina --numbers K --bills B --draws N --stake S --step T (--profit P | --percent X) [--withholding R] [--format text|csv|json]</translation>
+    </message>
+    <message>
+        <source>La progressione di gioco: per ogni estrazione la giocata minima che lascia l&apos;utile richiesto.</source>
+        <translation>The betting progression: for each draw the smallest stake that leaves the required profit.</translation>
     </message>
 </context>
 <context>
@@ -2434,6 +2830,25 @@
     </message>
 </context>
 <context>
+    <name>radar::TFormCalcola</name>
+    <message>
+        <source>Non si può dividere per zero</source>
+        <translation>Can&apos;t divide by zero</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Il valore visualizzato non è un numero</source>
+        <translation>The value shown is not a number</translation>
+    </message>
+    <message>
+        <source>Calcolatore</source>
+        <translation>Calculator</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormCaldi</name>
     <message>
         <source>Numeri Caldi - Tiepidi - Freddi</source>
@@ -3022,6 +3437,188 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Nessun archivio delle estrazioni: la prima estrazione aggiunta da Archivi, Caricamento Dati lo crea.</source>
         <translation>No draw archive yet: the first draw added from Archives, Data upload creates it.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormPrevisioni</name>
+    <message>
+        <source>Previsioni</source>
+        <translation>Forecasts</translation>
+    </message>
+    <message>
+        <source>Estrazioni</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Metodi</source>
+        <translation>Methods</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source> Metodi </source>
+        <translation> Methods </translation>
+    </message>
+    <message>
+        <source>Zived Tarvel one</source>
+        <translation>Zived Tarvel One</translation>
+    </message>
+    <message>
+        <source>Zived Tarvel two</source>
+        <translation>Zived Tarvel Two</translation>
+    </message>
+    <message>
+        <source>Zived Tarvel tree</source>
+        <translation>Zived Tarvel Tree</translation>
+    </message>
+    <message>
+        <source>Report Completo</source>
+        <translation>Full Report</translation>
+    </message>
+    <message>
+        <source>Interrompi verifica a sfaldamento avvenuto</source>
+        <translation>Stop checking once the forecast has hit</translation>
+    </message>
+    <message>
+        <source>Confronto con il caso</source>
+        <translation>Compare with chance</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>C.</source>
+        <translation>C.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormProgressioni</name>
+    <message>
+        <source>N. Estr.</source>
+        <translation>N. Draws</translation>
+    </message>
+    <message>
+        <source>Num. Giocate</source>
+        <translation>Num. Plays</translation>
+    </message>
+    <message>
+        <source>Giocata Singola</source>
+        <translation>Single Play</translation>
+    </message>
+    <message>
+        <source>Totale Giocato</source>
+        <translation>Total Played</translation>
+    </message>
+    <message>
+        <source>Vincita Lorda</source>
+        <translation>Gross Winning</translation>
+    </message>
+    <message>
+        <source>Vincita Netta</source>
+        <translation>Net Winning</translation>
+    </message>
+    <message>
+        <source>Utile</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Progressioni</source>
+        <translation>Progressions</translation>
+    </message>
+    <message>
+        <source>Giocata</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Progressione</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Parametri di Calcolo</source>
+        <translation>Calculation Parameters</translation>
+    </message>
+    <message>
+        <source>% ritenuta:</source>
+        <translation>% deduction:</translation>
+    </message>
+    <message>
+        <source>Numeri per giocata:</source>
+        <translation>Numbers per play:</translation>
+    </message>
+    <message>
+        <source>Numero giocate:</source>
+        <translation>Number of plays:</translation>
+    </message>
+    <message>
+        <source>Numero Estrazioni:</source>
+        <translation>Number of draws:</translation>
+    </message>
+    <message>
+        <source>Importo giocata:</source>
+        <translation>Amount play:</translation>
+    </message>
+    <message>
+        <source>Giocata minima:</source>
+        <translation>Minimal play:</translation>
+    </message>
+    <message>
+        <source>estratto</source>
+        <translation>extracted</translation>
+    </message>
+    <message>
+        <source>ambo</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>terno</source>
+        <translation>treble</translation>
+    </message>
+    <message>
+        <source>quaterna</source>
+        <translation>four-fold</translation>
+    </message>
+    <message>
+        <source>cinquina</source>
+        <translation>five-fold</translation>
+    </message>
+    <message>
+        <source>Vincita a quota fissa</source>
+        <translation>Fixed quota winning</translation>
+    </message>
+    <message>
+        <source>Utile minimo</source>
+        <translation>Minimum profit</translation>
+    </message>
+    <message>
+        <source>Vincita a percentuale fissa</source>
+        <translation>Fixed percentage winning</translation>
+    </message>
+    <message>
+        <source>% minima</source>
+        <translation>Minimum %</translation>
+    </message>
+    <message>
+        <source>Calcola</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "radar_dialog.h"
 
+#include <QCoreApplication>
+
 #include "window_placement.h"
 
 #include <QEvent>
@@ -39,6 +41,29 @@ void RadarDialog::changeEvent(QEvent* event) {
         ApplyTexts();
     }
     QDialog::changeEvent(event);
+}
+
+RadarDialog::StoppableWork::StoppableWork(RadarDialog& window) : window_(window) {
+    window_.working_ = true;
+    window_.stopRequested_ = false;
+}
+
+RadarDialog::StoppableWork::~StoppableWork() {
+    window_.working_ = false;
+    window_.stopRequested_ = false;
+}
+
+bool RadarDialog::KeepWorking() {
+    QCoreApplication::processEvents();
+    return !stopRequested_;
+}
+
+void RadarDialog::reject() {
+    if (working_) {
+        stopRequested_ = true;
+        return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace radar

@@ -18,6 +18,12 @@ class RadarDialog : public QDialog {
   public:
     ~RadarDialog() override;
 
+  public Q_SLOTS:
+    // While a StoppableWork runs, Esc and closing ask it to stop instead.
+    void reject() override;
+
+  public:
+
   protected:
     enum class WhenShown { CentreOnOwner, StayPut };
 
@@ -37,6 +43,24 @@ class RadarDialog : public QDialog {
 
     QWidget* Owner() const { return owner_; }
 
+    // A long computation the user can stop: while one runs, Esc and closing
+    // the window ask it to stop instead of closing, and KeepWorking() lets the
+    // window handle what is pending.
+    class StoppableWork {
+      public:
+        explicit StoppableWork(RadarDialog& window);
+        ~StoppableWork();
+        StoppableWork(const StoppableWork&) = delete;
+        StoppableWork& operator=(const StoppableWork&) = delete;
+
+      private:
+        RadarDialog& window_;
+    };
+    bool Working() const { return working_; }
+    // Handles pending events; false once the user asked the work to stop.
+    bool KeepWorking();
+
+
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -45,6 +69,8 @@ class RadarDialog : public QDialog {
     QPointer<QWidget> owner_;
     WhenShown whenShown_;
     bool placementKept_ = false;
+    bool working_ = false;
+    bool stopRequested_ = false;
 };
 
 }  // namespace radar

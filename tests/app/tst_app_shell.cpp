@@ -102,17 +102,18 @@ class TestAppShell : public QObject {
         RadarState& state = program.state;
         LanguageSwitch& language = program.language;
         ApplicationShell& shell = program.shell;
-        QCOMPARE(
-            shell.CreatedWindows(),
-            QStringList({QStringLiteral("FormMain"), QStringLiteral("FormCarica"),
-                         QStringLiteral("FormTips"), QStringLiteral("FormAbout"),
-                         QStringLiteral("FormCalendari"), QStringLiteral("FormGesTabelle"),
-                         QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
-                         QStringLiteral("FormTabelle"), QStringLiteral("FormRitardi"),
-                         QStringLiteral("FormIsocroni"), QStringLiteral("FormCiclometria"),
-                         QStringLiteral("FormEstrazioni"), QStringLiteral("FormCaldi"),
-                         QStringLiteral("FormVerifica"), QStringLiteral("FormSistemi"),
-                         QStringLiteral("FormConfigura"), QStringLiteral("FormCombinazioni")}));
+        QCOMPARE(shell.CreatedWindows(),
+                 QStringList({QStringLiteral("FormMain"),         QStringLiteral("FormCarica"),
+                              QStringLiteral("FormTips"),         QStringLiteral("FormAbout"),
+                              QStringLiteral("FormCalendari"),    QStringLiteral("FormGesTabelle"),
+                              QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
+                              QStringLiteral("FormTabelle"),      QStringLiteral("FormRitardi"),
+                              QStringLiteral("FormIsocroni"),     QStringLiteral("FormCiclometria"),
+                              QStringLiteral("FormEstrazioni"),   QStringLiteral("FormCaldi"),
+                              QStringLiteral("FormProgressioni"), QStringLiteral("FormVerifica"),
+                              QStringLiteral("FormSistemi"),      QStringLiteral("FormCalcola"),
+                              QStringLiteral("FormPrevisioni"),   QStringLiteral("FormConfigura"),
+                              QStringLiteral("FormCombinazioni")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -139,7 +140,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 18);
+        QCOMPARE(shell.CreatedWindows().size(), 21);
     }
 
     void tipsAppearWhenAsked() {
@@ -162,10 +163,11 @@ class TestAppShell : public QObject {
               MenuCommand::SearchStatistics, MenuCommand::ExtractedAnalyses,
               MenuCommand::PairDelaysInSets, MenuCommand::HotColdNumbers,
               MenuCommand::IsochronousPairs, MenuCommand::CyclometryByDraw, MenuCommand::Systems,
-              MenuCommand::CheckSystems, MenuCommand::Combinations}) {
+              MenuCommand::CheckSystems, MenuCommand::Combinations, MenuCommand::Forecasts,
+              MenuCommand::Progressions, MenuCommand::Calculator}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
-        for (MenuCommand c : {MenuCommand::Calculator, MenuCommand::DailyTips}) {
+        for (MenuCommand c : {MenuCommand::MiniEditor, MenuCommand::DailyTips}) {
             QVERIFY(menu.Action(c)->isVisible());
             QVERIFY(!menu.Action(c)->isEnabled());
         }

@@ -1,0 +1,126 @@
+// The forecast methods applied to a draw, with their back-test over the
+// period, printed as the forecasts window writes them.
+#include "cli_command.h"
+#include "core/draw_archive.h"
+#include "core/radar_state.h"
+#include "forecast/forecast_method.h"
+#include "period_options.h"
+
+namespace radar::cli {
+
+namespace {
+
+const QString MethodOption = QStringLiteral("method");
+const QString DrawOption = QStringLiteral("draw");
+const QString DateOption = QStringLiteral("date");
+
+// The draw of the period with exactly that day; nothing when none was drawn then.
+std::optional<int> DrawOfDay(const DrawArchive& archive, const AnalysisPeriod& period,
+                             DayNumber day) {
+    for (int index = period.PeriodStart; index <= period.PeriodEnd; ++index) {
+        if (archive.DrawDay(index) == day) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// The draw chosen by --draw or --date, within the period; on failure `code`
+// says why and the message is written.
+std::optional<int> ChosenDraw(Invocation& call, const AnalysisPeriod& period, int& code) {
+    const DrawArchive& archive = call.state.Archive();
+    const auto outside = [&](const QString& name) {
+        code = Fail(call.err, ExitUsageError,
+                    CliText::tr("--%1 %2 non è un'estrazione del periodo (da %3 a %4)")
+                        .arg(name, call.options.Value(name))
+                        .arg(period.PeriodStart)
+                        .arg(period.PeriodEnd));
+        return std::nullopt;
+    };
+    if (call.options.Has(DrawOption)) {
+        const std::optional<int> draw = WholeOption(call, DrawOption, 1, MaxDraws);
+        if (!draw) {
+            code = InvalidValue(call, DrawOption);
+            return std::nullopt;
+        }
+        if (*draw < period.PeriodStart || *draw > period.PeriodEnd) {
+            return outside(DrawOption);
+        }
+        return draw;
+    }
+    const std::optional<DayNumber> day = StrictDayNumberFromText(call.options.Value(DateOption));
+    if (!day) {
+        code = Fail(call.err, ExitUsageError,
+                    CliText::tr("data non valida per --%1: %2 (atteso GG/MM/AAAA)")
+                        .arg(DateOption, call.options.Value(DateOption)));
+        return std::nullopt;
+    }
+    if (const std::optional<int> draw = DrawOfDay(archive, period, *day)) {
+        return draw;
+    }
+    return outside(DateOption);
+}
+
+int RunForecast(Invocation& call) {
+    const std::optional<int> method = WholeOption(call, MethodOption, 1, ForecastMethodCount);
+    if (!method) {
+        return call.options.Has(MethodOption)
+                   ? InvalidValue(call, MethodOption)
+                   : Fail(call.err, ExitUsageError,
+                          CliText::tr("manca l'opzione --%1").arg(MethodOption));
+    }
+    if (call.options.Has(DrawOption) == call.options.Has(DateOption)) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("serve --draw N oppure --date GG/MM/AAAA, uno dei due"));
+    }
+    int code = ExitSuccess;
+    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
+    if (!period) {
+        return code;
+    }
+    const std::optional<int> chosen = ChosenDraw(call, *period, code);
+    if (!chosen) {
+        return code;
+    }
+    ForecastOptions options;
+    options.fullReport = !call.options.Has(QStringLiteral("brief"));
+    options.stopOnHit = call.options.Has(QStringLiteral("stop-on-hit"));
+    options.compareWithChance = !call.options.Has(QStringLiteral("no-chance"));
+    const DrawArchive& archive = call.state.Archive();
+    const ForecastBacktest backtest =
+        RunForecastBacktest(archive, *period, *method, *chosen, options);
+    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
+        call.out << QString::fromUtf8(ForecastJson(backtest));
+        return ExitSuccess;
+    }
+    const QStringList lines =
+        backtest.fires ? ForecastReport(archive, backtest, options) : QStringList{NoForecastText()};
+    for (const QString& line : lines) {
+        call.out << line << '\n';
+    }
+    return ExitSuccess;
+}
+
+}  // namespace
+
+QList<Command> ForecastCommands() {
+    return {
+        {"forecast",
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "--method 1|2|3 (--draw N | --date GG/MM/AAAA) [--brief] "
+                           "[--stop-on-hit] [--no-chance] [periodo] [--format text|json]"),
+         QT_TRANSLATE_NOOP("RadarCli",
+                           "Il metodo di previsione applicato a un'estrazione del periodo, con la "
+                           "verifica sulle estrazioni del periodo fino a quella: --brief senza il "
+                           "dettaglio dei casi, --stop-on-hit ferma ogni caso alla prima vincita, "
+                           "--no-chance senza il confronto con il caso."),
+         PeriodOptionNames +
+             QSet<QString>{QStringLiteral("format"), MethodOption, DrawOption, DateOption},
+         {QStringLiteral("text"), QStringLiteral("json")},
+         RunForecast,
+         false,
+         {QStringLiteral("brief"), QStringLiteral("stop-on-hit"), QStringLiteral("no-chance")}},
+    };
+}
+
+}  // namespace radar::cli

@@ -1,0 +1,214 @@
+#include "core/ini_file.h"
+#include "core/radar_state.h"
+#include "forecast/forecast_window.h"
+#include "stats/daily_draws.h"
+#include "support/widget_support.h"
+#include "ui/clock_status_bar.h"
+#include "ui/report_pane.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+
+using namespace radar;
+
+namespace {
+
+const QString Section = QStringLiteral("FormPrevisioni");
+
+struct Window {
+    // On consecutive days from 1 January 2024. Method 1 fires on draws 1
+    // and 5 (5 + 10 + 17, 7 + 10 + 15) and not on draw 2; method 2 (39) fires
+    // on draw 3 (9 + 11 + 19).
+    Window() : state(folder.path()) {
+        state.Archive() = test::DailyDraws({{5, 10, 17, 20, 30, 40},
+                                            {16, 1, 3, 6, 8, 11},
+                                            {1, 3, 6, 9, 11, 19},
+                                            {2, 4, 16, 32, 41, 42},
+                                            {7, 10, 15, 33, 35, 38},
+                                            {32, 1, 3, 5, 6, 8}});
+        state.Period().SetWholeArchive(state.Archive());
+        Open();
+    }
+    void Open() {
+        form = std::make_unique<TFormPrevisioni>(state);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    // A click on the row of draw `index`, as the user makes it.
+    void ChooseDraw(int index) const {
+        form->SideBar()->setCurrentIndex(TFormPrevisioni::DrawsSection);
+        QTableView* grid = form->DrawList();
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (grid->model()->index(row, ForecastDrawIndexColumn).data().toInt() == index) {
+                grid->scrollTo(grid->model()->index(row, 1));
+                const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                return;
+            }
+        }
+        QFAIL("no such draw in the list");
+    }
+    void ChooseMethod(int method) const {
+        form->SideBar()->setCurrentIndex(TFormPrevisioni::MethodsSection);
+        QTest::mouseClick(form->MethodButton(method), Qt::LeftButton);
+    }
+    void ClickBoxes(bool full, bool stop, bool chance) const {
+        form->SideBar()->setCurrentIndex(TFormPrevisioni::SettingsSection);
+        const std::array<std::pair<QCheckBox*, bool>, 3> boxes{{{form->FullReportBox(), full},
+                                                                {form->StopOnHitBox(), stop},
+                                                                {form->ChanceBox(), chance}}};
+        for (const auto& [box, click] : boxes) {
+            if (click) {
+                test::ClickCheckBox(box);
+            }
+        }
+    }
+    QStringList Expected(int method, int draw, const ForecastOptions& options) const {
+        const ForecastBacktest backtest =
+            RunForecastBacktest(state.Archive(), state.Period(), method, draw, options);
+        return ForecastReport(state.Archive(), backtest, options);
+    }
+    QStringList Report() const { return form->Report()->reportLines(); }
+
+    QTemporaryDir folder;
+    RadarState state;
+    std::unique_ptr<TFormPrevisioni> form;
+};
+
+}  // namespace
+
+class TestForecastWindow : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void drawListNewestFirst() {
+        Window w;
+        const QAbstractItemModel* model = w.form->DrawList()->model();
+        QCOMPARE(model->rowCount(), 6);
+        QStringList newest;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            newest << model->index(0, column).data().toString();
+        }
+        QCOMPARE(newest, (QStringList{"06/01/2024", "32", "1", "3", "5", "6", "8", "6"}));
+        QCOMPARE(model->index(5, ForecastDrawIndexColumn).data().toString(), QStringLiteral("1"));
+        QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Data"));
+        QCOMPARE(model->headerData(7, Qt::Horizontal).toString(), QStringLiteral("C."));
+        const auto alignment = [model](int column) {
+            return model->index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                   Qt::AlignHorizontal_Mask;
+        };
+        QCOMPARE(alignment(0), Qt::Alignment(Qt::AlignLeft));
+        QCOMPARE(alignment(3), Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(alignment(7), Qt::Alignment(Qt::AlignRight));
+
+        // A period changed while the window was away shows at the next showing.
+        w.form->hide();
+        w.state.Period() = AnalysisPeriod{2, 4};
+        w.form->show();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(0, ForecastDrawIndexColumn).data().toString(), QStringLiteral("4"));
+    }
+
+    void clickRunsTheMethod_data() {
+        QTest::addColumn<bool>("clickFull");
+        QTest::addColumn<bool>("clickStop");
+        QTest::addColumn<bool>("clickChance");
+        QTest::addColumn<ForecastOptions>("options");
+        QTest::newRow("as first opened")
+            << false << false << false << ForecastOptions{true, false, true};
+        QTest::newRow("brief") << true << false << false << ForecastOptions{false, false, true};
+        QTest::newRow("stop on hit") << false << true << false << ForecastOptions{true, true, true};
+        QTest::newRow("without chance")
+            << false << false << true << ForecastOptions{true, false, false};
+    }
+    void clickRunsTheMethod() {
+        QFETCH(bool, clickFull);
+        QFETCH(bool, clickStop);
+        QFETCH(bool, clickChance);
+        QFETCH(ForecastOptions, options);
+        Window w;
+        w.ClickBoxes(clickFull, clickStop, clickChance);
+        w.ChooseDraw(5);
+        QCOMPARE(w.form->ChosenDraw(), 5);
+        QCOMPARE(w.Report(), w.Expected(1, 5, options));
+        QVERIFY(w.Report().size() > 40);
+        QVERIFY(w.form->Panel()->text().isEmpty());
+        QVERIFY(!w.form->StatusBar()->panelText(ClockStatusBar::ElapsedPanel).isEmpty());
+    }
+
+    void drawWithoutForecast() {
+        Window w;
+        w.ChooseDraw(5);
+        QVERIFY(!w.Report().isEmpty());
+        w.ChooseDraw(2);
+        QCOMPARE(w.form->Panel()->text(), QStringLiteral("Nessuna previsione disponibile..."));
+        QCOMPARE(w.form->Report()->reportText(), QString());
+        // The next forecast clears the message.
+        w.ChooseDraw(1);
+        QVERIFY(w.form->Panel()->text().isEmpty());
+        QCOMPARE(w.Report(), w.Expected(1, 1, ForecastOptions{true, false, true}));
+    }
+
+    void changingTheMethodRunsNothing() {
+        Window w;
+        QVERIFY(w.form->MethodButton(1)->isChecked());
+        w.ChooseDraw(5);
+        const QStringList methodOne = w.Report();
+        w.ChooseMethod(2);
+        QCOMPARE(w.form->SelectedMethod(), 2);
+        QCOMPARE(w.Report(), methodOne);
+        // The next click on a draw uses it: method 2 fires on draw 3.
+        w.ChooseDraw(3);
+        QCOMPARE(w.Report(), w.Expected(2, 3, ForecastOptions{true, false, true}));
+        QVERIFY(w.Report().constFirst().endsWith(QStringLiteral("Zived Tarvel two")));
+    }
+
+    void checkBoxesPersist() {
+        Window w;
+        QCOMPARE(w.form->FullReportBox()->isChecked(), true);
+        QCOMPARE(w.form->StopOnHitBox()->isChecked(), false);
+        QCOMPARE(w.form->ChanceBox()->isChecked(), true);
+        w.ClickBoxes(true, true, true);
+        w.form.reset();
+
+        IniFile stored(w.state.SettingsFile().Path());
+        QVERIFY(stored.Load().ok);
+        QCOMPARE(stored.Value(Section, "CheckFullReport"), std::optional(QStringLiteral("0")));
+        QCOMPARE(stored.Value(Section, "CheckTutte"), std::optional(QStringLiteral("1")));
+        QCOMPARE(stored.Value(Section, "CheckCaso"), std::optional(QStringLiteral("0")));
+
+        w.Open();
+        QCOMPARE(w.form->FullReportBox()->isChecked(), false);
+        QCOMPARE(w.form->StopOnHitBox()->isChecked(), true);
+        QCOMPARE(w.form->ChanceBox()->isChecked(), false);
+    }
+
+    void saveUsesTheTextFilesFolder() {
+        Window w;
+        w.ChooseDraw(5);
+        QTemporaryDir target;
+        const QString path = QDir(target.path()).filePath(QStringLiteral("previsione.txt"));
+        QString startedIn;
+        w.form->Report()->setSaveFileNameAsker(
+            [&](QWidget*, const QString&, const QString& folder, const QString&) {
+                startedIn = folder;
+                return path;
+            });
+        w.state.LastTextFolder() = w.folder.path();
+        w.form->Report()->action(ReportCommand::Save)->trigger();
+        QCOMPARE(startedIn, w.folder.path());
+        QCOMPARE(w.state.LastTextFolder(), target.path());
+        QStringList saved;
+        QString error;
+        QVERIFY(ReadReportFile(path, saved, error));
+        QCOMPARE(saved, w.Report());
+    }
+};
+
+QTEST_MAIN(TestForecastWindow)
+#include "tst_forecast_window.moc"
