@@ -1,5 +1,9 @@
 #include "app_shell.h"
 
+#include "charts/chart_print_dialog.h"
+#include "charts/delay_histogram_window.h"
+#include "charts/drawn_numbers_chart_window.h"
+#include "charts/frequency_delay_window.h"
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
@@ -107,6 +111,12 @@ void ApplicationShell::CreateWindows() {
     tableViewer_ = Create<TFormTabelleView>(state_, main_);
     tables_ = Create<TFormTabelle>(state_, period_, tableViewer_, main_);
     search_ = Create<TFormRitardi>(state_, period_, main_);
+    charts_ = Create<TFormGrafici>(state_, nullptr, main_);
+    delayChart_ = Create<TFormGraficoFrequenza>(state_, nullptr, main_);
+    chartPrinter_ = Create<TPrintDlg>(state_, main_);
+    charts_->SetPrintDialog(chartPrinter_);
+    delayChart_->SetPrintDialog(chartPrinter_);
+    drawnChart_ = Create<TFormGraficoEstratti>(state_, chartPrinter_, main_);
     isochronous_ = Create<TFormIsocroni>(state_, period_, main_);
     cyclometry_ = Create<TFormCiclometria>(state_, main_);
     drawn_ = Create<TFormEstrazioni>(
@@ -138,6 +148,9 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::Forecasts, [this] { forecasts_->exec(); });
     main_->BindMenuCommand(MenuCommand::Progressions, [this] { progressions_->exec(); });
     main_->BindMenuCommand(MenuCommand::Calculator, [this] { calculator_->exec(); });
+    main_->BindMenuCommand(MenuCommand::FrequencyDelayCharts, [this] { charts_->exec(); });
+    main_->BindMenuCommand(MenuCommand::DelayFrequencyChart, [this] { delayChart_->exec(); });
+    main_->BindMenuCommand(MenuCommand::DrawnNumbersChart, [this] { drawnChart_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
 }

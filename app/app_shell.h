@@ -21,6 +21,9 @@ class TFormCalcola;
 class TFormCombinazioni;
 class TFormEstrazioni;
 class TFormGesTabelle;
+class TFormGrafici;
+class TFormGraficoEstratti;
+class TFormGraficoFrequenza;
 class TFormIsocroni;
 class TFormRitardi;
 class TFormRitardiAmbo2;
@@ -34,6 +37,7 @@ class TFormTabelle;
 class TFormTabelleView;
 class TFormTips;
 class TFormVerifica;
+class TPrintDlg;
 class TerminationWatcher;
 
 // Starts the program: settings, splash, every window once in a fixed order,
@@ -89,6 +93,10 @@ class ApplicationShell : public QObject {
     TFormMain* main_ = nullptr;
     TFormCarica* entry_ = nullptr;
     TFormRitardi* search_ = nullptr;
+    TFormGrafici* charts_ = nullptr;
+    TFormGraficoFrequenza* delayChart_ = nullptr;
+    TPrintDlg* chartPrinter_ = nullptr;
+    TFormGraficoEstratti* drawnChart_ = nullptr;
     TFormRitardiAmbo2* pairs_ = nullptr;
     TFormIsocroni* isochronous_ = nullptr;
     TFormCiclometria* cyclometry_ = nullptr;

@@ -71,5 +71,7 @@ QList<Command> SystemCommands();
 QList<Command> ForecastCommands();
 // Betting progressions: progression.
 QList<Command> ProgressionCommands();
+// The charts' data and pictures: chart.
+QList<Command> ChartCommands();
 
 }  // namespace radar::cli

@@ -1,25 +1,30 @@
 #include "radar_cli.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-bool IsPngPath(const char* path) {
+bool IsPicturePath(const char* path) {
     const std::size_t length = std::strlen(path);
-    return length >= 4 && QByteArray(path + length - 4).toLower() == ".png";
+    if (length < 4) {
+        return false;
+    }
+    const QByteArray suffix = QByteArray(path + length - 4).toLower();
+    return suffix == ".png" || suffix == ".pdf" || suffix == ".svg";
 }
 
-// Only a PNG picture needs fonts, hence a graphical application; every other
-// command keeps to QtCore, so radar-cli runs where no display exists.
-bool AsksForPng(int argc, char* argv[]) {
+// Only a picture needs fonts (and a chart's plot, a widget), hence a graphical
+// application; every other command keeps to QtCore, so radar-cli runs where
+// no display exists.
+bool AsksForPicture(int argc, char* argv[]) {
     for (int k = 1; k < argc; ++k) {
-        if (std::strcmp(argv[k], "--output") == 0 && k + 1 < argc && IsPngPath(argv[k + 1])) {
+        if (std::strcmp(argv[k], "--output") == 0 && k + 1 < argc && IsPicturePath(argv[k + 1])) {
             return true;
         }
-        if (std::strncmp(argv[k], "--output=", 9) == 0 && IsPngPath(argv[k])) {
+        if (std::strncmp(argv[k], "--output=", 9) == 0 && IsPicturePath(argv[k])) {
             return true;
         }
     }
@@ -30,13 +35,13 @@ bool AsksForPng(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> app;
-    if (AsksForPng(argc, argv)) {
+    if (AsksForPicture(argc, argv)) {
         // radar-cli never shows a window: unless told otherwise, draw on the
         // offscreen platform, which needs no display.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

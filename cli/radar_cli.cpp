@@ -166,7 +166,7 @@ const QList<Command>& Commands() {
     static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
                                       NumberCommands() + PatternCommands() + TableCommands() +
                                       ArchiveManagementCommands() + SystemCommands() +
-                                      ForecastCommands() + ProgressionCommands();
+                                      ForecastCommands() + ProgressionCommands() + ChartCommands();
     return all;
 }
 

@@ -57,29 +57,33 @@ SystemCatalog LoadSystemCatalog(const QString& folder) {
     const QString path = NativePath(folder, SystemCatalogFileName);
     QFile file(QDir(folder).filePath(SystemCatalogFileName));
     if (!file.exists()) {
-        catalog.problem = CatalogText("Manca il file %1.").arg(path);
+        catalog.problem =
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog", "Manca il file %1.")).arg(path);
         return catalog;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         catalog.problem =
-            CatalogText("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog", "Impossibile leggere il file %1: %2"))
+                .arg(path, file.errorString());
         return catalog;
     }
     const qint64 size = file.size();
     if (size % SystemRecordSize != 0) {
-        catalog.problem = CatalogText(
-                              "Il file %1 è lungo %2 byte, che non formano un numero "
-                              "intero di sistemi da %3 byte.")
-                              .arg(path)
-                              .arg(size)
-                              .arg(SystemRecordSize);
+        catalog.problem =
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog",
+                                          "Il file %1 è lungo %2 byte, che non formano un numero "
+                                          "intero di sistemi da %3 byte."))
+                .arg(path)
+                .arg(size)
+                .arg(SystemRecordSize);
         return catalog;
     }
     const qint64 count = std::min<qint64>(size / SystemRecordSize, MaxCatalogEntries);
     const QByteArray bytes = file.read(count * SystemRecordSize);
     if (bytes.size() != count * SystemRecordSize) {
         catalog.problem =
-            CatalogText("Impossibile leggere il file %1: %2").arg(path, file.errorString());
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog", "Impossibile leggere il file %1: %2"))
+                .arg(path, file.errorString());
         return catalog;
     }
     catalog.entries.reserve(count);
@@ -122,15 +126,19 @@ EntryTickets ReadEntryTickets(const QString& folder, const SystemRecord& entry, 
     const QString path = NativePath(folder, SystemDataFileName);
     QFile file(QDir(folder).filePath(SystemDataFileName));
     if (!file.open(QIODevice::ReadOnly)) {
-        result.problem = CatalogText("Sistema %1: impossibile leggere il file %2: %3")
-                             .arg(entryNumber)
-                             .arg(path, file.errorString());
+        result.problem =
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog",
+                                          "Sistema %1: impossibile leggere il file %2: %3"))
+                .arg(entryNumber)
+                .arg(path, file.errorString());
         return result;
     }
     const qint64 offset = entry.dataOffset;
     const qint64 length = entry.dataLength;
     if (offset < 0 || length < 0 || offset + length > file.size()) {
-        result.problem = CatalogText("Sistema %1: i dati (da %2, %3 byte) escono dal file %4.")
+        result.problem = CatalogText(QT_TRANSLATE_NOOP(
+                                         "SystemCatalog",
+                                         "Sistema %1: i dati (da %2, %3 byte) escono dal file %4."))
                              .arg(entryNumber)
                              .arg(offset)
                              .arg(length)
@@ -142,9 +150,11 @@ EntryTickets ReadEntryTickets(const QString& folder, const SystemRecord& entry, 
     const qint64 wanted = std::min(length, std::max<qint64>(needed, 1));
     QByteArray data;
     if (wanted > 0 && (!file.seek(offset) || (data = file.read(wanted)).size() != wanted)) {
-        result.problem = CatalogText("Sistema %1: impossibile leggere il file %2: %3")
-                             .arg(entryNumber)
-                             .arg(path, file.errorString());
+        result.problem =
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog",
+                                          "Sistema %1: impossibile leggere il file %2: %3"))
+                .arg(entryNumber)
+                .arg(path, file.errorString());
         return result;
     }
     if (IsOrthogonalMarker(data)) {
@@ -154,23 +164,26 @@ EntryTickets ReadEntryTickets(const QString& folder, const SystemRecord& entry, 
         return result;
     }
     if (data.size() < needed) {
-        result.problem = CatalogText(
-                             "Sistema %1: il file %2 contiene %3 byte di schedine invece "
-                             "di %4.")
-                             .arg(entryNumber)
-                             .arg(path)
-                             .arg(data.size())
-                             .arg(needed);
+        result.problem =
+            CatalogText(
+                QT_TRANSLATE_NOOP("SystemCatalog",
+                                  "Sistema %1: il file %2 contiene %3 byte di schedine invece "
+                                  "di %4."))
+                .arg(entryNumber)
+                .arg(path)
+                .arg(data.size())
+                .arg(needed);
         return result;
     }
     const QString badPosition = SplitTickets(data, entry, result.tickets);
     if (!badPosition.isEmpty()) {
-        result.problem = CatalogText(
-                             "Sistema %1: il file %2 contiene la posizione %3, fuori "
-                             "dai numeri da 1 a %4.")
-                             .arg(entryNumber)
-                             .arg(path, badPosition)
-                             .arg(entry.numbers);
+        result.problem =
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog",
+                                          "Sistema %1: il file %2 contiene la posizione %3, fuori "
+                                          "dai numeri da 1 a %4."))
+                .arg(entryNumber)
+                .arg(path, badPosition)
+                .arg(entry.numbers);
     }
     return result;
 }
@@ -274,7 +287,8 @@ namespace {
 QString WriteWhole(const QString& folder, const QString& name, const QByteArray& bytes) {
     QSaveFile file(QDir(folder).filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return CatalogText("Impossibile scrivere il file %1: %2")
+        return CatalogText(
+                   QT_TRANSLATE_NOOP("SystemCatalog", "Impossibile scrivere il file %1: %2"))
             .arg(NativePath(folder, name), file.errorString());
     }
     return {};

@@ -199,6 +199,89 @@
     </message>
 </context>
 <context>
+    <name>ChartTexts</name>
+    <message>
+        <source>Esporta PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Esporta PNG</source>
+        <translation>Export PNG</translation>
+    </message>
+    <message>
+        <source>Esporta SVG</source>
+        <translation>Export SVG</translation>
+    </message>
+    <message>
+        <source>Massima frequenza rilevata nel ciclo: </source>
+        <translation>Maximum rate occurrence: </translation>
+    </message>
+    <message>
+        <source>Massimo ritardo rilevato nel ciclo: </source>
+        <translation>Maximum delay occurrence: </translation>
+    </message>
+    <message>
+        <source>Estrazione del: </source>
+        <translation>Draw date: </translation>
+    </message>
+    <message>
+        <source> Estratto: </source>
+        <translation> Extracted: </translation>
+    </message>
+    <message>
+        <source>Estrazioni Vavaz Aradavezo</source>
+        <translation>Draws Zived Lottery</translation>
+    </message>
+    <message>
+        <source>Numeri</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Estrazioni</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Leggenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Frequenza</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Estratti</source>
+        <translation>Extracted</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è PNG, PDF o SVG</source>
+        <translation>The file %1 is not PNG, PDF or SVG</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>Abilita cursore</source>
+        <translation>Enable Pointer</translation>
+    </message>
+    <message>
+        <source>Metti marker</source>
+        <translation>Set marker</translation>
+    </message>
+    <message>
+        <source>Nascondi marker</source>
+        <translation>Hide marker</translation>
+    </message>
+    <message>
+        <source>Vedi marker</source>
+        <translation>Show marker</translation>
+    </message>
+    <message>
+        <source>Stampa grafico</source>
+        <translation>Print diagram</translation>
+    </message>
+</context>
+<context>
     <name>CombinationFigures</name>
     <message>
         <source>Estratto</source>
@@ -1731,6 +1814,98 @@
         <source>La progressione di gioco: per ogni estrazione la giocata minima che lascia l&apos;utile richiesto.</source>
         <translation>The betting progression: for each draw the smallest stake that leaves the required profit.</translation>
     </message>
+    <message>
+        <source>l&apos;opzione --%1 non vale per il grafico %2</source>
+        <translation>option --%1 does not apply to the chart %2</translation>
+    </message>
+    <message>
+        <source>Estrazioni %1 (%2) - %3 (%4), cicli %5, soglia %6</source>
+        <translation>Draws %1 (%2) - %3 (%4), cycles %5, threshold %6</translation>
+    </message>
+    <message>
+        <source>Num. Freq. Rit.max Linea</source>
+        <translation>Num. Rate Max.delay Line</translation>
+    </message>
+    <message>
+        <source>blu</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>azzurra</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>Numero: %1</source>
+        <translation>Number: %1</translation>
+    </message>
+    <message>
+        <source>Totale Estrazioni: %1</source>
+        <translation>Total Draws: %1</translation>
+    </message>
+    <message>
+        <source>Totale Uscite: %1</source>
+        <translation>Total Exited: %1</translation>
+    </message>
+    <message>
+        <source>Ritardo Storico: %1</source>
+        <translation>Historical Delay: %1</translation>
+    </message>
+    <message>
+        <source>Attuale: %1</source>
+        <translation>Current: %1</translation>
+    </message>
+    <message>
+        <source>Frequenza Teorica: %1</source>
+        <translation>Theoretical rate: %1</translation>
+    </message>
+    <message>
+        <source>Scarto: %1</source>
+        <translation>Difference: %1</translation>
+    </message>
+    <message>
+        <source>Scarto Teorico Max ±: %1</source>
+        <translation>Max theoretical difference ±: %1</translation>
+    </message>
+    <message>
+        <source>Attendibilità: %1</source>
+        <translation>Reliability: %1</translation>
+    </message>
+    <message>
+        <source>Ritardo Uscite</source>
+        <translation>Delay Exited</translation>
+    </message>
+    <message>
+        <source>--number vuole un numero da 1 a %1</source>
+        <translation>--number wants a number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>Numero Uscite</source>
+        <translation>Number Exited</translation>
+    </message>
+    <message>
+        <source>Somma Estrazioni</source>
+        <translation>Sum Draws</translation>
+    </message>
+    <message>
+        <source>manca il grafico: frequency, delays, histogram, drawn, sums o sum-curve</source>
+        <translation>missing chart: frequency, delays, histogram, drawn, sums or sum-curve</translation>
+    </message>
+    <message>
+        <source>grafico sconosciuto: &quot;%1&quot; (frequency, delays, histogram, drawn, sums o sum-curve)</source>
+        <translation>unknown chart: &quot;%1&quot; (frequency, delays, histogram, drawn, sums or sum-curve)</translation>
+    </message>
+    <message>
+        <source>--output vuole un file .png, .pdf o .svg, non %1</source>
+        <translation>--output wants a .png, .pdf or .svg file, not %1</translation>
+    </message>
+    <message>
+        <source>frequency|delays [--cycles C] [--threshold T] | histogram --number N [periodo] | drawn|sums [periodo] | sum-curve [--output FILE.png|FILE.pdf|FILE.svg] [--format text|json]</source>
+        <translation>frequency|delays [--cycles C] [--threshold T] | histogram --number N [period] | drawn|sums [period] | sum-curve [--output FILE.png|FILE.pdf|FILE.svg] [--format text|json]</translation>
+    </message>
+    <message>
+        <source>I dati dei grafici: frequenze e ritardi delle ultime C×18 estrazioni, frequenza dei ritardi di un numero con la curva Y=a+b/X+c/X^2, estratti, somme delle estrazioni, curva teorica delle somme; con --output anche il grafico.</source>
+        <translation>The charts&apos; data: rates and delays of the last C×18 draws, delay rate of one number with the curve Y=a+b/X+c/X^2, drawn numbers, draw sums, theoretical sum curve; with --output also the chart.</translation>
+    </message>
 </context>
 <context>
     <name>ReportHtml</name>
@@ -1843,6 +2018,41 @@
     <message>
         <source> Le ultime estrazioni</source>
         <translation> Latest draws</translation>
+    </message>
+</context>
+<context>
+    <name>SystemCatalog</name>
+    <message>
+        <source>Manca il file %1.</source>
+        <translation>The file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Il file %1 è lungo %2 byte, che non formano un numero intero di sistemi da %3 byte.</source>
+        <translation>The file %1 is %2 bytes long, which is not a whole number of %3-byte systems.</translation>
+    </message>
+    <message>
+        <source>Sistema %1: impossibile leggere il file %2: %3</source>
+        <translation>System %1: cannot read the file %2: %3</translation>
+    </message>
+    <message>
+        <source>Sistema %1: i dati (da %2, %3 byte) escono dal file %4.</source>
+        <translation>System %1: the data (from %2, %3 bytes) lies outside the file %4.</translation>
+    </message>
+    <message>
+        <source>Sistema %1: il file %2 contiene %3 byte di schedine invece di %4.</source>
+        <translation>System %1: the file %2 holds %3 bytes of tickets instead of %4.</translation>
+    </message>
+    <message>
+        <source>Sistema %1: il file %2 contiene la posizione %3, fuori dai numeri da 1 a %4.</source>
+        <translation>System %1: the file %2 holds the position %3, outside the numbers 1 to %4.</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3374,6 +3584,143 @@ Draw no. %1 of %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>radar::TFormGrafici</name>
+    <message>
+        <source>Grafici</source>
+        <translation>Diagrams</translation>
+    </message>
+    <message>
+        <source>Calcola</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>cicli</source>
+        <translation>cycles</translation>
+    </message>
+    <message>
+        <source>Frequenze</source>
+        <translation>Rates</translation>
+    </message>
+    <message>
+        <source>Ritardi</source>
+        <translation>Delays</translation>
+    </message>
+    <message>
+        <source>Una Linea blu scura indica il numero con frequenza/ritardo uguale a quella impostata</source>
+        <translation>A dark blue line indicates the number with rate/delay equal to set one</translation>
+    </message>
+    <message>
+        <source>Una Linea blu chiara indica il numero con frequenza/ritardo superiore a quella impostata</source>
+        <translation>A light blue line indicates the number with rate/delay above the set one</translation>
+    </message>
+    <message>
+        <source>Massimo ritardo nel periodo considerato</source>
+        <translation>Maximum delay in the considered period</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormGraficoEstratti</name>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormGraficoFrequenza</name>
+    <message>
+        <source>Grafico Frequenza Ritardi</source>
+        <translation>Diagram Delay Rate</translation>
+    </message>
+    <message>
+        <source>Selezione</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Statistica</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Scalinata</source>
+        <translation>Staircase</translation>
+    </message>
+    <message>
+        <source>Sfondo</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Curva teorica</source>
+        <translation>Theoretical curve</translation>
+    </message>
+    <message>
+        <source>Totale Estrazioni:</source>
+        <translation>Total Draws:</translation>
+    </message>
+    <message>
+        <source>Totale Uscite:</source>
+        <translation>Total Exited:</translation>
+    </message>
+    <message>
+        <source>Ritardo Storico:</source>
+        <translation>Historical Delay:</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Frequenza Effettiva</source>
+        <translation>Effective Rate</translation>
+    </message>
+    <message>
+        <source>Frequenza Teorica</source>
+        <translation>Theoretical rate</translation>
+    </message>
+    <message>
+        <source>Scarto</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Scarto Teorico Max ±</source>
+        <translation>Theoretical Max Difference ±</translation>
+    </message>
+    <message>
+        <source>Deviazione  ±</source>
+        <translation>Deviation  ±</translation>
+    </message>
+    <message>
+        <source>Attendibilità: </source>
+        <translation>Reliability: </translation>
+    </message>
+    <message>
+        <source>Ritardo: </source>
+        <translation>Delay: </translation>
+    </message>
+    <message>
+        <source> Valore: </source>
+        <translation> Value: </translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormIsocroni</name>
     <message>
         <source>Ricerca Combinazioni Ambi Isocroni</source>
@@ -4022,6 +4369,41 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Data</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TPrintDlg</name>
+    <message>
+        <source>Stampa Grafici</source>
+        <translation>Print Diagrams</translation>
+    </message>
+    <message>
+        <source>Imposta dimensione...</source>
+        <translation>Set size...</translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Adatta alla pagina</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Stampante...</source>
+        <translation>Printer...</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nessuna Stampante disponibile</source>
+        <translation>No Printer available</translation>
     </message>
 </context>
 </TS>

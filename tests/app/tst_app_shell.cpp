@@ -102,18 +102,21 @@ class TestAppShell : public QObject {
         RadarState& state = program.state;
         LanguageSwitch& language = program.language;
         ApplicationShell& shell = program.shell;
-        QCOMPARE(shell.CreatedWindows(),
-                 QStringList({QStringLiteral("FormMain"),         QStringLiteral("FormCarica"),
-                              QStringLiteral("FormTips"),         QStringLiteral("FormAbout"),
-                              QStringLiteral("FormCalendari"),    QStringLiteral("FormGesTabelle"),
-                              QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
-                              QStringLiteral("FormTabelle"),      QStringLiteral("FormRitardi"),
-                              QStringLiteral("FormIsocroni"),     QStringLiteral("FormCiclometria"),
-                              QStringLiteral("FormEstrazioni"),   QStringLiteral("FormCaldi"),
-                              QStringLiteral("FormProgressioni"), QStringLiteral("FormVerifica"),
-                              QStringLiteral("FormSistemi"),      QStringLiteral("FormCalcola"),
-                              QStringLiteral("FormPrevisioni"),   QStringLiteral("FormConfigura"),
-                              QStringLiteral("FormCombinazioni")}));
+        QCOMPARE(
+            shell.CreatedWindows(),
+            QStringList({QStringLiteral("FormMain"),         QStringLiteral("FormCarica"),
+                         QStringLiteral("FormTips"),         QStringLiteral("FormAbout"),
+                         QStringLiteral("FormCalendari"),    QStringLiteral("FormGesTabelle"),
+                         QStringLiteral("FormRitardiAmbo2"), QStringLiteral("FormTabelleView"),
+                         QStringLiteral("FormTabelle"),      QStringLiteral("FormRitardi"),
+                         QStringLiteral("FormGrafici"),      QStringLiteral("FormGraficoFrequenza"),
+                         QStringLiteral("PrintDlg"),         QStringLiteral("FormGraficoEstratti"),
+                         QStringLiteral("FormIsocroni"),     QStringLiteral("FormCiclometria"),
+                         QStringLiteral("FormEstrazioni"),   QStringLiteral("FormCaldi"),
+                         QStringLiteral("FormProgressioni"), QStringLiteral("FormVerifica"),
+                         QStringLiteral("FormSistemi"),      QStringLiteral("FormCalcola"),
+                         QStringLiteral("FormPrevisioni"),   QStringLiteral("FormConfigura"),
+                         QStringLiteral("FormCombinazioni")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -140,7 +143,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 21);
+        QCOMPARE(shell.CreatedWindows().size(), 25);
     }
 
     void tipsAppearWhenAsked() {
@@ -157,14 +160,27 @@ class TestAppShell : public QObject {
         test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
         ApplicationShell& shell = program.shell;
         MainMenu& menu = shell.MainWindow()->Menu();
-        for (MenuCommand c :
-             {MenuCommand::Exit, MenuCommand::CalendarSettings, MenuCommand::About,
-              MenuCommand::Forum, MenuCommand::Configuration, MenuCommand::DataUpload,
-              MenuCommand::SearchStatistics, MenuCommand::ExtractedAnalyses,
-              MenuCommand::PairDelaysInSets, MenuCommand::HotColdNumbers,
-              MenuCommand::IsochronousPairs, MenuCommand::CyclometryByDraw, MenuCommand::Systems,
-              MenuCommand::CheckSystems, MenuCommand::Combinations, MenuCommand::Forecasts,
-              MenuCommand::Progressions, MenuCommand::Calculator}) {
+        for (MenuCommand c : {MenuCommand::Exit,
+                              MenuCommand::CalendarSettings,
+                              MenuCommand::About,
+                              MenuCommand::Forum,
+                              MenuCommand::Configuration,
+                              MenuCommand::DataUpload,
+                              MenuCommand::SearchStatistics,
+                              MenuCommand::ExtractedAnalyses,
+                              MenuCommand::PairDelaysInSets,
+                              MenuCommand::HotColdNumbers,
+                              MenuCommand::IsochronousPairs,
+                              MenuCommand::CyclometryByDraw,
+                              MenuCommand::Systems,
+                              MenuCommand::CheckSystems,
+                              MenuCommand::Combinations,
+                              MenuCommand::Forecasts,
+                              MenuCommand::Progressions,
+                              MenuCommand::Calculator,
+                              MenuCommand::FrequencyDelayCharts,
+                              MenuCommand::DelayFrequencyChart,
+                              MenuCommand::DrawnNumbersChart}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
         for (MenuCommand c : {MenuCommand::MiniEditor, MenuCommand::DailyTips}) {

@@ -1,0 +1,365 @@
+#include "chart_plot.h"
+
+#include <qcustomplot.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace radar {
+
+namespace {
+
+constexpr int FieldTileSide = 74;
+constexpr double NumberAxisTop = 43;
+constexpr int PointSize = 5;
+const QString BehindLayer = QStringLiteral("behind");
+const char* const TiledProperty = "radarFieldTiled";
+
+// QCustomPlot's tickers with the program's "###0.##" labels.
+template <typename Base>
+class LabelTicker : public Base {
+  protected:
+    QString getTickLabel(double tick, const QLocale&, QChar, int) override {
+        return ChartDecimalText(tick, 2);
+    }
+};
+
+// `ticks` labels across the axis, at readable steps.
+void SetTickCount(QCPAxis& axis, int ticks) {
+    auto ticker = QSharedPointer<LabelTicker<QCPAxisTicker>>::create();
+    ticker->setTickCount(std::max(1, ticks - 1));
+    axis.setTicker(ticker);
+}
+
+void StyleAxis(QCPAxis& axis, int ticks) {
+    SetTickCount(axis, ticks);
+    axis.grid()->setPen(QPen(QColor(192, 192, 192), 0, Qt::SolidLine));
+    axis.grid()->setSubGridVisible(false);
+}
+
+// The layer just below the series, above the grid: every straight line lives there.
+QCPLayer* LinesLayer(QCustomPlot& plot) {
+    if (plot.layer(BehindLayer) == nullptr) {
+        plot.addLayer(BehindLayer, plot.layer(QStringLiteral("main")), QCustomPlot::limBelow);
+    }
+    return plot.layer(BehindLayer);
+}
+
+QCPGraph* AddGraph(QCustomPlot& plot, const char* name, const QPen& pen,
+                   QCPGraph::LineStyle lineStyle, const QCPScatterStyle& points) {
+    QCPGraph* graph = plot.addGraph();
+    graph->setObjectName(QString::fromLatin1(name));
+    graph->setPen(pen);
+    graph->setLineStyle(lineStyle);
+    graph->setScatterStyle(points);
+    return graph;
+}
+
+QCPScatterStyle Ellipses(const QColor& colour) {
+    return QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(colour), QBrush(colour), PointSize);
+}
+
+// The histogram's own point: a small shaded bead, drawn centred on the point.
+QCPScatterStyle BeadPoints() {
+    constexpr int side = 11;
+    QPixmap bead(side, side);
+    bead.fill(Qt::transparent);
+    QPainter painter(&bead);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient shade(QPointF(side * 0.35, side * 0.35), side * 0.6);
+    shade.setColorAt(0, QColor(255, 230, 120));
+    shade.setColorAt(1, QColor(200, 0, 0));
+    painter.setBrush(shade);
+    painter.setPen(QPen(QColor(120, 0, 0), 1));
+    painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    painter.end();
+    return QCPScatterStyle(bead);
+}
+
+void SetSeries(QCPGraph& graph, const ChartSeries& series) {
+    QVector<double> keys;
+    QVector<double> values;
+    keys.reserve(static_cast<qsizetype>(series.size()));
+    values.reserve(static_cast<qsizetype>(series.size()));
+    for (const ChartPoint& point : series) {
+        keys.append(point.x);
+        values.append(point.y);
+    }
+    graph.setData(keys, values, true);
+}
+
+double HighestValue(const ChartSeries& series) {
+    double highest = 0;
+    for (const ChartPoint& point : series) {
+        highest = std::max(highest, point.y);
+    }
+    return highest;
+}
+
+// From 0 to a little above the highest value, so the top points show whole.
+void SetValueRange(QCPAxis& axis, double highest) {
+    axis.setRange(0, highest > 0 ? highest * 1.05 : 1);
+}
+
+void RemoveLine(QCustomPlot& plot, const QString& name) {
+    if (QCPItemStraightLine* line = FindChartLine(plot, name)) {
+        plot.removeItem(line);
+    }
+}
+
+void PlaceLine(QCPItemStraightLine& line, Qt::Orientation orientation, double at) {
+    if (orientation == Qt::Horizontal) {
+        line.point1->setCoords(0, at);
+        line.point2->setCoords(1, at);
+    } else {
+        line.point1->setCoords(at, 0);
+        line.point2->setCoords(at, 1);
+    }
+}
+
+QColor NumberLinePen(NumberLineColour colour) {
+    return colour == NumberLineColour::Aqua ? QColor(Qt::cyan) : QColor(Qt::darkBlue);
+}
+
+void ShowNumberLines(QCustomPlot& plot, const FrequencyDelayChart& chart) {
+    for (int n = 1; n <= HighestNumber; ++n) {
+        QCPItemStraightLine* line = FindChartLine(plot, NumberLineName(n));
+        if (line == nullptr) {
+            line = AddChartLine(plot, NumberLineName(n), Qt::darkBlue);
+        }
+        PlaceLine(*line, Qt::Horizontal, n);
+        const NumberLineColour colour = chart.lines[static_cast<std::size_t>(n)];
+        line->setPen(QPen(NumberLinePen(colour), 1));
+        line->setVisible(colour != NumberLineColour::None);
+    }
+}
+
+// Lays the tile from the field's top-left corner, wherever the layout put it.
+void AlignFieldTile(QCustomPlot& plot) {
+    QCPAxisRect* field = plot.axisRect();
+    if (field == nullptr || !plot.property(TiledProperty).toBool()) {
+        return;
+    }
+    QBrush tile(QPixmap::fromImage(PlotFieldTile()));
+    tile.setTransform(QTransform::fromTranslate(field->left(), field->top()));
+    field->setBackground(tile);
+}
+
+QImage MakeFieldTile() {
+    QImage tile(FieldTileSide, FieldTileSide, QImage::Format_RGB32);
+    tile.fill(PlotFieldColour());
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(236, 226, 170), 1));
+    // Diagonals in both directions that meet across the tile's edges.
+    for (int offset = -FieldTileSide; offset < FieldTileSide; offset += FieldTileSide / 2) {
+        painter.drawLine(offset, 0, offset + FieldTileSide, FieldTileSide);
+        painter.drawLine(offset, FieldTileSide, offset + FieldTileSide, 0);
+    }
+    painter.end();
+    return tile;
+}
+
+bool SaveSvg(QCustomPlot& plot, const QString& path, QSize size) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QCPPainter painter;
+    if (!painter.begin(&svg)) {
+        return false;
+    }
+    plot.toPainter(&painter, size.width(), size.height());
+    return painter.end();
+}
+
+}  // namespace
+
+QString NumberLineName(int number) {
+    return QStringLiteral("NumberLine%1").arg(number);
+}
+
+QCPGraph* FindChartGraph(const QCustomPlot& plot, const QString& name) {
+    for (int i = 0; i < plot.graphCount(); ++i) {
+        if (plot.graph(i)->objectName() == name) {
+            return plot.graph(i);
+        }
+    }
+    return nullptr;
+}
+
+QCPItemStraightLine* FindChartLine(const QCustomPlot& plot, const QString& name) {
+    for (int i = 0; i < plot.itemCount(); ++i) {
+        auto* line = qobject_cast<QCPItemStraightLine*>(plot.item(i));
+        if (line != nullptr && line->objectName() == name) {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+QCPItemStraightLine* AddChartLine(QCustomPlot& plot, const QString& name, const QColor& colour) {
+    auto* line = new QCPItemStraightLine(&plot);
+    line->setObjectName(name);
+    line->setLayer(LinesLayer(plot));
+    line->setPen(QPen(colour, 1));
+    line->setSelectable(false);
+    line->setVisible(false);
+    return line;
+}
+
+QColor PlotFieldColour() {
+    return {255, 255, 217};
+}
+
+const QImage& PlotFieldTile() {
+    static const QImage tile = MakeFieldTile();
+    return tile;
+}
+
+void SetPlotFieldTiled(QCustomPlot& plot, bool tiled) {
+    plot.setProperty(TiledProperty, tiled);
+    if (tiled) {
+        AlignFieldTile(plot);
+    } else {
+        plot.axisRect()->setBackground(QBrush(PlotFieldColour()));
+    }
+    plot.replot();
+}
+
+QString FixedDecimalText(double value, int decimals) {
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString ChartText(const char* text) {
+    return QCoreApplication::translate("ChartTexts", text);
+}
+
+void StylePlot(QCustomPlot& plot) {
+    plot.setBackground(QBrush(Qt::white));
+    plot.axisRect()->setBackground(QBrush(PlotFieldColour()));
+    plot.setNotAntialiasedElements(QCP::aeGrid);
+    StyleAxis(*plot.xAxis, 7);
+    StyleAxis(*plot.yAxis, 11);
+    plot.xAxis2->setVisible(false);
+    plot.yAxis2->setVisible(false);
+    plot.setInteractions({});
+    plot.legend->setVisible(false);
+    LinesLayer(plot);
+    QObject::connect(&plot, &QCustomPlot::afterLayout, &plot, [&plot] { AlignFieldTile(plot); });
+}
+
+void SetCycleAxis(QCustomPlot& plot, int cycles) {
+    auto ticker = QSharedPointer<LabelTicker<QCPAxisTickerFixed>>::create();
+    ticker->setTickStep(ChartCycleDraws);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    plot.xAxis->setTicker(ticker);
+    // An axis needs some length; a stretch of one draw still shows its age 0.
+    plot.xAxis->setRange(0, std::max(cycles * ChartCycleDraws, 1));
+}
+
+void DrawFrequencyDelayChart(QCustomPlot& plot, const FrequencyDelayChart& chart) {
+    plot.clearPlottables();
+    plot.legend->setVisible(false);
+    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Numeri")));
+    plot.yAxis->setRange(0, NumberAxisTop);
+    SetTickCount(*plot.yAxis, 11);
+    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estrazioni Vavaz Aradavezo")));
+    SetCycleAxis(plot, chart.cycles);
+    ShowNumberLines(plot, chart);
+    QCPGraph* points =
+        AddGraph(plot, ChartSeriesName, QPen(Qt::red), QCPGraph::lsNone, Ellipses(Qt::red));
+    SetSeries(*points, chart.points);
+    plot.replot();
+}
+
+void DrawDelayHistogram(QCustomPlot& plot, const DelayHistogram& histogram,
+                        const HistogramLook& look) {
+    plot.clearPlottables();
+    RemoveLine(plot, QString::fromLatin1(CurrentDelayLineName));
+    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Numeri")));
+    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estrazioni")));
+    SetTickCount(*plot.yAxis, 11);
+    SetTickCount(*plot.xAxis, 8);
+
+    const ChartSeries counts = HistogramSeries(histogram);
+    QCPGraph* series = AddGraph(plot, ChartSeriesName, QPen(Qt::black),
+                                look.line ? QCPGraph::lsLine : QCPGraph::lsNone,
+                                look.points ? BeadPoints() : Ellipses(Qt::red));
+    series->setName(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Leggenda")));
+    SetSeries(*series, counts);
+
+    const ChartSeries fitted = FittedCurveSeries(histogram.fit, look.staircase);
+    QCPGraph* curve =
+        AddGraph(plot, FittedCurveName, QPen(Qt::blue), QCPGraph::lsLine,
+                 QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::blue), QBrush(Qt::blue), 3));
+    curve->removeFromLegend();
+    SetSeries(*curve, fitted);
+    double highest = std::max(HighestValue(counts), HighestValue(fitted));
+    if (look.fairCurve) {
+        const ChartSeries fair = FairGapSeries(histogram);
+        QCPGraph* fairCurve = AddGraph(plot, FairCurveName, QPen(Qt::darkGreen, 1, Qt::DashLine),
+                                       QCPGraph::lsLine, QCPScatterStyle());
+        fairCurve->removeFromLegend();
+        SetSeries(*fairCurve, fair);
+        highest = std::max(highest, HighestValue(fair));
+    }
+    QCPItemStraightLine* current =
+        AddChartLine(plot, QString::fromLatin1(CurrentDelayLineName), Qt::red);
+    PlaceLine(*current, Qt::Vertical, histogram.currentDelay);
+    current->setVisible(true);
+
+    // The fitted stretch and every gap seen; the rest is a horizontal pan away.
+    plot.xAxis->setRange(0, std::min(HistogramCells, std::max(FitPoints, histogram.maxDelay + 10)));
+    SetValueRange(*plot.yAxis, highest);
+    plot.legend->setVisible(true);
+    plot.replot();
+}
+
+void DrawDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind, const ChartSeries& series) {
+    plot.clearPlottables();
+    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Frequenza")));
+    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estratti")));
+    SetTickCount(*plot.yAxis, 11);
+    SetTickCount(*plot.xAxis, 10);
+    QCPGraph* graph = AddGraph(plot, ChartSeriesName, QPen(Qt::red, 1, Qt::SolidLine),
+                               QCPGraph::lsLine, Ellipses(Qt::red));
+    graph->setName(QStringLiteral("Vavaz Aradavezo"));
+    SetSeries(*graph, series);
+    if (kind == DrawnChartKind::Numbers) {
+        plot.xAxis->setRange(0, HighestNumber);
+    } else if (!series.empty()) {
+        graph->rescaleKeyAxis();
+    }
+    SetValueRange(*plot.yAxis, HighestValue(series));
+    plot.legend->setVisible(true);
+    plot.replot();
+}
+
+QString ExportChart(QCustomPlot& plot, const QString& path, QSize size) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool written = false;
+    if (suffix == QLatin1String("png")) {
+        written = plot.savePng(path, size.width(), size.height());
+    } else if (suffix == QLatin1String("pdf")) {
+        written = plot.savePdf(path, size.width(), size.height(), QCP::epNoCosmetic);
+    } else if (suffix == QLatin1String("svg")) {
+        written = SaveSvg(plot, path, size);
+    } else {
+        return ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Il file %1 non è PNG, PDF o SVG"))
+            .arg(QDir::toNativeSeparators(path));
+    }
+    if (!written || !QFileInfo(path).isFile()) {
+        return ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Impossibile scrivere il file %1"))
+            .arg(QDir::toNativeSeparators(path));
+    }
+    return {};
+}
+
+}  // namespace radar

@@ -1,0 +1,91 @@
+#include "drawn_numbers_chart_window.h"
+
+#include "core/radar_state.h"
+#include "ui/busy_cursor.h"
+#include "ui/clock_status_bar.h"
+
+#include <qcustomplot.h>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace radar {
+
+TFormGraficoEstratti::TFormGraficoEstratti(RadarState& state, TPrintDlg* printer,
+                                           QWidget* mainWindow)
+    : ChartWindow(state, QStringLiteral("FormGraficoEstratti"), printer, mainWindow, Qt::blue,
+                  CursorUse::Idle) {
+    BuildControls();
+    ApplyTexts();
+    DrawDrawnNumbersChart(*Plot(), DrawnChartKind::Numbers, {});
+    KeepPlacement();
+}
+
+void TFormGraficoEstratti::BuildControls() {
+    setMinimumSize(640, 400);
+    const auto check = [this](const QString& name, bool checked) {
+        return MakeChartCheckBox(this, name, checked);
+    };
+    // These boxes only stand as they were designed: nothing is bound to them.
+    background_ = check(QStringLiteral("BackgroundCheck"), false);
+    points_ = check(QStringLiteral("PointCheck"), false);
+    line_ = check(QStringLiteral("LineCheck"), true);
+    staircase_ = check(QStringLiteral("StaircaseCheck"), false);
+
+    const auto button = [this](const QString& name, DrawnChartKind kind) {
+        auto* push = new QPushButton(this);
+        push->setObjectName(name);
+        push->setAutoDefault(false);
+        connect(push, &QPushButton::clicked, this, [this, kind] { Show(kind); });
+        return push;
+    };
+    numbers_ = button(QStringLiteral("NumbersButton"), DrawnChartKind::Numbers);
+    sums_ = button(QStringLiteral("SumsButton"), DrawnChartKind::Sums);
+    sumCurve_ = button(QStringLiteral("SumCurveButton"), DrawnChartKind::SumCurve);
+
+    auto* panel = new QVBoxLayout;
+    for (QWidget* control : std::initializer_list<QWidget*>{background_, points_, line_, staircase_,
+                                                            numbers_, sums_, sumCurve_}) {
+        panel->addWidget(control);
+    }
+    panel->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(6, 6, 0, 0);
+    body->addLayout(panel);
+    body->addWidget(Plot(), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(body, 1);
+    layout->addWidget(StatusBar());
+}
+
+void TFormGraficoEstratti::ApplyTexts() {
+    setWindowTitle(QStringLiteral("Grafico estrazioni"));
+    background_->setText(tr("Sfondo"));
+    points_->setText(tr("Point"));
+    line_->setText(QStringLiteral("Line"));
+    staircase_->setText(QStringLiteral("Scalinata"));
+    numbers_->setText(QStringLiteral("Estratti"));
+    sums_->setText(QStringLiteral("Somma Estratti"));
+    sumCurve_->setText(QStringLiteral("Curva somma"));
+    ApplyChartTexts();
+}
+
+void TFormGraficoEstratti::Show(DrawnChartKind kind) {
+    const TimedWork work(*StatusBar());
+    switch (kind) {
+        case DrawnChartKind::Numbers:
+            DrawDrawnNumbersChart(*Plot(), kind,
+                                  DrawnNumberSeries(state_.Archive(), state_.Period()));
+            break;
+        case DrawnChartKind::Sums:
+            DrawDrawnNumbersChart(*Plot(), kind, DrawSumSeries(state_.Archive(), state_.Period()));
+            break;
+        case DrawnChartKind::SumCurve:
+            DrawDrawnNumbersChart(*Plot(), kind, SumCurveSeries());
+            break;
+    }
+}
+
+}  // namespace radar

@@ -1,0 +1,159 @@
+#include "frequency_delay_window.h"
+
+#include "core/radar_state.h"
+#include "ui/busy_cursor.h"
+#include "ui/clock_status_bar.h"
+
+#include <qcustomplot.h>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace radar {
+
+namespace {
+
+// The spin boxes have no natural bound; this only keeps them usable.
+constexpr int SpinMaximum = 9999;
+
+QSpinBox* MakeSpin(QWidget* parent, const QString& name, int value) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(0, SpinMaximum);
+    spin->setValue(value);
+    return spin;
+}
+
+}  // namespace
+
+TFormGrafici::TFormGrafici(RadarState& state, TPrintDlg* printer, QWidget* mainWindow)
+    : ChartWindow(state, QStringLiteral("FormGrafici"), printer, mainWindow, Qt::red,
+                  CursorUse::Driven) {
+    BuildControls();
+    ApplyTexts();
+    SetCycleAxis(*Plot(), DefaultChartCycles);
+    Plot()->yAxis->setRange(0, 43);
+    KeepPlacement();
+}
+
+void TFormGrafici::BuildControls() {
+    setMinimumSize(640, 420);
+    calcola_ = new QPushButton(this);
+    calcola_->setObjectName(QStringLiteral("CalcolaButton"));
+    calcola_->setAutoDefault(false);
+    connect(calcola_, &QPushButton::clicked, this, &TFormGrafici::Compute);
+
+    cyclesLabel_ = MakeChartLabel(this, QStringLiteral("CyclesLabel"));
+    cycles_ = MakeSpin(this, QStringLiteral("CyclesSpin"), DefaultChartCycles);
+    threshold_ = MakeSpin(this, QStringLiteral("ThresholdSpin"), DefaultChartThreshold);
+    connect(cycles_, &QSpinBox::valueChanged, this, &TFormGrafici::SpinChanged);
+    connect(threshold_, &QSpinBox::valueChanged, this, &TFormGrafici::SpinChanged);
+
+    frequencies_ = new QRadioButton(this);
+    frequencies_->setObjectName(QStringLiteral("FrequencyRadio"));
+    frequencies_->setChecked(true);
+    delays_ = new QRadioButton(this);
+    delays_->setObjectName(QStringLiteral("DelayRadio"));
+    connect(frequencies_, &QRadioButton::clicked, this, &TFormGrafici::Compute);
+    connect(delays_, &QRadioButton::clicked, this, &TFormGrafici::Compute);
+
+    background_ = new QCheckBox(this);
+    background_->setObjectName(QStringLiteral("BackgroundCheck"));
+    connect(background_, &QCheckBox::toggled, this,
+            [this](bool on) { SetPlotFieldTiled(*Plot(), on); });
+
+    offset_ = MakeChartLabel(this, QStringLiteral("OffsetLabel"));
+    offset_->setText(QStringLiteral("0"));
+    offset_->setMinimumWidth(offset_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    equalLabel_ = MakeChartLabel(this, QStringLiteral("EqualLineLabel"));
+    aboveLabel_ = MakeChartLabel(this, QStringLiteral("AboveLineLabel"));
+    maximumLabel_ = MakeChartLabel(this, QStringLiteral("MaximumDelayLabel"));
+    for (QLabel* label : {equalLabel_, aboveLabel_, maximumLabel_}) {
+        label->setWordWrap(true);
+    }
+
+    auto* modes = new QVBoxLayout;
+    modes->addWidget(frequencies_);
+    modes->addWidget(delays_);
+    auto* explanations = new QVBoxLayout;
+    explanations->addWidget(equalLabel_);
+    explanations->addWidget(aboveLabel_);
+    explanations->addWidget(maximumLabel_);
+    auto* panel = new QHBoxLayout;
+    panel->addWidget(calcola_);
+    panel->addWidget(cyclesLabel_);
+    panel->addWidget(cycles_);
+    panel->addLayout(modes);
+    panel->addWidget(background_);
+    panel->addWidget(threshold_);
+    panel->addWidget(offset_);
+    panel->addLayout(explanations, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(Plot(), 1);
+    auto* panelMargins = new QVBoxLayout;
+    panelMargins->setContentsMargins(6, 2, 6, 2);
+    panelMargins->addLayout(panel);
+    layout->addLayout(panelMargins);
+    layout->addWidget(StatusBar());
+}
+
+void TFormGrafici::ApplyTexts() {
+    setWindowTitle(tr("Grafici"));
+    calcola_->setText(tr("Calcola"));
+    cyclesLabel_->setText(tr("Numero") + QLatin1Char('\n') + tr("cicli"));
+    frequencies_->setText(tr("Frequenze"));
+    delays_->setText(tr("Ritardi"));
+    equalLabel_->setText(
+        tr("Una Linea blu scura indica il numero con frequenza/ritardo uguale a quella impostata"));
+    aboveLabel_->setText(
+        tr("Una Linea blu chiara indica il numero con frequenza/ritardo superiore a quella "
+           "impostata"));
+    maximumLabel_->setText(tr("Massimo ritardo nel periodo considerato"));
+    ApplyChartTexts();
+    if (chart_.lastDraw > 0) {
+        Plot()->xAxis->setLabel(
+            QCoreApplication::translate("ChartTexts", "Estrazioni Vavaz Aradavezo"));
+        Plot()->replot();
+    }
+}
+
+NumberLineMode TFormGrafici::Mode() const {
+    return delays_->isChecked() ? NumberLineMode::Delay : NumberLineMode::Frequency;
+}
+
+void TFormGrafici::Compute() {
+    const TimedWork work(*StatusBar());
+    chart_ =
+        ComputeFrequencyDelayChart(state_.Archive(), cycles_->value(), threshold_->value(), Mode());
+    DrawFrequencyDelayChart(*Plot(), chart_);
+    StatusBar()->setPanelText(MessagePanel, FrequencyDelayStatusText(chart_));
+}
+
+void TFormGrafici::SpinChanged() {
+    SetCycleAxis(*Plot(), cycles_->value());
+    Compute();
+}
+
+int TFormGrafici::LastDraw() const {
+    return chart_.lastDraw > 0 ? chart_.lastDraw : state_.Archive().DrawCount();
+}
+
+void TFormGrafici::CursorMoved() {
+    offset_->setText(QString::number(std::lround(Cursor().X())));
+    if (LastDraw() >= 1) {
+        StatusBar()->setPanelText(MessagePanel, ChartCursorText(state_.Archive(), LastDraw(),
+                                                                Cursor().X(), Cursor().Y()));
+    }
+}
+
+}  // namespace radar
