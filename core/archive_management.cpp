@@ -1,4 +1,5 @@
 #include "archive_management.h"
+#include "whole_file.h"
 
 #include "draw_entry.h"
 #include "draw_listing.h"
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace radar {
@@ -428,12 +428,11 @@ QByteArray ExportedDraws(const DrawArchive& archive, const AnalysisPeriod& perio
 
 ArchiveStatus ExportDraws(const DrawArchive& archive, const AnalysisPeriod& period,
                           const QString& format, const QString& path) {
-    QSaveFile file(path);
-    const QByteArray bytes = ExportedDraws(archive, period, format);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return ArchiveStatus::Failed(ArchiveStatus::Kind::IoError,
-                                     ManagementText::tr("Errore con il file %1: %2")
-                                         .arg(NativePath(path), file.errorString()));
+    const QString failure = WriteWholeFile(path, ExportedDraws(archive, period, format));
+    if (!failure.isEmpty()) {
+        return ArchiveStatus::Failed(
+            ArchiveStatus::Kind::IoError,
+            ManagementText::tr("Errore con il file %1: %2").arg(NativePath(path), failure));
     }
     return {};
 }

@@ -1,10 +1,10 @@
 #include "draw_archive.h"
+#include "whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QtEndian>
 
@@ -535,16 +535,14 @@ void DrawArchive::SetDraws(const std::vector<DrawRecord>& draws) {
 }
 
 ArchiveStatus WriteArchiveFile(const QString& path, const std::vector<DrawRecord>& draws) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return IoFailure(path, file.errorString());
-    }
+    QByteArray bytes;
+    bytes.reserve(qsizetype(draws.size()) * DrawRecordSize);
     for (const DrawRecord& record : draws) {
-        const auto bytes = record.ToBytes();
-        file.write(bytes.data(), DrawRecordSize);
+        const auto recordBytes = record.ToBytes();
+        bytes.append(recordBytes.data(), DrawRecordSize);
     }
-    if (!file.commit()) {
-        return IoFailure(path, file.errorString());
+    if (const QString failure = WriteWholeFile(path, bytes); !failure.isEmpty()) {
+        return IoFailure(path, failure);
     }
     return {};
 }

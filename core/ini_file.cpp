@@ -1,10 +1,10 @@
 #include "ini_file.h"
+#include "whole_file.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -219,14 +219,9 @@ FileStatus IniFile::Save() {
             IniText::tr("non si è potuto leggere (%1), quindi resta com'è").arg(*readFailure_));
         return lastWrite_;
     }
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastWrite_ = FileFailure(path_, file.errorString());
-        return lastWrite_;
-    }
-    const QByteArray bytes = JoinLines(byteOrderMark_, lines_);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        lastWrite_ = FileFailure(path_, file.errorString());
+    const QString failure = WriteWholeFile(path_, JoinLines(byteOrderMark_, lines_));
+    if (!failure.isEmpty()) {
+        lastWrite_ = FileFailure(path_, failure);
         return lastWrite_;
     }
     dirty_ = false;

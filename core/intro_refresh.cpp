@@ -1,4 +1,5 @@
 #include "intro_refresh.h"
+#include "whole_file.h"
 
 #include "ini_file.h"
 #include "text_cipher.h"
@@ -7,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace radar {
 
@@ -65,10 +65,8 @@ void IntroRefresh::Download(const QString& address, const QDate& today) {
             return;
         }
         const QString path = QDir(programFolder_).filePath(PageFileName());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 ||
-            !file.commit()) {
-            Q_EMIT failed(file.errorString());
+        if (const QString failure = WriteWholeFile(path, reply->readAll()); !failure.isEmpty()) {
+            Q_EMIT failed(failure);
             return;
         }
         StoreNextDate(today.addDays(DaysBetweenDownloads));

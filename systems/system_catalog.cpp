@@ -1,9 +1,9 @@
 #include "system_catalog.h"
+#include "core/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
 
@@ -285,11 +285,11 @@ std::vector<std::vector<int>> OrthogonalTickets(int numbers) {
 namespace {
 
 QString WriteWhole(const QString& folder, const QString& name, const QByteArray& bytes) {
-    QSaveFile file(QDir(folder).filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const QString failure = WriteWholeFile(QDir(folder).filePath(name), bytes);
+    if (!failure.isEmpty()) {
         return CatalogText(
                    QT_TRANSLATE_NOOP("SystemCatalog", "Impossibile scrivere il file %1: %2"))
-            .arg(NativePath(folder, name), file.errorString());
+            .arg(NativePath(folder, name), failure);
     }
     return {};
 }

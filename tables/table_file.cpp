@@ -1,10 +1,10 @@
 #include "table_file.h"
+#include "core/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <unistd.h>
 
@@ -208,12 +208,8 @@ TableFileStatus TablesFile::WriteTable(int record, const TableRecord& table) con
     }
     whole.replace(qint64(record) * TableRecordSize, TableRecordSize, table.ToBytes());
     // Records past the 250th, should a file have them, are kept as they are.
-    QSaveFile file(FilePath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        return IoFailure(FilePath(), file.errorString());
-    }
-    if (file.write(whole) != whole.size() || !file.commit()) {
-        return IoFailure(FilePath(), file.errorString());
+    if (const QString failure = WriteWholeFile(FilePath(), whole); !failure.isEmpty()) {
+        return IoFailure(FilePath(), failure);
     }
     return {};
 }

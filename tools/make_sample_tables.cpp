@@ -1,9 +1,9 @@
 // Writes the example tables file shipped with the program.
 // Usage: make-sample-tables OUTPUT_FILE
+#include "core/whole_file.h"
 #include "sample_tables.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
@@ -15,9 +15,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QByteArray bytes = radar::tools::SampleTablesFileBytes();
-    QSaveFile file(args.at(1));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        err << args.at(1) << ": " << file.errorString() << '\n';
+    if (const QString failure = radar::WriteWholeFile(args.at(1), bytes); !failure.isEmpty()) {
+        err << args.at(1) << ": " << failure << '\n';
         return 1;
     }
     QTextStream(stdout) << radar::tools::SampleTables().size() << " example tables in "
