@@ -7,6 +7,7 @@
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
+#include "editor/editor_window.h"
 #include "forecast/calculator_window.h"
 #include "forecast/forecast_window.h"
 #include "forecast/progressions_window.h"
@@ -29,8 +30,11 @@
 #include "ui/drawn_numbers_window.h"
 #include "ui/main_window.h"
 #include "ui/message_dialog.h"
+#include "ui/page_setup_dialog.h"
 #include "ui/period_window.h"
+#include "ui/print_preview_window.h"
 #include "ui/program_logo.h"
+#include "ui/report_pane.h"
 #include "ui/skin.h"
 #include "ui/termination_watcher.h"
 #include "ui/ui_texts.h"
@@ -125,10 +129,28 @@ void ApplicationShell::CreateWindows() {
     progressions_ = Create<TFormProgressioni>(state_, main_);
     verification_ = Create<TFormVerifica>(state_, main_);
     systems_ = Create<TFormSistemi>(state_, main_);
+    editor_ = Create<TFormEditor>(state_, main_);
+    // The program's first argument, when it names a file, opens in the editor.
+    editor_->SetStartupFile(arguments_.value(1));
+    printPreview_ = Create<TFormPrintPreview>(main_);
+    pageSetup_ = Create<TPageSetupDlg>(state_.SettingsFile(), main_);
+    editor_->SetPrintWindows(printPreview_, pageSetup_);
     calculator_ = Create<TFormCalcola>(state_, main_);
     forecasts_ = Create<TFormPrevisioni>(state_, main_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
     combinations_ = Create<TFormCombinazioni>(state_, main_);
+    ConnectReportsToEditor();
+}
+
+void ApplicationShell::ConnectReportsToEditor() {
+    TFormEditor* editor = editor_;
+    for (const auto& window : windows_) {
+        for (ReportPane* pane : window->findChildren<ReportPane*>()) {
+            pane->setMiniEditorHandler(
+                [editor](const QStringList& lines) { editor->PassLines(lines); });
+            pane->setMiniEditorAvailable(true);
+        }
+    }
 }
 
 void ApplicationShell::BindMenu() {
@@ -153,6 +175,11 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::DrawnNumbersChart, [this] { drawnChart_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
+    main_->BindMenuCommand(MenuCommand::MiniEditor, [this] {
+        editor_->show();
+        editor_->raise();
+        editor_->activateWindow();
+    });
 }
 
 void ApplicationShell::ShowMainWindow() {

@@ -31,6 +31,9 @@ class TFormPrevisioni;
 class TFormProgressioni;
 class TFormSistemi;
 class TFormConfigura;
+class TFormEditor;
+class TFormPrintPreview;
+class TPageSetupDlg;
 class TFormMain;
 class TFormSplash;
 class TFormTabelle;
@@ -72,10 +75,13 @@ class ApplicationShell : public QObject {
     TFormAbout* AboutWindow() const { return about_; }
     TFormConfigura* ConfigurationWindow() const { return configure_; }
     TFormSplash* SplashWindow() const { return splash_.get(); }
+    TFormEditor* EditorWindow() const { return editor_; }
 
   private:
     void CreateWindows();
     void BindMenu();
+    // Every report pane of every window hands its text to the mini editor.
+    void ConnectReportsToEditor();
     void ShowMainWindow();
     // Saves settings, placements and colours without closing anything, for a
     // session that is ending.
@@ -106,6 +112,9 @@ class ApplicationShell : public QObject {
     TFormSistemi* systems_ = nullptr;
     TFormCombinazioni* combinations_ = nullptr;
     TFormProgressioni* progressions_ = nullptr;
+    TFormEditor* editor_ = nullptr;
+    TFormPrintPreview* printPreview_ = nullptr;
+    TPageSetupDlg* pageSetup_ = nullptr;
     TFormCalcola* calculator_ = nullptr;
     TFormPrevisioni* forecasts_ = nullptr;
     TFormGesTabelle* tableManagement_ = nullptr;

@@ -633,6 +633,53 @@
     </message>
 </context>
 <context>
+    <name>EditorFiles</name>
+    <message>
+        <source>Tutti i File (*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>File di Testo (*.txt)</source>
+        <translation>Text Files (*.txt)</translation>
+    </message>
+    <message>
+        <source>File INI (*.ini)</source>
+        <translation>INI Files (*.ini)</translation>
+    </message>
+    <message>
+        <source>Il file &quot;</source>
+        <translation>File &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; non esiste.</source>
+        <translation>&quot; doesn&apos;t exist.</translation>
+    </message>
+    <message>
+        <source>Il file &quot;%1&quot; non è un file di testo.</source>
+        <translation>The file &quot;%1&quot; is not a text file.</translation>
+    </message>
+    <message>
+        <source>Il file &quot;%1&quot; è troppo grande per l&apos;editor (oltre %2 MB).</source>
+        <translation>The file &quot;%1&quot; is too large for the editor (over %2 MB).</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file &quot;%1&quot;: %2</source>
+        <translation>Cannot read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file &quot;%1&quot;: %2</source>
+        <translation>Cannot write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è una cartella, non un file.</source>
+        <translation>&quot;%1&quot; is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Il testo contiene caratteri che la codifica del file &quot;%1&quot; (Latin-1) non può rappresentare.</source>
+        <translation>The text holds characters that the encoding of the file &quot;%1&quot; (Latin-1) cannot represent.</translation>
+    </message>
+</context>
+<context>
     <name>ForecastReport</name>
     <message>
         <source>Quaterna per ambo e superiori: </source>
@@ -1108,6 +1155,25 @@
     <message>
         <source>Frequenza</source>
         <translation>Rate</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Questa è la prima linea della testata</source>
+        <translation>This is the first line in the header</translation>
+    </message>
+    <message>
+        <source>Pagina: $PAGENUM$ di $PAGECOUNT$</source>
+        <translation>Page: $PAGENUM$ of $PAGECOUNT$</translation>
+    </message>
+    <message>
+        <source>Stampato il: $DATE$. ore: $TIME$</source>
+        <translation>Print Date: $DATE$. Time: $TIME$</translation>
+    </message>
+    <message>
+        <source>Stampato da VelmoraRadar</source>
+        <translation>Printed by VelmoraRadar</translation>
     </message>
 </context>
 <context>
@@ -2509,6 +2575,13 @@
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>scrittura incompleta (disco pieno?)</source>
+        <translation>incomplete write (disk full?)</translation>
+    </message>
+</context>
+<context>
     <name>radar::ColorPickerButton</name>
     <message>
         <source>Nero</source>
@@ -3003,17 +3076,56 @@
         <translation>Cannot write the file %1:
 %2</translation>
     </message>
+</context>
+<context>
+    <name>radar::SearchDialog</name>
     <message>
-        <source>Esporta PDF...</source>
-        <translation>Export PDF...</translation>
+        <source>Replace text</source>
+        <translation>Replace text</translation>
     </message>
     <message>
-        <source>Esporta PDF</source>
-        <translation>Export PDF</translation>
+        <source>Search Text</source>
+        <translation>Search Text</translation>
     </message>
     <message>
-        <source>File PDF (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
+        <source>&amp;Search for:</source>
+        <translation>&amp;Search for:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace with:</source>
+        <translation>&amp;Replace with:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>C&amp;ase sensitivity</source>
+        <translation>C&amp;ase sensitivity</translation>
+    </message>
+    <message>
+        <source>&amp;Whole words only</source>
+        <translation>&amp;Whole words only</translation>
+    </message>
+    <message>
+        <source>Search from &amp;caret</source>
+        <translation>Search from &amp;caret</translation>
+    </message>
+    <message>
+        <source>&amp;Selected text only</source>
+        <translation>&amp;Selected text only</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Backward</source>
+        <translation>&amp;Backward</translation>
     </message>
 </context>
 <context>
@@ -3490,6 +3602,193 @@ Draw no. %1 of %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>radar::TFormEditor</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Find Again</source>
+        <translation>Find Again</translation>
+    </message>
+    <message>
+        <source>Delete Line</source>
+        <translation>Delete Line</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Goto</translation>
+    </message>
+    <message>
+        <source>Set &amp;Font...</source>
+        <translation>Set &amp;Font...</translation>
+    </message>
+    <message>
+        <source>OnTop</source>
+        <translation>OnTop</translation>
+    </message>
+    <message>
+        <source>Show File Bar</source>
+        <translation>Show File Bar</translation>
+    </message>
+    <message>
+        <source>Show Search Bar</source>
+        <translation>Show Search Bar</translation>
+    </message>
+    <message>
+        <source>Show Settings Bar</source>
+        <translation>Show Settings Bar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Set Syntax</source>
+        <translation>Set Syntax</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Linea %1/%2: Colonna %3 </source>
+        <translation>Ln %1/%2: Col %3 </translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Sola lettura</source>
+        <translation>Read Only</translation>
+    </message>
+    <message>
+        <source>Sovrascrivi</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Salvo le modifiche di %1?</source>
+        <translation>Save changes to %1?</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Errore: </source>
+        <translation>Error : </translation>
+    </message>
+    <message>
+        <source>Questo file ha gli attributi impostati in sola lettura.</source>
+        <translation>This file exists with Read Only attributes.</translation>
+    </message>
+    <message>
+        <source>Si prega di usare un differente nome per il file.</source>
+        <translation>Please use a different file name.</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>OK per sovrascrivere %1</source>
+        <translation>OK to overwrite %1</translation>
+    </message>
+    <message>
+        <source>Sostituire questa occorrenza di &quot;%1&quot;?</source>
+        <translation>Replace this occurrence of &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Testo non trovato</source>
+        <translation>Text not found</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormEstrazioni</name>
     <message>
         <source>Somme col Fuori 42</source>
@@ -3843,6 +4142,79 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>C.</source>
         <translation>C.</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormPrintPreview</name>
+    <message>
+        <source>Stampa (</source>
+        <translation>Print (</translation>
+    </message>
+    <message>
+        <source>Stampa il documento su </source>
+        <translation>Print the document on </translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;First</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Last</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Esporta PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source> Pagina: </source>
+        <translation> Page: </translation>
+    </message>
+    <message>
+        <source>Impossibile stampare su %1.</source>
+        <translation>Cannot print on %1.</translation>
+    </message>
+    <message>
+        <source>File PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1:
+%2</source>
+        <translation>Cannot write the file %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -4369,6 +4741,205 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Data</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TPageSetupDlg</name>
+    <message>
+        <source>Page Setup</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>Margins &amp;&amp; Options</source>
+        <translation>Margins &amp;&amp; Options</translation>
+    </message>
+    <message>
+        <source>Header &amp;&amp; Footer</source>
+        <translation>Header &amp;&amp; Footer</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Thousandths Of Inches</source>
+        <translation>Thousandths Of Inches</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Gutter</source>
+        <translation>Gutter</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Footer:</translation>
+    </message>
+    <message>
+        <source>HFInternalMargin:</source>
+        <translation>HFInternalMargin:</translation>
+    </message>
+    <message>
+        <source>LeftHFTextIndent:</source>
+        <translation>LeftHFTextIndent:</translation>
+    </message>
+    <message>
+        <source>RightHFTextIndent:</source>
+        <translation>RightHFTextIndent:</translation>
+    </message>
+    <message>
+        <source>Mirror margins</source>
+        <translation>Mirror margins</translation>
+    </message>
+    <message>
+        <source>Line numbers</source>
+        <translation>Line numbers</translation>
+    </message>
+    <message>
+        <source>Print line numbers in margin</source>
+        <translation>Print line numbers in margin</translation>
+    </message>
+    <message>
+        <source>Syntax print</source>
+        <translation>Syntax print</translation>
+    </message>
+    <message>
+        <source>Use colors</source>
+        <translation>Use colors</translation>
+    </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>Wrap lines</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>Num. pages</source>
+        <translation>Num. pages</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Mirror position</source>
+        <translation>Mirror position</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Line under</source>
+        <translation>Line under</translation>
+    </message>
+    <message>
+        <source>Line above</source>
+        <translation>Line above</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Line color</source>
+        <translation>Line color</translation>
+    </message>
+    <message>
+        <source>Shadow color</source>
+        <translation>Shadow color</translation>
+    </message>
+    <message>
+        <source>Numero non valido!</source>
+        <translation>Invalid number!</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 
 #include "core/radar_state.h"
 #include "ui/message_dialog.h"
-#include "ui/report_printer.h"
+#include "ui/page_setup_dialog.h"
+#include "ui/print_preview_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,12 +18,8 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QToolBar>
 
 #include <memory>
 
@@ -162,6 +159,7 @@ ReportPane::ReportPane(RadarState& state, const QString& folderFamily, QWidget* 
     : QsciScintilla(parent),
       state_(state),
       folderFamily_(folderFamily),
+      printJob_(ReportPrintJob({}, QFont(), QString())),
       askOpenFileName_(AskOpenFileName),
       askSaveFileName_(AskSaveFileName),
       askFont_(AskFont) {
@@ -359,9 +357,20 @@ void ReportPane::SaveReport() {
     }
 }
 
+PrintJob ReportPane::currentPrintJob() const {
+    PrintJob job = printJob_;
+    job.lines = reportLines();
+    job.font = font_;
+    job.title = window()->windowTitle();
+    return job;
+}
+
 void ReportPane::SetUpPage() {
-    QPageSetupDialog dialog(&printer_, this);
-    dialog.exec();
+    PrintJob job = currentPrintJob();
+    TPageSetupDlg dialog(state_.SettingsFile(), this);
+    if (dialog.Edit(job, window())) {
+        printJob_ = job;
+    }
 }
 
 void ReportPane::ChooseFont() {
@@ -373,52 +382,17 @@ void ReportPane::ChooseFont() {
 }
 
 void ReportPane::ShowPrintPreview() {
-    QPrintPreviewDialog dialog(&printer_, this);
-    PreparePrintPreview(dialog);
-    dialog.exec();
-}
-
-void ReportPane::PreparePrintPreview(QPrintPreviewDialog& dialog) {
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { RenderReport(*printer, reportLines(), font_); });
-
-    // Going through the dialog's own "fit page" keeps its toolbar in step; the
-    // widget alone is the way when that action is not found.
-    if (auto* fitPage = dialog.findChild<QAction*>(QStringLiteral("fitPageAction"))) {
-        fitPage->trigger();
-    } else if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) {
-        preview->fitInView();
-    }
-
-    auto* exportPdf = new QAction(tr("Esporta PDF..."), &dialog);
-    exportPdf->setObjectName(QStringLiteral("ExportPdfAction"));
-    connect(exportPdf, &QAction::triggered, this, [this, &dialog] { ExportPdf(&dialog); });
-    if (auto* toolBar = dialog.findChild<QToolBar*>()) {
-        toolBar->addSeparator();
-        toolBar->addAction(exportPdf);
-    } else {
-        dialog.addAction(exportPdf);
-    }
-}
-
-void ReportPane::ExportPdf(QWidget* owner) {
-    QString path =
-        askSaveFileName_(owner, tr("Esporta PDF"), reportFolder(), tr("File PDF (*.pdf)"));
-    if (path.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".pdf");
-    }
-    QString error;
-    bool written = false;
-    {
-        const BusyCursor busy;
-        written = WriteReportPdf(path, printer_.pageLayout(), reportLines(), font_, error);
-    }
-    if (!written) {
-        ShowFileError(tr("Impossibile scrivere il file %1:\n%2"), path, error, owner);
-    }
+    TFormPrintPreview preview(this);
+    preview.setExportFolder(reportFolder());
+    preview.setSaveFileNameAsker([this](QWidget* parent, const QString& caption,
+                                        const QString& folder, const QString& filter) {
+        const QString path = askSaveFileName_(parent, caption, folder, filter);
+        if (!path.isEmpty()) {
+            RememberFolderOf(path);
+        }
+        return path;
+    });
+    preview.ShowJob(currentPrintJob(), printer_, window());
 }
 
 void ReportPane::HandToMiniEditor() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/print_job.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QFont>
@@ -12,7 +14,6 @@
 #include <optional>
 
 class QMenu;
-class QPrintPreviewDialog;
 
 namespace radar {
 
@@ -82,6 +83,10 @@ class ReportPane : public QsciScintilla {
     // The printer the page setup, the preview and printing share.
     QPrinter& printer() { return printer_; }
 
+    // What printing the report prints now: the page setup's margins, options,
+    // header and footer with the report's lines, font and the window's title.
+    PrintJob currentPrintJob() const;
+
     // The file and font dialogs, replaceable so they can be answered without
     // a modal dialog. Open and save default to QFileDialog; the PDF export
     // asks through the save asker.
@@ -111,14 +116,14 @@ class ReportPane : public QsciScintilla {
     void SetUpPage();
     void ChooseFont();
     void ShowPrintPreview();
-    void PreparePrintPreview(QPrintPreviewDialog& dialog);
-    void ExportPdf(QWidget* owner);
     void HandToMiniEditor();
 
     RadarState& state_;
     QString folderFamily_;
     QFont font_;
     QPrinter printer_{QPrinter::HighResolution};
+    // The page setup's part of the job; lines, font and title are the pane's.
+    PrintJob printJob_;
     std::array<QAction*, 6> actions_{};  // by ReportCommand, in menu order
     MiniEditorHandler miniEditorHandler_;
     bool miniEditorAvailable_ = false;

@@ -1,10 +1,7 @@
 #include "report_printer.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
 #include <QScreen>
 
 #include <algorithm>
@@ -75,53 +72,6 @@ QFont FitReportFont(const QFont& font, const QStringList& lines, const QPaintDev
         fitted.setPointSizeF(std::max(SmallestPointSize, fitted.pointSizeF() * scale));
     }
     return fitted;
-}
-
-bool RenderReport(QPrinter& printer, const QStringList& lines, const QFont& font) {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    // The painter's origin is the printable area's corner, so only its size matters.
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const QFont fitted = FitReportFont(font, lines, printer, page.width());
-    painter.setFont(fitted);
-    painter.setPen(Qt::black);
-    const QFontMetricsF metrics(fitted, &printer);
-    const qreal lineHeight = metrics.lineSpacing();
-    const ReportPageLayout layout =
-        LayoutReportPages(static_cast<int>(lines.size()), lineHeight, page.height());
-    for (int pageIndex = 0; pageIndex < layout.pageCount; ++pageIndex) {
-        if (pageIndex > 0) {
-            printer.newPage();
-        }
-        const qsizetype first = qsizetype(pageIndex) * layout.linesPerPage;
-        const qsizetype last = std::min<qsizetype>(first + layout.linesPerPage, lines.size());
-        for (qsizetype index = first; index < last; ++index) {
-            const qreal baseline = qreal(index - first) * lineHeight + metrics.ascent();
-            painter.drawText(QPointF(0, baseline), lines.at(index));
-        }
-    }
-    return painter.end();
-}
-
-bool WriteReportPdf(const QString& path, const QPageLayout& layout, const QStringList& lines,
-                    const QFont& font, QString& error) {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    pdf.setPageLayout(layout);
-    if (RenderReport(pdf, lines, font)) {
-        return true;
-    }
-    // The PDF writer keeps no reason for failing to open its file; opening it
-    // the same way again gives the system's.
-    QFile probe(path);
-    if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        probe.close();
-    }
-    error = probe.errorString();
-    return false;
 }
 
 }  // namespace radar

@@ -3,9 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-class QPageLayout;
 class QPaintDevice;
-class QPrinter;
 
 namespace radar {
 
@@ -29,16 +27,5 @@ qreal FitToWidthScale(qreal widestLineWidth, qreal pageWidth);
 // as the widest of `lines` needs to fit `pageWidth` device units.
 QFont FitReportFont(const QFont& font, const QStringList& lines, const QPaintDevice& device,
                     qreal pageWidth);
-
-// Paints `lines` in `font`, one text line per line, on as many pages of
-// `printer` as they need. False when the printer could not be opened (an
-// output file that cannot be written).
-bool RenderReport(QPrinter& printer, const QStringList& lines, const QFont& font);
-
-// The same rendering written to the PDF file `path` on pages laid out as
-// `layout`. False, with the system's reason in `error`, when the file cannot be
-// written.
-bool WriteReportPdf(const QString& path, const QPageLayout& layout, const QStringList& lines,
-                    const QFont& font, QString& error);
 
 }  // namespace radar

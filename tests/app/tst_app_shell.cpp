@@ -2,6 +2,7 @@
 #include "core/ini_file.h"
 #include "core/language.h"
 #include "core/radar_state.h"
+#include "editor/editor_window.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
 #include "support/modal_support.h"
@@ -10,10 +11,12 @@
 #include "ui/clock_status_bar.h"
 #include "ui/main_window.h"
 #include "ui/period_window.h"
+#include "ui/report_pane.h"
 #include "ui/termination_watcher.h"
 
 #include <csignal>
 
+#include <Qsci/qsciscintilla.h>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -114,9 +117,10 @@ class TestAppShell : public QObject {
                          QStringLiteral("FormIsocroni"),     QStringLiteral("FormCiclometria"),
                          QStringLiteral("FormEstrazioni"),   QStringLiteral("FormCaldi"),
                          QStringLiteral("FormProgressioni"), QStringLiteral("FormVerifica"),
-                         QStringLiteral("FormSistemi"),      QStringLiteral("FormCalcola"),
-                         QStringLiteral("FormPrevisioni"),   QStringLiteral("FormConfigura"),
-                         QStringLiteral("FormCombinazioni")}));
+                         QStringLiteral("FormSistemi"),      QStringLiteral("FormEditor"),
+                         QStringLiteral("FormPrintPreview"), QStringLiteral("PageSetupDlg"),
+                         QStringLiteral("FormCalcola"),      QStringLiteral("FormPrevisioni"),
+                         QStringLiteral("FormConfigura"),    QStringLiteral("FormCombinazioni")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -143,7 +147,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 25);
+        QCOMPARE(shell.CreatedWindows().size(), 28);
     }
 
     void tipsAppearWhenAsked() {
@@ -180,15 +184,43 @@ class TestAppShell : public QObject {
                               MenuCommand::Calculator,
                               MenuCommand::FrequencyDelayCharts,
                               MenuCommand::DelayFrequencyChart,
-                              MenuCommand::DrawnNumbersChart}) {
+                              MenuCommand::DrawnNumbersChart,
+                              MenuCommand::MiniEditor}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
-        for (MenuCommand c : {MenuCommand::MiniEditor, MenuCommand::DailyTips}) {
-            QVERIFY(menu.Action(c)->isVisible());
-            QVERIFY(!menu.Action(c)->isEnabled());
-        }
+        QVERIFY(menu.Action(MenuCommand::DailyTips)->isVisible());
+        QVERIFY(!menu.Action(MenuCommand::DailyTips)->isEnabled());
         const test::ModalCloser closer;
         menu.Action(MenuCommand::CalendarSettings)->trigger();  // returns once closed
+    }
+
+    // The menu shows the editor without blocking, opening the file the
+    // command line names; every report pane can hand its text to it.
+    void miniEditorOpensFromMenuAndReports() {
+        Folder folder;
+        const QString file = QDir(folder.dir.path()).filePath(QStringLiteral("start.pas"));
+        QVERIFY(test::WriteTextFile(file, "program P;"));
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar"), file});
+        ApplicationShell& shell = program.shell;
+        shell.MainWindow()->Menu().Action(MenuCommand::MiniEditor)->trigger();
+        TFormEditor* editor = shell.EditorWindow();
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->windowModality(), Qt::NonModal);
+        QCOMPARE(editor->FileName(), file);
+        QCOMPARE(editor->Editor()->text(), QStringLiteral("program P;"));
+        int panes = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (ReportPane* pane : window->findChildren<ReportPane*>()) {
+                const QAction* hand = pane->action(ReportCommand::ToMiniEditor);
+                if (hand->isVisible()) {  // a window may leave the command out
+                    QVERIFY2(hand->isEnabled(), qPrintable(window->objectName()));
+                    ++panes;
+                }
+            }
+        }
+        QVERIFY(panes > 0);
+        editor->close();
+        program.shell.Finish();
     }
 
     void exitWritesPeriodColoursAndPlacements() {

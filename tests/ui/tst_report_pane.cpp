@@ -1,4 +1,6 @@
 #include "core/radar_state.h"
+#include "support/pdf_support.h"
+#include "ui/print_preview_window.h"
 #include "ui/report_pane.h"
 #include "ui/report_printer.h"
 
@@ -10,8 +12,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -64,17 +64,6 @@ QByteArray ReadBytes(const QString& path) {
 bool WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// "/Type /Pages" is the page tree, not a page.
-int PdfPageCount(const QByteArray& pdf) {
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![A-Za-z])"));
-    int count = 0;
-    for (auto matches = page.globalMatch(QString::fromLatin1(pdf)); matches.hasNext();
-         matches.next()) {
-        ++count;
-    }
-    return count;
 }
 
 QStringList NumberedLines(int count) {
@@ -346,12 +335,11 @@ class TestReportPane : public QObject {
         bool fitsPage = false;
         QString exportText;
         QTimer::singleShot(0, &pane, [&fitsPage, &exportText] {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            auto* preview = qobject_cast<TFormPrintPreview*>(QApplication::activeModalWidget());
             if (preview == nullptr) {
                 return;
             }
-            auto* widget = preview->findChild<QPrintPreviewWidget*>();
-            fitsPage = widget != nullptr && widget->zoomMode() == QPrintPreviewWidget::FitInView;
+            fitsPage = preview->zoom().mode == PreviewZoomMode::WholePage;
             if (auto* exportPdf = preview->findChild<QAction*>(QStringLiteral("ExportPdfAction"))) {
                 exportText = exportPdf->text();
                 exportPdf->trigger();
@@ -360,12 +348,12 @@ class TestReportPane : public QObject {
         });
         pane.action(ReportCommand::PrintPreview)->trigger();
         QVERIFY(fitsPage);
-        QCOMPARE(exportText, QStringLiteral("Esporta PDF..."));
+        QCOMPARE(exportText, QStringLiteral("Esporta PDF"));
         QVERIFY(question.filter.contains(QStringLiteral("(*.pdf)")));
         const QByteArray bytes = ReadBytes(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Font"));  // the lines were written as text
-        const int pages = PdfPageCount(bytes);
+        const int pages = test::PdfPageCount(bytes);
         QVERIFY2(severalPages ? pages > 1 : pages == 1, qPrintable(QString::number(pages)));
     }
 
