@@ -73,5 +73,7 @@ QList<Command> ForecastCommands();
 QList<Command> ProgressionCommands();
 // The charts' data and pictures: chart.
 QList<Command> ChartCommands();
+// Scripts: format.
+QList<Command> ScriptCommands();
 
 }  // namespace radar::cli

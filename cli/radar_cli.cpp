@@ -166,7 +166,8 @@ const QList<Command>& Commands() {
     static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
                                       NumberCommands() + PatternCommands() + TableCommands() +
                                       ArchiveManagementCommands() + SystemCommands() +
-                                      ForecastCommands() + ProgressionCommands() + ChartCommands();
+                                      ForecastCommands() + ProgressionCommands() + ChartCommands() +
+                                      ScriptCommands();
     return all;
 }
 

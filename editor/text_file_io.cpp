@@ -43,7 +43,7 @@ OpenedText TooLarge(const QString& path, qint64 sizeLimit) {
     const qint64 megabytes = std::max<qint64>(1, sizeLimit / (1024 * 1024));
     return Failed(OpenFailure::TooLarge,
                   QCoreApplication::translate(
-                      "EditorFiles", "Il file \"%1\" è troppo grande per l'editor (oltre %2 MB).")
+                      "EditorFiles", "Il file \"%1\" è troppo grande da aprire (oltre %2 MB).")
                       .arg(ShownName(path))
                       .arg(megabytes));
 }

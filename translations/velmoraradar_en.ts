@@ -659,10 +659,6 @@
         <translation>The file &quot;%1&quot; is not a text file.</translation>
     </message>
     <message>
-        <source>Il file &quot;%1&quot; è troppo grande per l&apos;editor (oltre %2 MB).</source>
-        <translation>The file &quot;%1&quot; is too large for the editor (over %2 MB).</translation>
-    </message>
-    <message>
         <source>Impossibile leggere il file &quot;%1&quot;: %2</source>
         <translation>Cannot read the file &quot;%1&quot;: %2</translation>
     </message>
@@ -677,6 +673,10 @@
     <message>
         <source>Il testo contiene caratteri che la codifica del file &quot;%1&quot; (Latin-1) non può rappresentare.</source>
         <translation>The text holds characters that the encoding of the file &quot;%1&quot; (Latin-1) cannot represent.</translation>
+    </message>
+    <message>
+        <source>Il file &quot;%1&quot; è troppo grande da aprire (oltre %2 MB).</source>
+        <translation>The file &quot;%1&quot; is too large to open (over %2 MB).</translation>
     </message>
 </context>
 <context>
@@ -917,6 +917,41 @@
     <message>
         <source>File di log creato il </source>
         <translation>Log file created </translation>
+    </message>
+</context>
+<context>
+    <name>LotteryLibrary</name>
+    <message>
+        <source>%1: l&apos;argomento %2 deve essere un numero intero</source>
+        <translation>%1: argument %2 must be an integer</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;argomento %2 deve essere un numero</source>
+        <translation>%1: argument %2 must be a number</translation>
+    </message>
+    <message>
+        <source>%1: l&apos;argomento %2 deve essere un testo</source>
+        <translation>%1: argument %2 must be a text</translation>
+    </message>
+    <message>
+        <source>Routine di libreria sconosciuta: %1</source>
+        <translation>Unknown library routine: %1</translation>
+    </message>
+    <message>
+        <source>%1: attesi %2 argomenti, ricevuti %3</source>
+        <translation>%1: expected %2 arguments, got %3</translation>
+    </message>
+    <message>
+        <source>%1: data e ora %2, %3 non valide</source>
+        <translation>%1: invalid date and time %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: numero di estrazione %2 fuori da 1..%3</source>
+        <translation>%1: draw number %2 outside 1..%3</translation>
+    </message>
+    <message>
+        <source>%1: posizione %2 fuori da 1..%3</source>
+        <translation>%1: position %2 outside 1..%3</translation>
     </message>
 </context>
 <context>
@@ -1971,6 +2006,18 @@
     <message>
         <source>I dati dei grafici: frequenze e ritardi delle ultime C×18 estrazioni, frequenza dei ritardi di un numero con la curva Y=a+b/X+c/X^2, estratti, somme delle estrazioni, curva teorica delle somme; con --output anche il grafico.</source>
         <translation>The charts&apos; data: rates and delays of the last C×18 draws, delay rate of one number with the curve Y=a+b/X+c/X^2, drawn numbers, draw sums, theoretical sum curve; with --output also the chart.</translation>
+    </message>
+    <message>
+        <source>manca il file dello script</source>
+        <translation>the script file is missing</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Stampa lo script Pascal di FILE impaginato dal formattatore.</source>
+        <translation>Prints the Pascal script of FILE as laid out by the formatter.</translation>
     </message>
 </context>
 <context>
