@@ -86,10 +86,10 @@ int Rank(Mask mask) {
     return int(rank);
 }
 
-// Calls `visit` with every `size`-subset (as a mask) of `points`.
+// Calls `visit` with every `size`-subset (as a mask) of the `m` points of
+// `list`, in lexicographic order of their places in the list.
 template <typename Visit>
-void ForEachSubset(const std::vector<int>& points, int size, Visit&& visit) {
-    const int m = int(points.size());
+void ForEachSubsetOfList(const int* list, int m, int size, Visit&& visit) {
     if (size > m) {
         return;
     }
@@ -100,7 +100,7 @@ void ForEachSubset(const std::vector<int>& points, int size, Visit&& visit) {
     while (true) {
         Mask mask = 0;
         for (int j = 0; j < size; ++j) {
-            mask |= Bit(points[chosen[j]]);
+            mask |= Bit(list[chosen[j]]);
         }
         visit(mask);
         int j = size - 1;
@@ -115,6 +115,12 @@ void ForEachSubset(const std::vector<int>& points, int size, Visit&& visit) {
             chosen[i] = chosen[i - 1] + 1;
         }
     }
+}
+
+// Calls `visit` with every `size`-subset (as a mask) of `points`.
+template <typename Visit>
+void ForEachSubset(const std::vector<int>& points, int size, Visit&& visit) {
+    ForEachSubsetOfList(points.data(), int(points.size()), size, visit);
 }
 
 // GF(q) for q = p^n: elements are base-p digit strings of polynomials over
@@ -567,35 +573,7 @@ void ForEachSubsetOf(Mask points, int size, Visit&& visit) {
     for (Mask rest = points; rest != 0; rest &= rest - 1) {
         list[m++] = std::countr_zero(rest);
     }
-    if (size > m) {
-        return;
-    }
-    if (size == 0) {
-        visit(Mask(0));
-        return;
-    }
-    std::array<int, MaxSubset> chosen{};
-    for (int j = 0; j < size; ++j) {
-        chosen[j] = j;
-    }
-    while (true) {
-        Mask mask = 0;
-        for (int j = 0; j < size; ++j) {
-            mask |= Bit(list[chosen[j]]);
-        }
-        visit(mask);
-        int j = size - 1;
-        while (j >= 0 && chosen[j] == m - size + j) {
-            --j;
-        }
-        if (j < 0) {
-            return;
-        }
-        ++chosen[j];
-        for (int i = j + 1; i < size; ++i) {
-            chosen[i] = chosen[i - 1] + 1;
-        }
-    }
+    ForEachSubsetOfList(list.data(), m, size, visit);
 }
 
 // Grows `block` to k points, each time by the point that covers the most

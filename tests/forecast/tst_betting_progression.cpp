@@ -80,7 +80,7 @@ QList<QStringList> Plain(const std::vector<ProgressionRow>& rows) {
     return texts;
 }
 
-// The spec-sized example: estratto on one number, odds 5, no withholding,
+// The worked example: estratto on one number, odds 5, no withholding,
 // stake and step 1, profit 50, over two draws.
 Progression TwoDrawExample() {
     Case c;

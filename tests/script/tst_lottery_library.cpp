@@ -81,7 +81,7 @@ QVariant AsVariant(const LibraryValue& value) {
     return {};
 }
 
-// The spec'd stepping, literally: the oracle for Fuori42.
+// The step-by-42 loop, literally: the oracle for Fuori42.
 qint64 SteppedInto42(qint64 x) {
     if (x > 42) {
         while (x > 42)
