@@ -18,6 +18,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPageSetupDialog>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -27,9 +28,10 @@ namespace radar {
 
 namespace {
 
-constexpr std::array<ReportCommand, 6> MenuOrder{
-    ReportCommand::Open, ReportCommand::Save,         ReportCommand::PageSetup,
-    ReportCommand::Font, ReportCommand::PrintPreview, ReportCommand::ToMiniEditor,
+constexpr std::array<ReportCommand, 7> MenuOrder{
+    ReportCommand::Open,         ReportCommand::Save, ReportCommand::PageSetup,
+    ReportCommand::PrinterSetup, ReportCommand::Font, ReportCommand::PrintPreview,
+    ReportCommand::ToMiniEditor,
 };
 
 const QString PreferredFamily = QStringLiteral("Courier New");
@@ -65,6 +67,11 @@ QFont FamilyAndSize(const QFont& chosen) {
     }
     font.setStyleHint(QFont::TypeWriter);
     return font;
+}
+
+bool AskPrinterSetup(QPrinter& printer, QWidget* parent) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
@@ -162,7 +169,8 @@ ReportPane::ReportPane(RadarState& state, const QString& folderFamily, QWidget* 
       printJob_(ReportPrintJob({}, QFont(), QString())),
       askOpenFileName_(AskOpenFileName),
       askSaveFileName_(AskSaveFileName),
-      askFont_(AskFont) {
+      askFont_(AskFont),
+      askPrinterSetup_(AskPrinterSetup) {
     setObjectName(QStringLiteral("ReportPane"));
     SetUpEditor();
     CreateActions();
@@ -188,8 +196,9 @@ void ReportPane::SetUpEditor() {
 }
 
 void ReportPane::CreateActions() {
-    static const char* const Names[] = {"OpenAction", "SaveAction",    "PageSetupAction",
-                                        "FontAction", "PreviewAction", "MiniEditorAction"};
+    static const char* const Names[] = {"OpenAction",    "SaveAction",    "PageSetupAction",
+                                        "PrinterAction", "FontAction",    "PreviewAction",
+                                        "MiniEditorAction"};
     for (ReportCommand command : MenuOrder) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(Names[IndexOf(command)]));
@@ -198,6 +207,8 @@ void ReportPane::CreateActions() {
     connect(action(ReportCommand::Open), &QAction::triggered, this, &ReportPane::OpenReport);
     connect(action(ReportCommand::Save), &QAction::triggered, this, &ReportPane::SaveReport);
     connect(action(ReportCommand::PageSetup), &QAction::triggered, this, &ReportPane::SetUpPage);
+    connect(action(ReportCommand::PrinterSetup), &QAction::triggered, this,
+            &ReportPane::SetUpPrinter);
     connect(action(ReportCommand::Font), &QAction::triggered, this, &ReportPane::ChooseFont);
     connect(action(ReportCommand::PrintPreview), &QAction::triggered, this,
             &ReportPane::ShowPrintPreview);
@@ -210,6 +221,7 @@ void ReportPane::ApplyTexts() {
     action(ReportCommand::Open)->setText(tr("Apri"));
     action(ReportCommand::Save)->setText(tr("Salva"));
     action(ReportCommand::PageSetup)->setText(tr("Settaggio pagina"));
+    action(ReportCommand::PrinterSetup)->setText(tr("Printer Setup"));
     action(ReportCommand::Font)->setText(tr("Settaggio Font"));
     action(ReportCommand::PrintPreview)->setText(tr("Print Preview"));
     action(ReportCommand::ToMiniEditor)->setText(tr("Passa a MiniEditor"));
@@ -276,6 +288,10 @@ void ReportPane::setSaveFileNameAsker(FileNameAsker asker) {
 
 void ReportPane::setFontAsker(FontAsker asker) {
     askFont_ = asker ? std::move(asker) : AskFont;
+}
+
+void ReportPane::setPrinterSetupAsker(PrinterSetupAsker asker) {
+    askPrinterSetup_ = asker ? std::move(asker) : AskPrinterSetup;
 }
 
 QMenu* ReportPane::createReportMenu(QWidget* parent) {
@@ -371,6 +387,12 @@ void ReportPane::SetUpPage() {
     if (dialog.Edit(job, window())) {
         printJob_ = job;
     }
+}
+
+// The page setup holds margins, header and footer; the paper and its
+// orientation belong to the printer, which the preview and printing share.
+void ReportPane::SetUpPrinter() {
+    askPrinterSetup_(printer_, window());
 }
 
 void ReportPane::ChooseFont() {

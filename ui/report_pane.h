@@ -19,7 +19,7 @@ namespace radar {
 
 class RadarState;
 
-enum class ReportCommand { Open, Save, PageSetup, Font, PrintPreview, ToMiniEditor };
+enum class ReportCommand { Open, Save, PageSetup, PrinterSetup, Font, PrintPreview, ToMiniEditor };
 
 // The filter of the open and save dialogs for plain text: "File di Testo
 // (*.txt)", then every file.
@@ -56,6 +56,8 @@ class ReportPane : public QsciScintilla {
     using FontAsker = std::function<std::optional<QFont>(const QFont& initial, QWidget* parent,
                                                          const QString& title,
                                                          QFontDialog::FontDialogOptions options)>;
+    // Lets the user choose the paper and orientation of `printer`; true on OK.
+    using PrinterSetupAsker = std::function<bool(QPrinter& printer, QWidget* parent)>;
     using MiniEditorHandler = std::function<void(const QStringList& lines)>;
 
     ReportPane(RadarState& state, const QString& folderFamily, QWidget* parent = nullptr);
@@ -93,6 +95,7 @@ class ReportPane : public QsciScintilla {
     void setOpenFileNameAsker(FileNameAsker asker);
     void setSaveFileNameAsker(FileNameAsker asker);
     void setFontAsker(FontAsker asker);
+    void setPrinterSetupAsker(PrinterSetupAsker asker);
 
     // The context menu's commands in order; the caller owns the menu.
     QMenu* createReportMenu(QWidget* parent);
@@ -114,6 +117,7 @@ class ReportPane : public QsciScintilla {
     void OpenReport();
     void SaveReport();
     void SetUpPage();
+    void SetUpPrinter();
     void ChooseFont();
     void ShowPrintPreview();
     void HandToMiniEditor();
@@ -124,12 +128,13 @@ class ReportPane : public QsciScintilla {
     QPrinter printer_{QPrinter::HighResolution};
     // The page setup's part of the job; lines, font and title are the pane's.
     PrintJob printJob_;
-    std::array<QAction*, 6> actions_{};  // by ReportCommand, in menu order
+    std::array<QAction*, 7> actions_{};  // by ReportCommand, in menu order
     MiniEditorHandler miniEditorHandler_;
     bool miniEditorAvailable_ = false;
     FileNameAsker askOpenFileName_;
     FileNameAsker askSaveFileName_;
     FontAsker askFont_;
+    PrinterSetupAsker askPrinterSetup_;
 };
 
 }  // namespace radar

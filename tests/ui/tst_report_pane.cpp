@@ -88,6 +88,34 @@ int StylePointSize(const ReportPane& pane, int style) {
 
 }  // namespace
 
+// What the print preview's PDF export of a pane wrote, and what the preview showed.
+struct PreviewExport {
+    bool fitsPage = false;
+    QString actionText;
+    FileQuestion question;
+    QByteArray bytes;
+};
+
+PreviewExport ExportThroughPreview(ReportPane& pane, const QString& pdf) {
+    PreviewExport exported;
+    pane.setSaveFileNameAsker(Answer(pdf, &exported.question));
+    QTimer::singleShot(0, &pane, [&exported] {
+        auto* preview = qobject_cast<TFormPrintPreview*>(QApplication::activeModalWidget());
+        if (preview == nullptr) {
+            return;
+        }
+        exported.fitsPage = preview->zoom().mode == PreviewZoomMode::WholePage;
+        if (auto* exportPdf = preview->findChild<QAction*>(QStringLiteral("ExportPdfAction"))) {
+            exported.actionText = exportPdf->text();
+            exportPdf->trigger();
+        }
+        preview->reject();
+    });
+    pane.action(ReportCommand::PrintPreview)->trigger();
+    exported.bytes = ReadBytes(pdf);
+    return exported;
+}
+
 class TestReportPane : public QObject {
     Q_OBJECT
 
@@ -156,7 +184,7 @@ class TestReportPane : public QObject {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 pane.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(pane.viewport(), &event);
-        QCOMPARE(shown, QStringList({"Apri", "Salva", "Settaggio Font", "Print Preview",
+        QCOMPARE(shown, QStringList({"Apri", "Salva", "Printer Setup", "Settaggio Font", "Print Preview",
                                      "Passa a MiniEditor"}));
     }
 
@@ -329,32 +357,34 @@ class TestReportPane : public QObject {
         RadarState state(dir.path());
         ReportPane pane(state, QStringLiteral("Ritardi"));
         pane.setReportLines(NumberedLines(lineCount));
-        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
-        FileQuestion question;
-        pane.setSaveFileNameAsker(Answer(pdf, &question));
-        bool fitsPage = false;
-        QString exportText;
-        QTimer::singleShot(0, &pane, [&fitsPage, &exportText] {
-            auto* preview = qobject_cast<TFormPrintPreview*>(QApplication::activeModalWidget());
-            if (preview == nullptr) {
-                return;
-            }
-            fitsPage = preview->zoom().mode == PreviewZoomMode::WholePage;
-            if (auto* exportPdf = preview->findChild<QAction*>(QStringLiteral("ExportPdfAction"))) {
-                exportText = exportPdf->text();
-                exportPdf->trigger();
-            }
-            preview->reject();
-        });
-        pane.action(ReportCommand::PrintPreview)->trigger();
-        QVERIFY(fitsPage);
-        QCOMPARE(exportText, QStringLiteral("Esporta PDF"));
-        QVERIFY(question.filter.contains(QStringLiteral("(*.pdf)")));
-        const QByteArray bytes = ReadBytes(pdf);
-        QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY(bytes.contains("/Font"));  // the lines were written as text
-        const int pages = test::PdfPageCount(bytes);
+        const PreviewExport exported = ExportThroughPreview(pane, dir.filePath("report.pdf"));
+        QVERIFY(exported.fitsPage);
+        QCOMPARE(exported.actionText, QStringLiteral("Esporta PDF"));
+        QVERIFY(exported.question.filter.contains(QStringLiteral("(*.pdf)")));
+        QVERIFY(exported.bytes.startsWith("%PDF"));
+        QVERIFY(exported.bytes.contains("/Font"));  // the lines were written as text
+        const int pages = test::PdfPageCount(exported.bytes);
         QVERIFY2(severalPages ? pages > 1 : pages == 1, qPrintable(QString::number(pages)));
+    }
+
+    // The paper's orientation is the printer's: turned to landscape, a page
+    // holds fewer lines, so the same report takes more pages.
+    void printerSetupTurnsThePages() {
+        QTemporaryDir dir;
+        RadarState state(dir.path());
+        ReportPane pane(state, QStringLiteral("Ritardi"));
+        pane.setReportLines(NumberedLines(300));
+        const int portraitPages =
+            test::PdfPageCount(ExportThroughPreview(pane, dir.filePath("portrait.pdf")).bytes);
+        pane.setPrinterSetupAsker([](QPrinter& printer, QWidget*) {
+            return printer.setPageOrientation(QPageLayout::Landscape);
+        });
+        pane.action(ReportCommand::PrinterSetup)->trigger();
+        QCOMPARE(pane.printer().pageLayout().orientation(), QPageLayout::Landscape);
+        const int landscapePages =
+            test::PdfPageCount(ExportThroughPreview(pane, dir.filePath("landscape.pdf")).bytes);
+        QVERIFY2(landscapePages > portraitPages,
+                 qPrintable(QStringLiteral("%1 / %2").arg(portraitPages).arg(landscapePages)));
     }
 
     void pagesHoldWholeLines_data() {
