@@ -1,4 +1,5 @@
 #include "app_shell.h"
+#include "core/data_folder.h"
 #include "core/language.h"
 #include "core/radar_state.h"
 
@@ -10,8 +11,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(RADAR_VERSION));
 
     const QStringList arguments = QApplication::arguments();
-    radar::RadarState state(
-        radar::ResolveProgramFolder(arguments, QApplication::applicationDirPath()));
+    const radar::DataFolder folder =
+        radar::ChooseDataFolder(radar::DataDirOption(arguments), QApplication::applicationDirPath(),
+                                radar::UserDataFolder());
+    if (!folder.problem.isEmpty()) {
+        qWarning("%s", qPrintable(folder.problem));
+    }
+    radar::RadarState state(folder.path);
     radar::LanguageSwitch language;
     radar::ApplicationShell shell(app, state, language, arguments);
     return shell.Run();

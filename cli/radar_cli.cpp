@@ -1,5 +1,7 @@
 #include "radar_cli.h"
 
+#include "core/data_folder.h"
+
 #include "cli_command.h"
 #include "core/draw_listing.h"
 #include "core/language.h"
@@ -163,11 +165,10 @@ const QList<Command>& Commands() {
          {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
          RunDraws},
     };
-    static const QList<Command> all = commands + ArchiveCommands() + StatsCommands() +
-                                      NumberCommands() + PatternCommands() + TableCommands() +
-                                      ArchiveManagementCommands() + SystemCommands() +
-                                      ForecastCommands() + ProgressionCommands() + ChartCommands() +
-                                      ScriptCommands();
+    static const QList<Command> all =
+        commands + ArchiveCommands() + StatsCommands() + NumberCommands() + PatternCommands() +
+        TableCommands() + ArchiveManagementCommands() + SystemCommands() + ForecastCommands() +
+        ProgressionCommands() + ChartCommands() + ScriptCommands();
     return all;
 }
 
@@ -229,7 +230,11 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
                     CliText::tr("lingua non valida: %1 (it oppure en)").arg(global.lang));
     }
 
-    RadarState state(global.dataDir.isEmpty() ? executableFolder : global.dataDir);
+    const DataFolder folder = ChooseDataFolder(global.dataDir, executableFolder, UserDataFolder());
+    if (!folder.problem.isEmpty()) {
+        err << "radar-cli: " << folder.problem << '\n';
+    }
+    RadarState state(folder.path);
     const FileStatus settingsStatus = state.LoadSettings();
     if (global.lang.isEmpty()) {
         language.Apply(state.Settings().LanguageIndex);

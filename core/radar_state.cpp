@@ -32,7 +32,7 @@ FileStatus RadarState::SaveSettings() {
     return radar::SaveSettings(settingsFile_, settings_);
 }
 
-QString ResolveProgramFolder(const QStringList& arguments, const QString& executableFolder) {
+QString DataDirOption(const QStringList& arguments) {
     const QString option = QStringLiteral("--data-dir");
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         const QString& argument = arguments.at(k);
@@ -43,7 +43,7 @@ QString ResolveProgramFolder(const QStringList& arguments, const QString& execut
             return argument.mid(option.size() + 1);
         }
     }
-    return executableFolder;
+    return {};
 }
 
 }  // namespace radar

@@ -74,8 +74,9 @@ class RadarState {
     NumberColors colors_{};
 };
 
-// The folder the program's data files live in: DIR of "--data-dir DIR" (or
-// "--data-dir=DIR") when given, otherwise the executable's own folder.
-QString ResolveProgramFolder(const QStringList& arguments, const QString& executableFolder);
+// DIR of "--data-dir DIR" (or "--data-dir=DIR") among the program's
+// arguments; empty when not given. ChooseDataFolder (core/data_folder.h)
+// decides the folder.
+QString DataDirOption(const QStringList& arguments);
 
 }  // namespace radar

@@ -10,6 +10,7 @@ packages=(
   libqscintilla2-qt6-dev libqcustomplot-dev libqcustomplot2.1-qt6 qt6-svg-dev
   libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  appstream desktop-file-utils
 )
 
 missing=()

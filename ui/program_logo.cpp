@@ -418,16 +418,20 @@ QImage PaintBanner(QSize size) {
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QImage ProgramIconImage(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    PaintRadar(p, {side / 2.0, side / 2.0}, side / 2.0 - 0.5, Detail::Icon);
+    p.end();
+    return image;
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int side : {16, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        PaintRadar(p, {side / 2.0, side / 2.0}, side / 2.0 - 0.5, Detail::Icon);
-        p.end();
-        icon.addPixmap(pixmap);
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(side)));
     }
     return icon;
 }

@@ -22,7 +22,9 @@ QImage PaintLogoMask(QSize size = {492, 426});
 // the main window.
 QImage PaintBanner(QSize size = {500, 90});
 
-// The radar on its own at 16, 32, 48 and 64 pixels.
+// The radar on its own, from 16 to 256 pixels.
 QIcon ProgramIcon();
+// The program's icon drawn at `side` x `side` pixels (the desktop's icons).
+QImage ProgramIconImage(int side);
 
 }  // namespace radar
