@@ -77,8 +77,10 @@ QString CapitalInitial(QString name) {
 // message in `error`.
 class LotteryLibrary::Arguments {
   public:
+    // `routine` is a name of LotteryRoutines(), which outlives every call; it
+    // becomes text only for a message, so a call pays nothing for it.
     Arguments(const char* routine, std::vector<LibraryValue>& values)
-        : routine_(QString::fromLatin1(routine)), values_(values) {}
+        : routine_(routine), values_(values) {}
 
     std::optional<qint64> Integer(int k) {
         if (const qint64* value = std::get_if<qint64>(&At(k))) {
@@ -116,18 +118,18 @@ class LotteryLibrary::Arguments {
 
     void Store(int k, qint64 value) { values_[static_cast<std::size_t>(k)] = value; }
 
-    const QString& Routine() const { return routine_; }
+    QString Routine() const { return QLatin1String(routine_); }
     const QString& Error() const { return error_; }
 
   private:
     const LibraryValue& At(int k) const { return values_[static_cast<std::size_t>(k)]; }
     void Fail(const QString& message, int k) {
         if (error_.isEmpty()) {
-            error_ = message.arg(routine_).arg(k + 1);
+            error_ = message.arg(Routine()).arg(k + 1);
         }
     }
 
-    QString routine_;
+    const char* routine_;
     std::vector<LibraryValue>& values_;
     QString error_;
 };
@@ -314,7 +316,7 @@ LibraryCall LotteryLibrary::DrawRoutine(int routineIndex, Arguments& arguments) 
                            .arg(archive_.DrawCount()));
     }
     const int n = static_cast<int>(*draw);
-    const CalendarDate date = DateFromDayNumber(archive_.DrawDay(n));
+    const auto date = [this, n] { return DateFromDayNumber(archive_.DrawDay(n)); };
     switch (routineIndex) {
         case EstrattoRoutine: {
             const std::optional<qint64> position = arguments.Integer(1);
@@ -348,13 +350,13 @@ LibraryCall LotteryLibrary::DrawRoutine(int routineIndex, Arguments& arguments) 
             return Success();
         }
         case AnnoRoutine:
-            return Success(qint64{date.year});
+            return Success(qint64{date().year});
         case MeseRoutine:
-            return Success(qint64{date.month});
+            return Success(qint64{date().month});
         case GiornoRoutine:
-            return Success(qint64{date.day});
+            return Success(qint64{date().day});
         case MeseNomeRoutine:
-            return Success(LongMonthName(date.month));
+            return Success(LongMonthName(date().month));
         case GiornoNomeRoutine:
             return Success(LongWeekdayName(archive_.DrawDay(n)));
         case SommaEstrattiRoutine: {

@@ -1,4 +1,7 @@
+#include "core/draw_archive.h"
+#include "core/radar_state.h"
 #include "support/cli_support.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,12 @@ struct Folder {
         return test::RunCli(dir.path(), QStringList{QStringLiteral("format")} + arguments,
                             QStringLiteral("it"));
     }
+    test::CliResult Script(const QString& name, const QByteArray& source,
+                           const QStringList& options = {}) const {
+        return test::RunCli(dir.path(),
+                            QStringList{QStringLiteral("script"), Write(name, source)} + options,
+                            QStringLiteral("it"));
+    }
     QString Write(const QString& name, const QByteArray& bytes) const {
         const QString path = QDir(dir.path()).filePath(name);
         QFile file(path);
@@ -27,10 +36,100 @@ struct Folder {
 
 }  // namespace
 
+// The same script in both dialects: the archive's size, the period's ends and
+// one draw's line.
+const QByteArray PascalReport =
+    "Scrivi(inttostr(EstrazioniArchivio));\n"
+    "Scrivi(inttostr(EstrazioneInizio) + ' ' + inttostr(EstrazioneFine));\n"
+    "ScriviEstrazione(EstrazioneFine, '-', 'E: ');\n";
+const QByteArray BasicReport =
+    "Scrivi inttostr(EstrazioniArchivio)\n"
+    "Scrivi inttostr(EstrazioneInizio) & \" \" & inttostr(EstrazioneFine)\n"
+    "ScriviEstrazione EstrazioneFine, \"-\", \"E: \"\n";
+
 class TestScriptCommands : public QObject {
     Q_OBJECT
 
   private slots:
+    void runsAgainstArchiveAndPeriod_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QStringList>("options");
+        const QStringList period{"--start", "20", "--end", "120"};
+        QTest::newRow("pascal by extension") << "report.pas" << PascalReport << period;
+        QTest::newRow("basic by extension") << "report.bas" << BasicReport << period;
+        QTest::newRow("basic by option")
+            << "report.txt" << BasicReport << period + QStringList{"--dialect", "basic"};
+    }
+    void runsAgainstArchiveAndPeriod() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, source);
+        QFETCH(QStringList, options);
+        Folder folder;
+        test::PrepareProgramFolder(folder.dir.path(), 300);
+        RadarState state(folder.dir.path());
+        QVERIFY(state.LoadDrawArchive().ok());
+        QStringList numbers;
+        for (int n : state.Archive().MainNumbers(120)) {
+            numbers << QString::number(n);
+        }
+        const test::CliResult result = folder.Script(name, source, options);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.out, QStringLiteral("300\n20 120\nE: %1\n").arg(numbers.join('-')));
+    }
+
+    void faultsNameFileLineAndColumn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("unknown routine")
+            << "bad.pas" << QByteArray("Scrivi('a');\n  Scrivo('b');\n") << ""
+            << ":2:3: ";
+        QTest::newRow("draw outside the archive, earlier lines kept")
+            << "bad.pas" << QByteArray("Scrivi('a');\nScrivi(inttostr(Estratto(301, 1)));\n")
+            << "a\n"
+            << ":2:";
+        QTest::newRow("basic division by zero")
+            << "bad.bas" << QByteArray("x = 0\nPrint \"b\"\nPrint 1 \\ x\n") << "b\n"
+            << ":3:";
+    }
+    void faultsNameFileLineAndColumn() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, where);
+        Folder folder;
+        test::PrepareProgramFolder(folder.dir.path(), 300);
+        const test::CliResult result = folder.Script(name, source);
+        QCOMPARE(result.code, 1);
+        QTEST(result.out, "out");
+        const QString path = QDir(folder.dir.path()).filePath(name);
+        QVERIFY2(result.err.startsWith(path + where), qPrintable(result.err));
+    }
+
+    void endlessScriptStopsAtTimeout() {
+        Folder folder;
+        test::PrepareProgramFolder(folder.dir.path(), 10);
+        const test::CliResult result =
+            folder.Script("loop.pas", "Scrivi('x');\nwhile true do ;\n", {"--timeout", "1"});
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.out, QStringLiteral("x\n"));
+        QVERIFY2(result.err.contains(QStringLiteral("interrotto")), qPrintable(result.err));
+    }
+
+    void wrongOptionsAreUsageErrors_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("dialect") << QStringList{"--dialect", "cobol"};
+        QTest::newRow("timeout") << QStringList{"--timeout", "0"};
+    }
+    void wrongOptionsAreUsageErrors() {
+        QFETCH(QStringList, options);
+        Folder folder;
+        test::PrepareProgramFolder(folder.dir.path(), 10);
+        QCOMPARE(folder.Script("a.pas", "Scrivi('x');\n", options).code, 2);
+    }
+
     void printsFormattedText_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");

@@ -1,0 +1,1236 @@
+#include "script/virtual_machine.h"
+#include "script/engine_text.h"
+
+#include "script/lottery_library.h"
+#include "script/standard_routines.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <limits>
+
+namespace radar::script {
+
+namespace {
+
+QString Incompatible() {
+    return EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "tipi incompatibili"));
+}
+
+qint64 Wrap(quint64 value) {
+    return static_cast<qint64>(value);
+}
+
+// An integer operand of div, mod, shifts: Basic rounds reals.
+bool IntegerOperand(const Value& v, ScriptDialect dialect, qint64& out) {
+    if (v.IsInteger()) {
+        out = v.AsInteger();
+        return true;
+    }
+    if (dialect == ScriptDialect::Basic) {
+        if (v.IsBoolean()) {
+            out = v.AsBoolean() ? -1 : 0;
+            return true;
+        }
+        if (v.IsReal() && std::fabs(v.AsReal()) < 9.2e18) {
+            out = static_cast<qint64>(RoundHalfEven(v.AsReal()));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Arithmetic(BinaryOp op, const Value& a, const Value& b, Value& result, QString& error) {
+    if (!a.IsNumber() || !b.IsNumber()) {
+        error = Incompatible();
+        return false;
+    }
+    if (a.IsInteger() && b.IsInteger() && op != BinaryOp::Divide && op != BinaryOp::Power) {
+        const quint64 x = static_cast<quint64>(a.AsInteger());
+        const quint64 y = static_cast<quint64>(b.AsInteger());
+        result = Value::Integer(Wrap(op == BinaryOp::Add        ? x + y
+                                     : op == BinaryOp::Subtract ? x - y
+                                                                : x * y));
+        return true;
+    }
+    const double x = a.ToReal();
+    const double y = b.ToReal();
+    switch (op) {
+        case BinaryOp::Add:
+            result = Value::Real(x + y);
+            return true;
+        case BinaryOp::Subtract:
+            result = Value::Real(x - y);
+            return true;
+        case BinaryOp::Multiply:
+            result = Value::Real(x * y);
+            return true;
+        case BinaryOp::Power:
+            result = Value::Real(std::pow(x, y));
+            return true;
+        default:
+            if (y == 0) {
+                error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "divisione per zero"));
+                return false;
+            }
+            result = Value::Real(x / y);
+            return true;
+    }
+}
+
+bool IntegerDivision(BinaryOp op, const Value& a, const Value& b, ScriptDialect dialect,
+                     Value& result, QString& error) {
+    qint64 x = 0;
+    qint64 y = 0;
+    if (!IntegerOperand(a, dialect, x) || !IntegerOperand(b, dialect, y)) {
+        error = Incompatible();
+        return false;
+    }
+    if (op == BinaryOp::Shl || op == BinaryOp::Shr) {
+        const int shift = static_cast<int>(y & 63);
+        result = Value::Integer(op == BinaryOp::Shl ? Wrap(static_cast<quint64>(x) << shift)
+                                                    : Wrap(static_cast<quint64>(x) >> shift));
+        return true;
+    }
+    if (y == 0) {
+        error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "divisione per zero"));
+        return false;
+    }
+    if (y == -1) {  // the one quotient that overflows
+        result = Value::Integer(op == BinaryOp::IntDivide ? Wrap(0 - static_cast<quint64>(x)) : 0);
+        return true;
+    }
+    result = Value::Integer(op == BinaryOp::IntDivide ? x / y : x % y);
+    return true;
+}
+
+bool Logical(BinaryOp op, const Value& a, const Value& b, ScriptDialect dialect, Value& result,
+             QString& error) {
+    if (a.IsBoolean() && b.IsBoolean()) {
+        const bool x = a.AsBoolean();
+        const bool y = b.AsBoolean();
+        result = Value::Boolean(op == BinaryOp::And  ? (x && y)
+                                : op == BinaryOp::Or ? (x || y)
+                                                     : (x != y));
+        return true;
+    }
+    qint64 x = 0;
+    qint64 y = 0;
+    const bool integers = (a.IsInteger() && b.IsInteger()) ||
+                          (dialect == ScriptDialect::Basic && IntegerOperand(a, dialect, x) &&
+                           IntegerOperand(b, dialect, y));
+    if (!integers) {
+        error = Incompatible();
+        return false;
+    }
+    IntegerOperand(a, ScriptDialect::Basic, x);
+    IntegerOperand(b, ScriptDialect::Basic, y);
+    result = Value::Integer(op == BinaryOp::And ? (x & y) : op == BinaryOp::Or ? (x | y) : (x ^ y));
+    return true;
+}
+
+int Order(qint64 x, qint64 y) {
+    return (x > y) - (x < y);
+}
+
+// Whether comparison `op` holds between two values in `order` (-1, 0, 1).
+bool Holds(BinaryOp op, int order) {
+    switch (op) {
+        case BinaryOp::Equal:
+            return order == 0;
+        case BinaryOp::NotEqual:
+            return order != 0;
+        case BinaryOp::Less:
+            return order < 0;
+        case BinaryOp::LessEqual:
+            return order <= 0;
+        case BinaryOp::Greater:
+            return order > 0;
+        default:
+            return order >= 0;
+    }
+}
+
+bool Compare(BinaryOp op, const Value& a, const Value& b, Value& result, QString& error) {
+    int order = 0;
+    if (a.IsInteger() && b.IsInteger()) {
+        order = Order(a.AsInteger(), b.AsInteger());
+    } else if (a.IsNumber() && b.IsNumber()) {
+        const double x = a.ToReal();
+        const double y = b.ToReal();
+        if (std::isnan(x) || std::isnan(y)) {
+            result = Value::Boolean(op == BinaryOp::NotEqual);
+            return true;
+        }
+        order = x < y ? -1 : (x > y ? 1 : 0);
+    } else if (a.IsString() && b.IsString()) {
+        order = a.AsString().compare(b.AsString());
+    } else if (a.IsBoolean() && b.IsBoolean()) {
+        order = static_cast<int>(a.AsBoolean()) - static_cast<int>(b.AsBoolean());
+    } else {
+        error = Incompatible();
+        return false;
+    }
+    const bool holds = Holds(op, order);
+    result = Value::Boolean(holds);
+    return true;
+}
+
+// Basic text to a number, for conversions of strings.
+bool TextNumber(const QString& text, double& out) {
+    bool ok = false;
+    out = text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+bool ApplyBinary(BinaryOp op, const Value& a, const Value& b, ScriptDialect dialect, Value& result,
+                 QString& error) {
+    switch (op) {
+        case BinaryOp::Add:
+            if (a.IsString() && b.IsString()) {
+                result = Value::String(a.AsString() + b.AsString());
+                return true;
+            }
+            return Arithmetic(op, a, b, result, error);
+        case BinaryOp::Subtract:
+        case BinaryOp::Multiply:
+        case BinaryOp::Divide:
+        case BinaryOp::Power:
+            return Arithmetic(op, a, b, result, error);
+        case BinaryOp::IntDivide:
+        case BinaryOp::Modulo:
+        case BinaryOp::Shl:
+        case BinaryOp::Shr:
+            return IntegerDivision(op, a, b, dialect, result, error);
+        case BinaryOp::Concat:
+            if (a.IsArray() || b.IsArray()) {
+                error = Incompatible();
+                return false;
+            }
+            result = Value::String(ValueText(a, dialect) + ValueText(b, dialect));
+            return true;
+        case BinaryOp::And:
+        case BinaryOp::Or:
+        case BinaryOp::Xor:
+            return Logical(op, a, b, dialect, result, error);
+        default:
+            return Compare(op, a, b, result, error);
+    }
+}
+
+bool ApplyUnary(UnaryOp op, const Value& v, ScriptDialect dialect, Value& result, QString& error) {
+    if (op == UnaryOp::Not) {
+        if (v.IsBoolean()) {
+            result = Value::Boolean(!v.AsBoolean());
+            return true;
+        }
+        qint64 x = 0;
+        if (v.IsInteger() || (dialect == ScriptDialect::Basic && IntegerOperand(v, dialect, x))) {
+            IntegerOperand(v, ScriptDialect::Basic, x);
+            result = Value::Integer(~x);
+            return true;
+        }
+    } else if (v.IsInteger()) {
+        result = op == UnaryOp::Negate
+                     ? Value::Integer(Wrap(0 - static_cast<quint64>(v.AsInteger())))
+                     : v;
+        return true;
+    } else if (v.IsReal()) {
+        result = op == UnaryOp::Negate ? Value::Real(-v.AsReal()) : v;
+        return true;
+    }
+    error = Incompatible();
+    return false;
+}
+
+bool CoerceValue(TypeKind kind, ScriptDialect dialect, Value& value, QString& error) {
+    const bool basic = dialect == ScriptDialect::Basic;
+    double number = 0;
+    switch (kind) {
+        case TypeKind::Variant:
+            return true;
+        case TypeKind::Integer:
+            if (value.IsInteger()) {
+                return true;
+            }
+            if (basic && value.IsBoolean()) {
+                value = Value::Integer(value.AsBoolean() ? -1 : 0);
+                return true;
+            }
+            if (basic &&
+                (value.IsReal() || (value.IsString() && TextNumber(value.AsString(), number)))) {
+                number = value.IsReal() ? value.AsReal() : number;
+                if (std::isfinite(number) && std::fabs(number) < 9.2e18) {
+                    value = Value::Integer(static_cast<qint64>(RoundHalfEven(number)));
+                    return true;
+                }
+            }
+            break;
+        case TypeKind::Real:
+            if (value.IsNumber()) {
+                value = Value::Real(value.ToReal());
+                return true;
+            }
+            if (basic && value.IsBoolean()) {
+                value = Value::Real(value.AsBoolean() ? -1 : 0);
+                return true;
+            }
+            if (basic && value.IsString() && TextNumber(value.AsString(), number)) {
+                value = Value::Real(number);
+                return true;
+            }
+            break;
+        case TypeKind::Boolean:
+            if (value.IsBoolean()) {
+                return true;
+            }
+            if (basic && value.IsNumber()) {
+                value = Value::Boolean(value.ToReal() != 0);
+                return true;
+            }
+            break;
+        case TypeKind::String:
+        case TypeKind::Char:
+            if (value.IsString()) {
+                return true;
+            }
+            if (basic && !value.IsArray()) {
+                value = Value::String(ValueText(value, dialect));
+                return true;
+            }
+            break;
+        case TypeKind::Array:
+            if (value.IsArray()) {
+                return true;
+            }
+            break;
+    }
+    error = Incompatible();
+    return false;
+}
+
+namespace {
+
+struct Frame {
+    int routine;
+    std::size_t base;
+    int returnPc;
+};
+
+class Machine {
+  public:
+    Machine(const CompiledScript& script, const ScriptRun& run)
+        : script_(script),
+          run_(run),
+          dialect_(script.dialect),
+          library_(run.archive, run.period, run.writeLine, run.clearOutput),
+          context_{script.dialect, random_, run.limits.maxStringLength} {
+        random_.seed(std::random_device{}());
+        constants_.reserve(script.constants.size());
+        for (const Value& c : script.constants) {
+            // Deep copies: the compiled script's values are never touched by a run.
+            constants_.push_back(c.IsString() ? Value::String(c.AsString()) : c);
+        }
+        const std::vector<LibraryRoutine>& routines = LotteryRoutines();
+        for (const LibraryRoutine& r : routines) {
+            const QLatin1String name(r.name);
+            writesOutput_.push_back(name == QLatin1String("Scrivi") ||
+                                    name == QLatin1String("ScriviEstrazione") ||
+                                    name == QLatin1String("CancellaOutput"));
+        }
+        stack_.resize(1024);
+    }
+
+    std::optional<ScriptError> Run() {
+        std::optional<ScriptError> outcome = Execute();
+        if (lineOpen_) {
+            EndLine();
+        }
+        return outcome;
+    }
+
+  private:
+    // ------------------------------------------------------------ storage
+
+    Value& Target(const Value& ref) {
+        switch (ref.Tag()) {
+            case ValueTag::RefStack:
+                return stack_[static_cast<std::size_t>(ref.AsInteger())];
+            case ValueTag::RefGlobal:
+                return globals_[static_cast<std::size_t>(ref.AsInteger())];
+            default:
+                return static_cast<ArrayObject*>(ref.Object())->items[ref.Aux()];
+        }
+    }
+
+    Q_ALWAYS_INLINE Value& Variable(int operand) {
+        Value& slot = operand >= 0 ? stack_[base_ + static_cast<std::size_t>(operand)]
+                                   : globals_[static_cast<std::size_t>(-operand - 1)];
+        return slot.IsReference() ? Target(slot) : slot;
+    }
+
+    bool Initial(const SlotInit& init, Value& out) {
+        switch (init.kind) {
+            case TypeKind::Real:
+                out = Value::Real(0);
+                return true;
+            case TypeKind::Boolean:
+                out = Value::Boolean(false);
+                return true;
+            case TypeKind::String:
+            case TypeKind::Char:
+                out = Value::String(QString());
+                return true;
+            case TypeKind::Array:
+                return MakeArray(script_.shapes[static_cast<std::size_t>(init.shape)], out);
+            default:
+                out = Value::Integer(0);
+                return true;
+        }
+    }
+
+    bool CheckArrayRoom(qint64 count) {
+        if (count > run_.limits.maxArrayElements ||
+            count > run_.limits.maxTotalArrayElements - tally_) {
+            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "array troppo grande"));
+            return false;
+        }
+        return true;
+    }
+
+    bool MakeArray(const ArrayShape& shape, Value& out) {
+        if (!CheckArrayRoom(shape.count)) {
+            return false;
+        }
+        Value element;
+        Initial(SlotInit{shape.element, -1, {}}, element);
+        std::vector<Value> items(static_cast<std::size_t>(shape.count), element);
+        out =
+            Value::Object(ValueTag::Array, new ArrayObject(shape.dims, std::move(items), &tally_));
+        return true;
+    }
+
+    // Stores `value` into `slot`: an array shared with another variable is
+    // copied first, so assignment copies arrays.
+    bool Assign(Value& slot, Value&& value) {
+        if (value.IsArray() && value.Object()->refs > 1) {
+            if (!CheckArrayRoom(static_cast<qint64>(value.AsArray()->items.size()))) {
+                return false;
+            }
+            value = OwnArray(std::move(value));
+        }
+        slot = std::move(value);
+        return true;
+    }
+
+    bool CheckText(const Value& v) {
+        if (v.IsString() && v.AsString().size() > run_.limits.maxStringLength) {
+            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
+            return false;
+        }
+        return true;
+    }
+
+    // The flat position of the `count` indexes on top of the stack in `array`,
+    // when all are integers within their bounds.
+    bool QuickIndex(const ArrayObject& array, int count, std::size_t& flat) const {
+        if (static_cast<std::size_t>(count) != array.dims.size()) {
+            return false;
+        }
+        const Value* indexes = stack_.data() + top_ - count;
+        const Dimension* dims = array.dims.data();
+        qint64 position = 0;
+        for (int k = 0; k < count; ++k) {
+            const qint64 i = indexes[k].AsInteger();
+            if (!indexes[k].IsInteger() || i < dims[k].low || i > dims[k].high) {
+                return false;
+            }
+            position = position * dims[k].Size() + (i - dims[k].low);
+        }
+        flat = static_cast<std::size_t>(position);
+        return true;
+    }
+
+    // QuickIndex for LoadElementAt and StoreElementAt: the indexes in variables.
+    bool VariableIndex(const ArrayObject& array, const Instruction& in, std::size_t& flat) {
+        if (array.dims.size() != in.flag) {
+            return false;
+        }
+        const Dimension* dims = array.dims.data();
+        const Value& first = Variable(in.b);
+        if (!first.IsInteger() || first.AsInteger() < dims[0].low ||
+            first.AsInteger() > dims[0].high) {
+            return false;
+        }
+        qint64 position = first.AsInteger() - dims[0].low;
+        if (in.flag == 2) {
+            const Value& second = Variable(in.c);
+            if (!second.IsInteger() || second.AsInteger() < dims[1].low ||
+                second.AsInteger() > dims[1].high) {
+                return false;
+            }
+            position = position * dims[1].Size() + (second.AsInteger() - dims[1].low);
+        }
+        flat = static_cast<std::size_t>(position);
+        return true;
+    }
+
+    // The indexes LoadElementAt and StoreElementAt read, pushed for the
+    // general instruction, which reports what is wrong with them.
+    Instruction PushIndexes(const Instruction& in) {
+        Value first = Variable(in.b);
+        Push(std::move(first));
+        if (in.flag == 2) {
+            Value second = Variable(in.c);
+            Push(std::move(second));
+        }
+        return Instruction{
+            in.op == OpCode::LoadElementAt ? OpCode::LoadElement : OpCode::StoreElement, 0, in.a,
+            in.flag, 0};
+    }
+
+    bool FlatIndex(const ArrayObject& array, int count, std::size_t& flat) {
+        return QuickIndex(array, count, flat) || CheckedIndex(array, count, flat);
+    }
+
+    // QuickIndex for the other cases: Basic's real indexes, or an error.
+    bool CheckedIndex(const ArrayObject& array, int count, std::size_t& flat) {
+        if (static_cast<std::size_t>(count) != array.dims.size()) {
+            error_ =
+                EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "numero di indici errato: attesi %1"))
+                    .arg(array.dims.size());
+            return false;
+        }
+        const Value* indexes = stack_.data() + top_ - count;
+        qint64 position = 0;
+        for (int k = 0; k < count; ++k) {
+            qint64 i = 0;
+            if (!IntegerOperand(indexes[k], dialect_, i)) {
+                error_ = Incompatible();
+                return false;
+            }
+            const Dimension& d = array.dims[static_cast<std::size_t>(k)];
+            if (i < d.low || i > d.high) {
+                error_ = EngineText(
+                             QT_TRANSLATE_NOOP("ScriptEngine", "indice %1 fuori dai limiti %2..%3"))
+                             .arg(i)
+                             .arg(d.low)
+                             .arg(d.high);
+                return false;
+            }
+            position = position * d.Size() + (i - d.low);
+        }
+        flat = static_cast<std::size_t>(position);
+        return true;
+    }
+
+    bool CharIndex(const QString& text, qint64& i) {
+        if (!IntegerOperand(Top(), dialect_, i)) {
+            error_ = Incompatible();
+            return false;
+        }
+        if (i < 1 || i > text.size()) {
+            error_ =
+                EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "indice %1 fuori dai limiti %2..%3"))
+                    .arg(i)
+                    .arg(1)
+                    .arg(text.size());
+            return false;
+        }
+        return true;
+    }
+
+    // The operand stack: stack_ holds top_ values in use; the rest are zeros.
+    Q_ALWAYS_INLINE void EnsureRoom() {
+        if (top_ == stack_.size()) {
+            stack_.resize(stack_.size() * 2);
+        }
+    }
+    Q_ALWAYS_INLINE void Push(Value&& value) {
+        EnsureRoom();
+        stack_[top_++] = std::move(value);
+    }
+    Q_ALWAYS_INLINE void Pop() { stack_[--top_].Clear(); }
+    Q_ALWAYS_INLINE Value& Top() { return stack_[top_ - 1]; }
+    void DropTo(std::size_t size) {
+        while (top_ > size) {
+            Pop();
+        }
+    }
+    void Drop(int count) { DropTo(top_ - static_cast<std::size_t>(count)); }
+
+    bool LoadElement(const Instruction& in) {
+        const Value& variable = Variable(in.a);
+        if (variable.IsArray()) {
+            ArrayObject& array = *variable.AsArray();
+            std::size_t flat = 0;
+            if (!FlatIndex(array, in.b, flat)) {
+                return false;
+            }
+            Value item = array.items[flat];
+            Drop(in.b);
+            Push(std::move(item));
+            return true;
+        }
+        if (variable.IsString() && in.b == 1) {
+            qint64 i = 0;
+            if (!CharIndex(variable.AsString(), i)) {
+                return false;
+            }
+            Value item = Value::String(variable.AsString().mid(i - 1, 1));
+            Drop(1);
+            Push(std::move(item));
+            return true;
+        }
+        error_ = Incompatible();
+        return false;
+    }
+
+    bool StoreElement(const Instruction& in) {
+        Value& variable = Variable(in.a);
+        Value& value = stack_[top_ - static_cast<std::size_t>(in.b) - 1];
+        if (variable.IsArray()) {
+            std::size_t flat = 0;
+            if (!FlatIndex(*variable.AsArray(), in.b, flat) ||
+                !Assign(variable.AsArray()->items[flat], std::move(value))) {
+                return false;
+            }
+            Drop(in.b + 1);
+            return true;
+        }
+        if (variable.IsString() && in.b == 1) {
+            qint64 i = 0;
+            if (!CharIndex(variable.AsString(), i)) {
+                return false;
+            }
+            if (!value.IsString() || value.AsString().size() != 1) {
+                error_ = Incompatible();
+                return false;
+            }
+            QString text = variable.AsString();
+            text[i - 1] = value.AsString().at(0);
+            variable = Value::String(std::move(text));
+            Drop(2);
+            return true;
+        }
+        error_ = Incompatible();
+        return false;
+    }
+
+    bool RefElement(const Instruction& in) {
+        const Value& variable = Variable(in.a);
+        if (!variable.IsArray()) {
+            error_ = Incompatible();
+            return false;
+        }
+        std::size_t flat = 0;
+        if (!FlatIndex(*variable.AsArray(), in.b, flat)) {
+            return false;
+        }
+        HeapObject* array = variable.Object();
+        ++array->refs;
+        Value ref = Value::Object(ValueTag::RefElement, array, static_cast<std::uint32_t>(flat));
+        Drop(in.b);
+        Push(std::move(ref));
+        return true;
+    }
+
+    // ------------------------------------------------------------ control
+
+    bool Truth(const Value& v, bool& out) {
+        if (v.IsBoolean()) {
+            out = v.AsBoolean();
+            return true;
+        }
+        if (dialect_ == ScriptDialect::Basic && v.IsNumber()) {
+            out = v.ToReal() != 0;
+            return true;
+        }
+        error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "condizione non booleana"));
+        return false;
+    }
+
+    Value* CounterAndLimit(const Instruction& in, qint64& limit) {
+        Value& counter = Variable(in.a);
+        const Value& l = stack_[base_ + static_cast<std::size_t>(in.b)];
+        if (!counter.IsInteger() || !l.IsInteger()) {
+            error_ = Incompatible();
+            return nullptr;
+        }
+        limit = l.AsInteger();
+        return &counter;
+    }
+
+    // Basic For: whether counter lies within the limit in the step's direction.
+    bool WithinStep(const Instruction& in, bool& within) {
+        const Value& step = stack_[base_ + static_cast<std::size_t>(in.b) + 1];
+        const Value& limit = stack_[base_ + static_cast<std::size_t>(in.b)];
+        const Value& counter = Variable(in.a);
+        if (!step.IsNumber() || !limit.IsNumber() || !counter.IsNumber()) {
+            error_ = Incompatible();
+            return false;
+        }
+        if (step.ToReal() == 0) {
+            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "passo zero nel ciclo For"));
+            return false;
+        }
+        if (counter.IsInteger() && limit.IsInteger()) {
+            within = step.ToReal() > 0 ? counter.AsInteger() <= limit.AsInteger()
+                                       : counter.AsInteger() >= limit.AsInteger();
+        } else {
+            within = step.ToReal() > 0 ? counter.ToReal() <= limit.ToReal()
+                                       : counter.ToReal() >= limit.ToReal();
+        }
+        return true;
+    }
+
+    bool StepCounter(const Instruction& in) {
+        Value& counter = Variable(in.a);
+        const Value& step = stack_[base_ + static_cast<std::size_t>(in.b) + 1];
+        Value next;
+        if (!Arithmetic(BinaryOp::Add, counter, step, next, error_)) {
+            return false;
+        }
+        counter = std::move(next);
+        return true;
+    }
+
+    // Enters the routine `in` calls from `pc`: its entry, or -1 on an error.
+    int Call(const Instruction& in, int pc) {
+        if (static_cast<int>(frames_.size()) >= run_.limits.maxCallDepth) {
+            error_ = EngineText(QT_TRANSLATE_NOOP(
+                "ScriptEngine", "troppe chiamate annidate (ricorsione troppo profonda)"));
+            return -1;
+        }
+        const RoutineInfo& routine = script_.routines[static_cast<std::size_t>(in.a)];
+        const std::size_t base = top_ - static_cast<std::size_t>(in.b);
+        for (std::size_t k = base; k < top_; ++k) {
+            if (stack_[k].IsArray() && !Assign(stack_[k], Value(stack_[k]))) {
+                return -1;
+            }
+        }
+        return Enter(in.a, base, pc + 1) ? routine.entry : -1;
+    }
+
+    bool Enter(int routine, std::size_t base, int returnPc) {
+        for (const SlotInit& init : script_.routines[static_cast<std::size_t>(routine)].locals) {
+            Value v;
+            if (!Initial(init, v)) {
+                return false;
+            }
+            Push(std::move(v));
+        }
+        frames_.push_back(Frame{routine, base, returnPc});
+        base_ = base;
+        return true;
+    }
+
+    // Leaves the current routine: where its caller goes on, or -1 when it
+    // was the main program.
+    int Return() {
+        const Frame frame = frames_.back();
+        frames_.pop_back();
+        const RoutineInfo& routine = script_.routines[static_cast<std::size_t>(frame.routine)];
+        Value result;
+        if (routine.isFunction) {
+            result = std::move(stack_[frame.base + static_cast<std::size_t>(routine.resultSlot)]);
+        }
+        DropTo(frame.base);
+        if (frames_.empty()) {
+            return -1;
+        }
+        if (routine.isFunction) {
+            Push(std::move(result));
+        }
+        base_ = frames_.back().base;
+        return frame.returnPc;
+    }
+
+    bool CallStandardRoutine(const Instruction& in) {
+        Value result;
+        const Value* arguments = stack_.data() + top_ - in.b;
+        if (!CallStandard(in.a, arguments, in.b, context_, result, error_)) {
+            return false;
+        }
+        Drop(in.b);
+        Push(std::move(result));
+        return true;
+    }
+
+    static LibraryValue ToLibrary(const Value& v, ScriptDialect dialect) {
+        switch (v.Tag()) {
+            case ValueTag::Integer:
+                return v.AsInteger();
+            case ValueTag::Real:
+                return v.AsReal();
+            case ValueTag::Boolean:
+                return qint64{v.AsBoolean() ? (dialect == ScriptDialect::Basic ? -1 : 1) : 0};
+            case ValueTag::String:
+                return v.AsString();
+            default:
+                return std::monostate{};
+        }
+    }
+
+    static Value FromLibrary(const LibraryValue& v) {
+        if (const qint64* i = std::get_if<qint64>(&v)) {
+            return Value::Integer(*i);
+        }
+        if (const double* r = std::get_if<double>(&v)) {
+            return Value::Real(*r);
+        }
+        if (const QString* s = std::get_if<QString>(&v)) {
+            return Value::String(*s);
+        }
+        return Value::Integer(0);
+    }
+
+    bool CallLibrary(const Instruction& in) {
+        if (writesOutput_[static_cast<std::size_t>(in.a)] && lineOpen_) {
+            EndLine();
+        }
+        const std::size_t first = top_ - static_cast<std::size_t>(in.b);
+        arguments_.resize(static_cast<std::size_t>(in.b));
+        for (int k = 0; k < in.b; ++k) {
+            const Value& v = stack_[first + static_cast<std::size_t>(k)];
+            arguments_[static_cast<std::size_t>(k)] =
+                ToLibrary(v.IsReference() ? Target(v) : v, dialect_);
+        }
+        LibraryCall call = library_.Call(in.a, arguments_);
+        if (!call.ok()) {
+            error_ = call.error;
+            return false;
+        }
+        const LibraryRoutine& routine = LotteryRoutines()[static_cast<std::size_t>(in.a)];
+        for (int k : routine.byReference) {
+            const Value& v = stack_[first + static_cast<std::size_t>(k)];
+            if (v.IsReference()) {
+                Target(v) = FromLibrary(arguments_[static_cast<std::size_t>(k)]);
+            }
+        }
+        Drop(in.b);
+        if (routine.result != LibraryRoutine::Result::None) {
+            Push(FromLibrary(call.result));
+        }
+        return true;
+    }
+
+    // ------------------------------------------------------------ output
+
+    void EndLine() {
+        lineOpen_ = false;
+        if (run_.writeLine) {
+            run_.writeLine(line_);
+        }
+        line_.clear();
+    }
+
+    bool Write(const Instruction& in) {
+        int width = -1;
+        int decimals = -1;
+        if (in.a & WriteDecimals) {
+            qint64 d = 0;
+            if (!IntegerOperand(Top(), dialect_, d)) {
+                error_ = Incompatible();
+                return false;
+            }
+            decimals = static_cast<int>(std::clamp<qint64>(d, 0, 255));
+            Pop();
+        }
+        if (in.a & WriteWidth) {
+            qint64 w = 0;
+            if (!IntegerOperand(Top(), dialect_, w)) {
+                error_ = Incompatible();
+                return false;
+            }
+            width = static_cast<int>(std::clamp<qint64>(w, 0, 255));
+            Pop();
+        }
+        const Value& v = Top();
+        if (v.IsArray()) {
+            error_ = Incompatible();
+            return false;
+        }
+        QString text = v.IsReal() && dialect_ == ScriptDialect::Pascal
+                           ? PascalRealText(v.AsReal(), width, width >= 0 ? decimals : -1)
+                           : ValueText(v, dialect_);
+        if (!v.IsReal() && width > text.size()) {
+            text.prepend(QString(width - text.size(), QLatin1Char(' ')));
+        }
+        Pop();
+        return Append(text);
+    }
+
+    bool Append(const QString& text) {
+        lineOpen_ = true;
+        if (line_.size() + text.size() > run_.limits.maxStringLength) {
+            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
+            return false;
+        }
+        line_ += text;
+        return true;
+    }
+
+    // ------------------------------------------------------------ the loop
+
+    ScriptError Failure(int pc) const {
+        return ScriptError{script_.positions[static_cast<std::size_t>(pc)], error_, false};
+    }
+
+    std::optional<ScriptError> Execute();
+
+    const CompiledScript& script_;
+    const ScriptRun& run_;
+    ScriptDialect dialect_;
+    std::mt19937_64 random_;
+    LotteryLibrary library_;
+    StandardContext context_;
+    std::vector<Value> constants_;
+    std::vector<Value> globals_;
+    std::vector<Value> stack_;
+    std::size_t top_ = 0;
+    std::vector<Frame> frames_;
+    std::size_t base_ = 0;
+    std::vector<LibraryValue> arguments_;
+    std::vector<bool> writesOutput_;
+    qint64 tally_ = 0;
+    QString line_;
+    bool lineOpen_ = false;
+    QString error_;
+};
+
+std::optional<ScriptError> Machine::Execute() {
+    int pc = 0;
+    globals_.resize(script_.globals.size());
+    for (std::size_t g = 0; g < script_.globals.size(); ++g) {
+        if (!Initial(script_.globals[g], globals_[g])) {
+            return ScriptError{script_.globals[g].pos, error_, false};
+        }
+    }
+    if (!Enter(script_.mainRoutine, 0, -1)) {
+        return ScriptError{{1, 1}, error_, false};
+    }
+    pc = script_.routines[static_cast<std::size_t>(script_.mainRoutine)].entry;
+    const Instruction* code = script_.code.data();
+    const int interval = std::max(1, run_.limits.pollInterval);
+    int budget = interval;
+    for (;;) {
+        if (--budget == 0) {
+            budget = interval;
+            if (run_.keepRunning && !run_.keepRunning()) {
+                return ScriptError{
+                    script_.positions[static_cast<std::size_t>(pc)],
+                    EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "Script interrotto")), true};
+            }
+        }
+        const Instruction& in = code[pc];
+        switch (in.op) {
+            case OpCode::PushConst:
+                EnsureRoom();
+                stack_[top_++] = constants_[static_cast<std::size_t>(in.a)];
+                break;
+            case OpCode::PushInteger:
+                Push(Value::Integer(in.a));
+                break;
+            case OpCode::Pop:
+                Pop();
+                break;
+            case OpCode::LoadLocal: {
+                EnsureRoom();
+                const Value& slot = stack_[base_ + static_cast<std::size_t>(in.a)];
+                stack_[top_++] = slot.IsReference() ? Target(slot) : slot;
+                break;
+            }
+            case OpCode::LoadGlobal: {
+                EnsureRoom();
+                stack_[top_++] = globals_[static_cast<std::size_t>(in.a)];
+                break;
+            }
+            case OpCode::StoreLocal:
+            case OpCode::StoreGlobal: {
+                Value& slot = in.op == OpCode::StoreLocal
+                                  ? Variable(in.a)
+                                  : globals_[static_cast<std::size_t>(in.a)];
+                if (Top().IsArray()) {
+                    if (!Assign(slot, std::move(Top()))) {
+                        return Failure(pc);
+                    }
+                } else {
+                    slot = std::move(Top());
+                }
+                --top_;  // moved from: nothing left to free
+                break;
+            }
+            case OpCode::RefLocal: {
+                const Value& slot = stack_[base_ + static_cast<std::size_t>(in.a)];
+                Value ref =
+                    slot.IsReference()
+                        ? slot
+                        : Value::Reference(ValueTag::RefStack, static_cast<qint64>(base_) + in.a);
+                Push(std::move(ref));
+                break;
+            }
+            case OpCode::RefGlobal:
+                Push(Value::Reference(ValueTag::RefGlobal, in.a));
+                break;
+            case OpCode::LoadElement: {
+                // The element takes the place of the first index; the other
+                // indexes are integers, so dropping them frees nothing.
+                const Value& variable = Variable(in.a);
+                std::size_t flat = 0;
+                if (variable.IsArray() && QuickIndex(*variable.AsArray(), in.b, flat)) {
+                    stack_[top_ - static_cast<std::size_t>(in.b)] = variable.AsArray()->items[flat];
+                    top_ -= static_cast<std::size_t>(in.b - 1);
+                    break;
+                }
+                if (!LoadElement(in)) {
+                    return Failure(pc);
+                }
+                break;
+            }
+            case OpCode::LoadElementAt: {
+                EnsureRoom();
+                const Value& variable = Variable(in.a);
+                std::size_t flat = 0;
+                if (variable.IsArray() && VariableIndex(*variable.AsArray(), in, flat)) {
+                    stack_[top_++] = variable.AsArray()->items[flat];
+                    break;
+                }
+                if (!LoadElement(PushIndexes(in))) {
+                    return Failure(pc);
+                }
+                break;
+            }
+            case OpCode::StoreElementAt: {
+                const Value& variable = Variable(in.a);
+                std::size_t flat = 0;
+                if (variable.IsArray() && !Top().IsArray() &&
+                    VariableIndex(*variable.AsArray(), in, flat)) {
+                    variable.AsArray()->items[flat] = std::move(Top());
+                    --top_;
+                    break;
+                }
+                if (!StoreElement(PushIndexes(in))) {
+                    return Failure(pc);
+                }
+                break;
+            }
+            case OpCode::AddInteger:
+                if (Top().IsInteger()) {
+                    Top().SetInteger(Wrap(static_cast<quint64>(Top().AsInteger()) +
+                                          static_cast<quint64>(static_cast<qint64>(in.a))));
+                    break;
+                }
+                {
+                    Value result;
+                    if (!ApplyBinary(BinaryOp::Add, Top(), Value::Integer(in.a), dialect_, result,
+                                     error_)) {
+                        return Failure(pc);
+                    }
+                    Top() = std::move(result);
+                }
+                break;
+            case OpCode::StoreElement: {
+                const Value& variable = Variable(in.a);
+                Value& value = stack_[top_ - static_cast<std::size_t>(in.b) - 1];
+                std::size_t flat = 0;
+                if (variable.IsArray() && !value.IsArray() &&
+                    QuickIndex(*variable.AsArray(), in.b, flat)) {
+                    variable.AsArray()->items[flat] = std::move(value);
+                    top_ -= static_cast<std::size_t>(in.b + 1);
+                    break;
+                }
+                if (!StoreElement(in)) {
+                    return Failure(pc);
+                }
+                break;
+            }
+            case OpCode::RefElement:
+                if (!RefElement(in)) {
+                    return Failure(pc);
+                }
+                break;
+            case OpCode::Coerce:
+                if (!CoerceValue(static_cast<TypeKind>(in.a), dialect_, Top(), error_)) {
+                    return Failure(pc);
+                }
+                break;
+            case OpCode::Unary: {
+                Value result;
+                if (!ApplyUnary(static_cast<UnaryOp>(in.a), Top(), dialect_, result, error_)) {
+                    return Failure(pc);
+                }
+                Top() = std::move(result);
+                break;
+            }
+            case OpCode::Add: {
+                Value& left = stack_[top_ - 2];
+                const Value& right = Top();
+                if (left.IsInteger() && right.IsInteger()) {
+                    left.SetInteger(Wrap(static_cast<quint64>(left.AsInteger()) +
+                                         static_cast<quint64>(right.AsInteger())));
+                    Pop();
+                    break;
+                }
+                [[fallthrough]];
+            }
+            case OpCode::Binary: {
+                Value& left = stack_[top_ - 2];
+                const Value& right = Top();
+                if (left.IsInteger() && right.IsInteger() && in.a >= int(BinaryOp::Equal)) {
+                    const qint64 x = left.AsInteger();
+                    const qint64 y = right.AsInteger();
+                    const bool holds = Holds(static_cast<BinaryOp>(in.a), Order(x, y));
+                    left = Value::Boolean(holds);
+                    Pop();
+                    break;
+                }
+                const BinaryOp op =
+                    in.op == OpCode::Add ? BinaryOp::Add : static_cast<BinaryOp>(in.a);
+                Value result;
+                if (!ApplyBinary(op, stack_[top_ - 2], Top(), dialect_, result, error_) ||
+                    !CheckText(result)) {
+                    return Failure(pc);
+                }
+                Pop();
+                Top() = std::move(result);
+                break;
+            }
+            case OpCode::Jump:
+                pc = in.a;
+                continue;
+            case OpCode::CompareJump: {
+                // A comparison and the jump when it fails, in one step.
+                const Value& left = stack_[top_ - 2];
+                const Value& right = Top();
+                bool holds = false;
+                if (left.IsInteger() && right.IsInteger()) {
+                    const qint64 x = left.AsInteger();
+                    const qint64 y = right.AsInteger();
+                    holds = Holds(static_cast<BinaryOp>(in.b), Order(x, y));
+                    top_ -= 2;
+                } else {
+                    Value result;
+                    if (!ApplyBinary(static_cast<BinaryOp>(in.b), left, right, dialect_, result,
+                                     error_)) {
+                        return Failure(pc);
+                    }
+                    Pop();
+                    Pop();
+                    holds = result.AsBoolean();
+                }
+                if (!holds) {
+                    pc = in.a;
+                    continue;
+                }
+                break;
+            }
+            case OpCode::JumpIfFalse:
+            case OpCode::JumpIfTrue: {
+                bool truth = false;
+                if (!Truth(Top(), truth)) {
+                    return Failure(pc);
+                }
+                Pop();
+                if (truth == (in.op == OpCode::JumpIfTrue)) {
+                    pc = in.a;
+                    continue;
+                }
+                break;
+            }
+            case OpCode::JumpIfFalseKeep:
+            case OpCode::JumpIfTrueKeep:
+                if (Top().IsBoolean() && Top().AsBoolean() == (in.op == OpCode::JumpIfTrueKeep)) {
+                    pc = in.a;
+                    continue;
+                }
+                break;
+            case OpCode::ForStart: {
+                qint64 limit = 0;
+                const Value* counter = CounterAndLimit(in, limit);
+                if (!counter) {
+                    return Failure(pc);
+                }
+                const qint64 i = counter->AsInteger();
+                if (in.flag ? i < limit : i > limit) {
+                    pc = in.c;
+                    continue;
+                }
+                break;
+            }
+            case OpCode::ForNext: {
+                qint64 limit = 0;
+                Value* counter = CounterAndLimit(in, limit);
+                if (!counter) {
+                    return Failure(pc);
+                }
+                const qint64 i = counter->AsInteger();
+                if (in.flag ? i > limit : i < limit) {
+                    counter->SetInteger(in.flag ? i - 1 : i + 1);
+                    pc = in.c;
+                    continue;
+                }
+                break;
+            }
+            case OpCode::StepStart:
+            case OpCode::StepNext: {
+                bool within = false;
+                if ((in.op == OpCode::StepNext && !StepCounter(in)) || !WithinStep(in, within)) {
+                    return Failure(pc);
+                }
+                if (within == (in.op == OpCode::StepNext)) {
+                    pc = in.c;
+                    continue;
+                }
+                break;
+            }
+            case OpCode::Call: {
+                const int entry = Call(in, pc);
+                if (entry < 0) {
+                    return Failure(pc);
+                }
+                pc = entry;
+                continue;
+            }
+            case OpCode::CallStandard:
+                if (!CallStandardRoutine(in)) {
+                    return Failure(pc);
+                }
+                break;
+            case OpCode::CallLibrary:
+                if (!CallLibrary(in)) {
+                    return Failure(pc);
+                }
+                break;
+            case OpCode::Return:
+                pc = Return();
+                if (pc < 0) {
+                    return std::nullopt;
+                }
+                continue;
+            case OpCode::Write:
+                if (!Write(in)) {
+                    return Failure(pc);
+                }
+                break;
+            case OpCode::WriteZone:
+                if (!Append(QString(14 - line_.size() % 14, QLatin1Char(' ')))) {
+                    return Failure(pc);
+                }
+                break;
+            case OpCode::WriteLine:
+                EndLine();
+                break;
+        }
+        ++pc;
+    }
+}
+
+}  // namespace
+
+std::optional<ScriptError> Execute(const CompiledScript& script, const ScriptRun& run) {
+    return Machine(script, run).Run();
+}
+
+}  // namespace radar::script
