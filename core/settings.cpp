@@ -11,6 +11,7 @@ const QString SkinSection = QStringLiteral("Skin");
 const QString LanguageSection = QStringLiteral("Language");
 const QString OddsSection = QStringLiteral("Quote");
 const QString ColorSection = QStringLiteral("Colori");
+const QString WebSection = QStringLiteral("Web");
 
 QString TextColorKey(int number) {
     return QStringLiteral("FColor%1").arg(number);
@@ -54,6 +55,10 @@ ProgramSettings LoadSettings(const IniFile& file) {
         ReadSettingValue(file, OddsSection, QStringLiteral("Cinquina"), def.Odds.Cinquina);
     s.Odds.Ritenuta =
         ReadSettingValue(file, OddsSection, QStringLiteral("Ritenuta"), def.Odds.Ritenuta);
+    s.VersionCheck =
+        ReadSettingValue(file, WebSection, QStringLiteral("VersionCheck"), def.VersionCheck);
+    s.UpdateAddress =
+        ReadSettingValue(file, WebSection, QStringLiteral("UpdateAddress"), def.UpdateAddress);
     return s;
 }
 
@@ -73,6 +78,8 @@ FileStatus SaveSettings(IniFile& file, const ProgramSettings& s) {
     WriteSettingValue(file, OddsSection, QStringLiteral("Quaterna"), s.Odds.Quaterna);
     WriteSettingValue(file, OddsSection, QStringLiteral("Cinquina"), s.Odds.Cinquina);
     WriteSettingValue(file, OddsSection, QStringLiteral("Ritenuta"), s.Odds.Ritenuta);
+    WriteSettingValue(file, WebSection, QStringLiteral("VersionCheck"), s.VersionCheck);
+    WriteSettingValue(file, WebSection, QStringLiteral("UpdateAddress"), s.UpdateAddress);
     return file.EndBatch();
 }
 

@@ -3,6 +3,7 @@
 #include "ini_file.h"
 #include "lotto_game.h"
 #include "stored_color.h"
+#include "web_addresses.h"
 
 #include <array>
 
@@ -28,6 +29,12 @@ struct NumberColor {
 // Colours of numbers 1..42; element 0 is unused.
 using NumberColors = std::array<NumberColor, HighestNumber + 1>;
 
+// The folder of the update service the new-version check asks and downloads
+// from: the reference service running on this computer.
+inline QString DefaultUpdateAddress() {
+    return LocalServiceAddress() + QStringLiteral("/velmorairish/update/");
+}
+
 // The program's preferences as LoadSettings reads them and SaveSettings writes
 // them. Each missing or unreadable key keeps its default.
 struct ProgramSettings {
@@ -40,10 +47,13 @@ struct ProgramSettings {
     QString SkinFile;
     int LanguageIndex = 0;  // 0 = English, 1 = Italian
     PayoutOdds Odds;
+    bool VersionCheck = false;  // the new-version check may ask the update service
+    QString UpdateAddress = DefaultUpdateAddress();
 };
 
 ProgramSettings LoadSettings(const IniFile& file);
-// Writes "SetTabelle", "Skin", "Language" and "Quote" in one atomic save.
+// Writes "SetTabelle", "Skin", "Language", "Quote" and the update keys of
+// "Web" in one atomic save.
 FileStatus SaveSettings(IniFile& file, const ProgramSettings& settings);
 
 // Reads "FColor"n/"BColor"n of "Colori"; a missing or bad value keeps the default.

@@ -10,6 +10,7 @@
 #include "ui/window_placement.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -127,6 +128,7 @@ TFormConfigura::TFormConfigura(RadarState& state, LanguageSwitch& language, TFor
     ShowNumberColors();
     ShowLanguage();
     ShowSkins();
+    ShowOptions();
     ApplyTexts();
     pages_->setCurrentWidget(colorsPage_);
 }
@@ -145,6 +147,13 @@ QWidget* TFormConfigura::BuildGeneralPage() {
     auto* page = new QWidget(pages_);
     optionsGroup_ = new QGroupBox(page);
     optionsGroup_->setObjectName(QStringLiteral("OptionsGroup"));
+    versionCheckBox_ = new QCheckBox(optionsGroup_);
+    versionCheckBox_->setObjectName(QStringLiteral("VersionCheckBox"));
+    connect(versionCheckBox_, &QCheckBox::toggled, this,
+            [this](bool on) { state_.Settings().VersionCheck = on; });
+    auto* options = new QVBoxLayout(optionsGroup_);
+    options->addWidget(versionCheckBox_);
+    options->addStretch(1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(optionsGroup_, 1);
     return page;
@@ -290,6 +299,7 @@ void TFormConfigura::ApplyTexts() {
     okButton_->setText(tr("OK"));
 
     optionsGroup_->setTitle(tr("Opzioni"));
+    versionCheckBox_->setText(tr("Cerca nuove versioni del programma"));
 
     for (std::size_t i = 0; i < OddsRows.size(); ++i) {
         oddsLabels_[i]->setText(tr(OddsRows[i].label));
@@ -326,11 +336,16 @@ void TFormConfigura::ApplyTexts() {
 }
 
 void TFormConfigura::Shown() {
+    ShowOptions();
     ShowOdds();
     ShowNumberColors();
     ShowLanguage();
     ShowSkins();
     pages_->setCurrentWidget(colorsPage_);
+}
+
+void TFormConfigura::ShowOptions() {
+    versionCheckBox_->setChecked(state_.Settings().VersionCheck);
 }
 
 void TFormConfigura::ShowOdds() {

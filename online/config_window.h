@@ -12,6 +12,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -69,6 +70,7 @@ class TFormConfigura : public RadarDialog {
     void ApplyTexts() override;
     void Shown() override;
 
+    void ShowOptions();
     void ShowOdds();
     void ShowNumberColors();
     void ShowColorsOf(int number);
@@ -93,6 +95,7 @@ class TFormConfigura : public RadarDialog {
     QPushButton* okButton_ = nullptr;
 
     QGroupBox* optionsGroup_ = nullptr;
+    QCheckBox* versionCheckBox_ = nullptr;
 
     std::array<QLabel*, 6> oddsLabels_{};
     std::array<QLineEdit*, 6> oddsFields_{};

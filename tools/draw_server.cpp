@@ -4,6 +4,7 @@
 
 #include "core/draw_service.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -109,6 +110,35 @@ QHttpServerResponse IntroResponse(const QString& givenPath, bool english,
     return FileResponse(givenPath, HtmlType);
 }
 
+const QString UpdateFileNames[] = {QStringLiteral("VelmoraRadar.inf.php"),
+                                   QStringLiteral("VelmoraRadar.zip")};
+
+// The new-version service's file a request names, by the last part of its
+// path alone: nothing of the request ever reaches the file system.
+std::optional<QString> UpdateFileName(const QHttpServerRequest& request) {
+    const QString path = request.url().path();
+    for (const QString& name : UpdateFileNames) {
+        if (path.endsWith(QLatin1Char('/') + name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+QHttpServerResponse UpdateFileResponse(const QString& folder, const QString& name,
+                                       const QHttpServerRequest& request) {
+    if (request.method() != Method::Get) {
+        return MethodNotAllowed(QByteArrayLiteral("GET"));
+    }
+    const QString path = QDir(folder).filePath(name);
+    if (!QFileInfo(path).isFile()) {
+        return NotFound();
+    }
+    return FileResponse(path, name.endsWith(QLatin1String(".zip"))
+                                  ? QByteArrayLiteral("application/zip")
+                                  : PlainTextType);
+}
+
 QString MissingMessage(const QString& path) {
     return QStringLiteral("%1 does not exist").arg(path);
 }
@@ -193,8 +223,18 @@ DrawServer::DrawServer(DrawServerOptions options, QObject* parent)
         return std::move(response);
     });
     // Unrouted requests bypass afterRequest, so they are logged here.
+    // The new-version service lives under any folder, which no route pattern
+    // expresses, so its requests arrive here too.
     server_->setMissingHandler(
-        [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const std::optional<QString> name = UpdateFileName(request);
+            if (name && !options_.updatesFolder.isEmpty()) {
+                QHttpServerResponse response =
+                    UpdateFileResponse(options_.updatesFolder, *name, request);
+                LogRequest(request, static_cast<int>(response.statusCode()));
+                response.write(std::move(responder));
+                return;
+            }
             LogRequest(request, static_cast<int>(Status::NotFound));
             responder.write(QByteArrayLiteral("not found\n"), PlainTextType, Status::NotFound);
         });

@@ -15,6 +15,7 @@ struct DrawServerOptions {
     QString introItalianPath;  // empty: the built-in Italian page
     QString introEnglishPath;  // empty: the built-in English page
     QString fixedAnswerPath;   // set: every valid update request gets this file, byte for byte
+    QString updatesFolder;     // set: the new-version service's files, see DrawServer
 };
 
 // The page served when no introduction file is given.
@@ -32,6 +33,10 @@ ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive);
 // A non-POST request on the update path gets 405 (with "Allow: POST"), a
 // malformed body 400, an unreadable file 500; every request is logged to
 // stderr as "METHOD path status".
+// With an updates folder it is also the new-version service, under any
+// folder path: a GET of ".../VelmoraRadar.inf.php" (any query) gets the
+// folder's file of that name, a GET of ".../VelmoraRadar.zip" the package;
+// a file missing from the folder gets 404.
 class DrawServer : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 // The reference draw-update and introduction-page service, on 127.0.0.1.
 // Usage: radar-drawserver --archive FILE [--port N] [--intro-it FILE]
-//        [--intro-en FILE] [--answer FILE]
+//        [--intro-en FILE] [--answer FILE] [--updates DIR]
 #include "draw_server.h"
 
 #include <QCommandLineParser>
@@ -67,7 +67,13 @@ int main(int argc, char* argv[]) {
         QStringLiteral("answer"),
         QStringLiteral("Answer every valid update request with this file instead."),
         QStringLiteral("FILE"));
-    parser.addOptions({archiveOption, portOption, introItOption, introEnOption, answerOption});
+    const QCommandLineOption updatesOption(
+        QStringLiteral("updates"),
+        QStringLiteral("Serve the new-version check from this folder (VelmoraRadar.inf.php and "
+                       "VelmoraRadar.zip), under any path."),
+        QStringLiteral("DIR"));
+    parser.addOptions(
+        {archiveOption, portOption, introItOption, introEnOption, answerOption, updatesOption});
 
     // Usage errors exit with 2, not QCommandLineParser::process's 1, so a
     // script can tell them from a server that could not start.
@@ -104,6 +110,7 @@ int main(int argc, char* argv[]) {
     options.introItalianPath = parser.value(introItOption);
     options.introEnglishPath = parser.value(introEnOption);
     options.fixedAnswerPath = parser.value(answerOption);
+    options.updatesFolder = parser.value(updatesOption);
 
     // A mistyped file name is better caught now than at the first request.
     radar::DrawArchive archive;
@@ -118,6 +125,11 @@ int main(int argc, char* argv[]) {
             err << app.applicationName() << ": cannot read " << path << "\n";
             return 1;
         }
+    }
+
+    if (!options.updatesFolder.isEmpty() && !QFileInfo(options.updatesFolder).isDir()) {
+        err << app.applicationName() << ": " << options.updatesFolder << " is not a folder\n";
+        return 1;
     }
 
     radar::tools::DrawServer server(options);

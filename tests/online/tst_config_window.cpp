@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include "support/test_support.h"
+#include "support/widget_support.h"
 
 #include <memory>
 
@@ -131,6 +132,20 @@ class TestConfigWindow : public QObject {
         window.hide();
         window.show();
         QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Colori"));
+    }
+
+    void versionCheckBoxFollowsTheSetting() {
+        Fixture f;
+        TFormConfigura window(f.state, f.language, nullptr);
+        auto* box = Child<QCheckBox>(window, QStringLiteral("VersionCheckBox"));
+        window.show();
+        QVERIFY(!box->isChecked());
+        test::ClickCheckBox(box);
+        QVERIFY(f.state.Settings().VersionCheck);
+        window.hide();
+        f.state.Settings().VersionCheck = false;
+        window.show();
+        QVERIFY(!box->isChecked());
     }
 
     void windowKeepsItsSize() {

@@ -3,6 +3,7 @@
 #include "tools/draw_server.h"
 #include "tools/sample_archive.h"
 
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -100,7 +101,7 @@ class TestDrawServer : public QObject {
         QVERIFY(WriteArchiveFile(ArchivePath(), TestDraws(ArchiveDraws)).ok());
         network_ = std::make_unique<QNetworkAccessManager>();
         network_->setProxy(QNetworkProxy::NoProxy);  // loopback only, whatever the environment
-        QVERIFY(Start({ArchivePath(), {}, {}, {}}) != 0);
+        QVERIFY(Start({ArchivePath(), {}, {}, {}, {}}) != 0);
     }
 
     void cleanup() {
@@ -134,6 +135,44 @@ class TestDrawServer : public QObject {
         }
     }
 
+    void updateFiles_data() {
+        QTest::addColumn<bool>("withFolder");
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("information under a folder, any query")
+            << true << QByteArray("GET")
+            << "/velmorairish/update/VelmoraRadar.inf.php?a=1.0.0.0&b=it&c=linux" << 200
+            << QByteArray("Version=9\nSize=4\n");
+        QTest::newRow("package at the top")
+            << true << QByteArray("GET") << "/VelmoraRadar.zip" << 200 << QByteArray("PK\x03\x04");
+        QTest::newRow("a name that only ends alike")
+            << true << QByteArray("GET") << "/u/OldVelmoraRadar.zip" << 404 << QByteArray();
+        QTest::newRow("not a GET")
+            << true << QByteArray("POST") << "/u/VelmoraRadar.zip" << 405 << QByteArray();
+        QTest::newRow("no updates folder")
+            << false << QByteArray("GET") << "/u/VelmoraRadar.zip" << 404 << QByteArray();
+    }
+    void updateFiles() {
+        QFETCH(bool, withFolder);
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        const QString folder = dir_->filePath(QStringLiteral("updates"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteBytes(folder + "/VelmoraRadar.inf.php", "Version=9\nSize=4\n"));
+        QVERIFY(WriteBytes(folder + "/VelmoraRadar.zip", "PK\x03\x04"));
+        QVERIFY(Start({ArchivePath(), {}, {}, {}, withFolder ? folder : QString()}) != 0);
+        const Reply reply = Send(verb, path);
+        QVERIFY(reply.finished);
+        QCOMPARE(reply.status, status);
+        if (status == 200) {
+            QCOMPARE(reply.body, body);
+        }
+    }
+
     void followsChangesToTheArchiveFile() {
         QCOMPARE(PostUpdate(DrawUpdateRequestBody(ArchiveDraws)).body.count('\n'), 1);
         QVERIFY(WriteArchiveFile(ArchivePath(), TestDraws(ArchiveDraws + 2)).ok());
@@ -152,7 +191,7 @@ class TestDrawServer : public QObject {
         QVERIFY(file.open(QIODevice::Append));
         QCOMPARE(file.write("\x01\x02\x03", 3), qint64(3));
         file.close();
-        QVERIFY(Start({path, {}, {}, {}}) != 0);
+        QVERIFY(Start({path, {}, {}, {}, {}}) != 0);
         const Reply reply = PostUpdate(DrawUpdateRequestBody(0));
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body.count('\n'), 3);
@@ -176,7 +215,7 @@ class TestDrawServer : public QObject {
         QVERIFY2(status.warning.contains(path), qPrintable(status.warning));
         QVERIFY(status.recordProblems.front().contains(DayNumberText(draws[2].Day)));
 
-        QVERIFY(Start({path, {}, {}, {}}) != 0);
+        QVERIFY(Start({path, {}, {}, {}, {}}) != 0);
         const Reply reply = PostUpdate(DrawUpdateRequestBody(0));
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body.count('\n'), 4);
@@ -259,6 +298,7 @@ class TestDrawServer : public QObject {
         DrawServerOptions options{ArchivePath(),
                                   dir_->filePath(QStringLiteral("it.html")),
                                   dir_->filePath(QStringLiteral("en.html")),
+                                  {},
                                   {}};
         QVERIFY(WriteBytes(options.introItalianPath, italian));
         QVERIFY(WriteBytes(options.introEnglishPath, englishPage));
@@ -294,7 +334,7 @@ class TestDrawServer : public QObject {
         const QByteArray answer = QByteArrayLiteral("11|2024-02-10|11|3|1|2|3|4|5|6|\r\nEND|\n");
         const QString path = dir_->filePath(QStringLiteral("answer.txt"));
         QVERIFY(WriteBytes(path, answer));
-        QVERIFY(Start({ArchivePath(), {}, {}, path}) != 0);
+        QVERIFY(Start({ArchivePath(), {}, {}, path, {}}) != 0);
         const Reply reply = PostUpdate(DrawUpdateRequestBody(ArchiveDraws));
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body, answer);
@@ -303,7 +343,7 @@ class TestDrawServer : public QObject {
     }
 
     void listenFailsOnABusyPort() {
-        DrawServer other({ArchivePath(), {}, {}, {}});
+        DrawServer other({ArchivePath(), {}, {}, {}, {}});
         QCOMPARE(other.Listen(port_), quint16(0));
     }
 };
