@@ -12,9 +12,11 @@
 #include "forecast/forecast_window.h"
 #include "forecast/progressions_window.h"
 #include "online/about_window.h"
+#include "online/web_update_window.h"
 #include "online/config_window.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
+#include "script/script_window.h"
 #include "stats/cyclometry_window.h"
 #include "stats/hot_numbers_window.h"
 #include "stats/isochronous_window.h"
@@ -126,6 +128,7 @@ void ApplicationShell::CreateWindows() {
     drawn_ = Create<TFormEstrazioni>(
         state_, [this] { configure_->exec(); }, main_);
     hotNumbers_ = Create<TFormCaldi>(state_, period_, main_);
+    webUpdate_ = Create<TFormWebUpdate>(state_, main_);
     progressions_ = Create<TFormProgressioni>(state_, main_);
     verification_ = Create<TFormVerifica>(state_, main_);
     systems_ = Create<TFormSistemi>(state_, main_);
@@ -138,7 +141,9 @@ void ApplicationShell::CreateWindows() {
     calculator_ = Create<TFormCalcola>(state_, main_);
     forecasts_ = Create<TFormPrevisioni>(state_, main_);
     configure_ = Create<TFormConfigura>(state_, language_, main_);
+    scriptPascal_ = Create<TFormScriptPascal>(state_, main_);
     combinations_ = Create<TFormCombinazioni>(state_, main_);
+    scriptBasic_ = Create<TFormScriptBasic>(state_, main_);
     ConnectReportsToEditor();
 }
 
@@ -174,7 +179,10 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::DelayFrequencyChart, [this] { delayChart_->exec(); });
     main_->BindMenuCommand(MenuCommand::DrawnNumbersChart, [this] { drawnChart_->exec(); });
     main_->BindMenuCommand(MenuCommand::About, [this] { about_->exec(); });
+    main_->BindMenuCommand(MenuCommand::SearchNewVersions, [this] { webUpdate_->exec(); });
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
+    main_->BindMenuCommand(MenuCommand::ScriptPascal, [this] { scriptPascal_->exec(); });
+    main_->BindMenuCommand(MenuCommand::ScriptBasic, [this] { scriptBasic_->exec(); });
     main_->BindMenuCommand(MenuCommand::MiniEditor, [this] {
         editor_->show();
         editor_->raise();

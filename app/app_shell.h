@@ -13,6 +13,7 @@ namespace radar {
 class LanguageSwitch;
 class RadarState;
 class TFormAbout;
+class TFormWebUpdate;
 class TFormCalendari;
 class TFormCaldi;
 class TFormCarica;
@@ -30,6 +31,8 @@ class TFormRitardiAmbo2;
 class TFormPrevisioni;
 class TFormProgressioni;
 class TFormSistemi;
+class TFormScriptBasic;
+class TFormScriptPascal;
 class TFormConfigura;
 class TFormEditor;
 class TFormPrintPreview;
@@ -122,8 +125,11 @@ class ApplicationShell : public QObject {
     TFormTabelle* tables_ = nullptr;
     TFormTips* tips_ = nullptr;
     TFormAbout* about_ = nullptr;
+    TFormWebUpdate* webUpdate_ = nullptr;
     TFormCalendari* period_ = nullptr;
     TFormConfigura* configure_ = nullptr;
+    TFormScriptPascal* scriptPascal_ = nullptr;
+    TFormScriptBasic* scriptBasic_ = nullptr;
     TerminationWatcher* termination_ = nullptr;
     bool finished_ = false;
 };

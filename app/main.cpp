@@ -2,6 +2,7 @@
 #include "core/data_folder.h"
 #include "core/language.h"
 #include "core/radar_state.h"
+#include "ui/startup_probe.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraRadar"));
     QApplication::setApplicationVersion(QStringLiteral(RADAR_VERSION));
+    radar::WatchStartup(app, QStringLiteral("FormMain"));
 
     const QStringList arguments = QApplication::arguments();
     const radar::DataFolder folder =

@@ -388,6 +388,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Impossibile copiare %1 in %2</source>
+        <translation>Cannot copy %1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>DrawArchive</name>
     <message>
         <source>Errore con il file %1: %2</source>
@@ -2019,6 +2030,18 @@
         <source>Stampa lo script Pascal di FILE impaginato dal formattatore.</source>
         <translation>Prints the Pascal script of FILE as laid out by the formatter.</translation>
     </message>
+    <message>
+        <source>script interrotto dopo %1 secondi</source>
+        <translation>script stopped after %1 seconds</translation>
+    </message>
+    <message>
+        <source>FILE [--dialect pascal|basic] [--timeout S] [periodo]</source>
+        <translation>FILE [--dialect pascal|basic] [--timeout S] [period]</translation>
+    </message>
+    <message>
+        <source>Esegue lo script di FILE sull&apos;archivio e sul periodo e stampa le righe che scrive; il dialetto segue l&apos;estensione (.bas: Basic).</source>
+        <translation>Runs the script of FILE on the archive and the period and prints the lines it writes; the dialect follows the extension (.bas: Basic).</translation>
+    </message>
 </context>
 <context>
     <name>ReportHtml</name>
@@ -2029,6 +2052,209 @@
     <message>
         <source>Tutto o quasi... sul mondo del Lotto...</source>
         <translation>Everything or almost... on Lottery world...</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptEngine</name>
+    <message>
+        <source>stringa non terminata</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>numero non valido: %1</source>
+        <translation>invalid number: %1</translation>
+    </message>
+    <message>
+        <source>carattere non valido: %1</source>
+        <translation>invalid character: %1</translation>
+    </message>
+    <message>
+        <source>costrutto non supportato: %1</source>
+        <translation>unsupported construct: %1</translation>
+    </message>
+    <message>
+        <source>fine del sorgente</source>
+        <translation>end of source</translation>
+    </message>
+    <message>
+        <source>fine riga</source>
+        <translation>end of line</translation>
+    </message>
+    <message>
+        <source>stringa</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>atteso %1 invece di %2</source>
+        <translation>expected %1 instead of %2</translation>
+    </message>
+    <message>
+        <source>fine istruzione</source>
+        <translation>end of statement</translation>
+    </message>
+    <message>
+        <source>nome</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>nidificazione troppo profonda</source>
+        <translation>nesting too deep</translation>
+    </message>
+    <message>
+        <source>istruzione</source>
+        <translation>statement</translation>
+    </message>
+    <message>
+        <source>tipo</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>tipo sconosciuto: %1</source>
+        <translation>unknown type: %1</translation>
+    </message>
+    <message>
+        <source>operatore di confronto</source>
+        <translation>comparison operator</translation>
+    </message>
+    <message>
+        <source>%1 non è dentro un ciclo %2</source>
+        <translation>%1 is not inside a %2 loop</translation>
+    </message>
+    <message>
+        <source>&apos;For&apos;, &apos;Do&apos;, &apos;Sub&apos; o &apos;Function&apos;</source>
+        <translation>&apos;For&apos;, &apos;Do&apos;, &apos;Sub&apos; or &apos;Function&apos;</translation>
+    </message>
+    <message>
+        <source>espressione</source>
+        <translation>expression</translation>
+    </message>
+    <message>
+        <source>identificatore già dichiarato: %1</source>
+        <translation>identifier already declared: %1</translation>
+    </message>
+    <message>
+        <source>tipi incompatibili</source>
+        <translation>incompatible types</translation>
+    </message>
+    <message>
+        <source>espressione costante attesa</source>
+        <translation>constant expression expected</translation>
+    </message>
+    <message>
+        <source>numero intero atteso</source>
+        <translation>integer expected</translation>
+    </message>
+    <message>
+        <source>limiti dell&apos;array non validi</source>
+        <translation>invalid array bounds</translation>
+    </message>
+    <message>
+        <source>condizione non booleana</source>
+        <translation>condition is not boolean</translation>
+    </message>
+    <message>
+        <source>istruzione fuori da un ciclo</source>
+        <translation>statement outside a loop</translation>
+    </message>
+    <message>
+        <source>identificatore sconosciuto: %1</source>
+        <translation>unknown identifier: %1</translation>
+    </message>
+    <message>
+        <source>non si può assegnare un valore a %1</source>
+        <translation>cannot assign a value to %1</translation>
+    </message>
+    <message>
+        <source>argomento per riferimento non variabile nella chiamata di %1</source>
+        <translation>by-reference argument is not a variable in the call of %1</translation>
+    </message>
+    <message>
+        <source>routine sconosciuta: %1</source>
+        <translation>unknown routine: %1</translation>
+    </message>
+    <message>
+        <source>%1 non restituisce un valore</source>
+        <translation>%1 does not return a value</translation>
+    </message>
+    <message>
+        <source>variabile array attesa</source>
+        <translation>array variable expected</translation>
+    </message>
+    <message>
+        <source>numero di argomenti errato per %1: attesi %2</source>
+        <translation>wrong number of arguments for %1: %2 expected</translation>
+    </message>
+    <message>
+        <source>commento non terminato</source>
+        <translation>unterminated comment</translation>
+    </message>
+    <message>
+        <source>numero intero troppo grande: %1</source>
+        <translation>integer number too large: %1</translation>
+    </message>
+    <message>
+        <source>codice di carattere non valido: %1</source>
+        <translation>invalid character code: %1</translation>
+    </message>
+    <message>
+        <source>identificatore</source>
+        <translation>identifier</translation>
+    </message>
+    <message>
+        <source>dichiarazioni di tipo non supportate</source>
+        <translation>type declarations are not supported</translation>
+    </message>
+    <message>
+        <source>routine annidate non supportate</source>
+        <translation>nested routines are not supported</translation>
+    </message>
+    <message>
+        <source>non si può assegnare un valore a una chiamata: %1</source>
+        <translation>cannot assign a value to a call: %1</translation>
+    </message>
+    <message>
+        <source>il sorgente non è un testo (contiene il carattere NUL)</source>
+        <translation>the source is not text (it contains the NUL character)</translation>
+    </message>
+    <message>
+        <source>stringa troppo lunga</source>
+        <translation>string too long</translation>
+    </message>
+    <message>
+        <source>dimensione %1 inesistente</source>
+        <translation>no dimension %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero intero valido</source>
+        <translation>&quot;%1&quot; is not a valid integer</translation>
+    </message>
+    <message>
+        <source>divisione per zero</source>
+        <translation>division by zero</translation>
+    </message>
+    <message>
+        <source>array troppo grande</source>
+        <translation>array too large</translation>
+    </message>
+    <message>
+        <source>numero di indici errato: attesi %1</source>
+        <translation>wrong number of indexes: %1 expected</translation>
+    </message>
+    <message>
+        <source>indice %1 fuori dai limiti %2..%3</source>
+        <translation>index %1 outside the bounds %2..%3</translation>
+    </message>
+    <message>
+        <source>passo zero nel ciclo For</source>
+        <translation>zero step in For loop</translation>
+    </message>
+    <message>
+        <source>troppe chiamate annidate (ricorsione troppo profonda)</source>
+        <translation>too many nested calls (recursion too deep)</translation>
+    </message>
+    <message>
+        <source>Script interrotto</source>
+        <translation>Script stopped</translation>
     </message>
 </context>
 <context>
@@ -3123,6 +3349,85 @@
         <translation>Cannot write the file %1:
 %2</translation>
     </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Printer Setup</translation>
+    </message>
+</context>
+<context>
+    <name>radar::ScriptWindow</name>
+    <message>
+        <source>VelmoraRadar Script</source>
+        <comment>Pascal window</comment>
+        <translation>Script - Pascal</translation>
+    </message>
+    <message>
+        <source>VelmoraRadar Script</source>
+        <comment>Basic window</comment>
+        <translation>Script - Basic</translation>
+    </message>
+    <message>
+        <source>Archivi </source>
+        <translation>Archives </translation>
+    </message>
+    <message>
+        <source>Apri Script</source>
+        <translation>Open Script</translation>
+    </message>
+    <message>
+        <source>Salva Script</source>
+        <translation>Save Script</translation>
+    </message>
+    <message>
+        <source>Nuovo Script</source>
+        <translation>New Script</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Utilità</source>
+        <translation>Utility</translation>
+    </message>
+    <message>
+        <source>Formatta Script</source>
+        <translation>Format Script</translation>
+    </message>
+    <message>
+        <source>Esegui Script</source>
+        <translation>Run Script</translation>
+    </message>
+    <message>
+        <source>Ferma</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Pascal Script (*.pas.script)</source>
+        <comment>Pascal window</comment>
+        <translation>Pascal Script (*.pas)</translation>
+    </message>
+    <message>
+        <source>Pascal Script (*.pas.script)</source>
+        <comment>Basic window</comment>
+        <translation>Basic Script (*.bas)</translation>
+    </message>
+    <message>
+        <source>Script interrotto</source>
+        <translation>Script stopped</translation>
+    </message>
+    <message>
+        <source>Riga %1, colonna %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>radar::SearchDialog</name>
@@ -3646,6 +3951,10 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Bottone...</source>
         <translation>Button...</translation>
+    </message>
+    <message>
+        <source>Cerca nuove versioni del programma</source>
+        <translation>Check for new versions of the program</translation>
     </message>
 </context>
 <context>
@@ -4788,6 +5097,139 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Data</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormWebUpdate</name>
+    <message>
+        <source>errore HTTP %1</source>
+        <translation>HTTP error %1</translation>
+    </message>
+    <message>
+        <source>ricevuti %1 byte invece di %2</source>
+        <translation>received %1 bytes instead of %2</translation>
+    </message>
+    <message>
+        <source>il codice di controllo SHA-256 non corrisponde</source>
+        <translation>the SHA-256 checksum does not match</translation>
+    </message>
+    <message>
+        <source>Nome programma:</source>
+        <translation>Programme name:</translation>
+    </message>
+    <message>
+        <source>Autore:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>e-mail:</source>
+        <translation>e-mail:</translation>
+    </message>
+    <message>
+        <source>Versione corrente: </source>
+        <translation>Current version: </translation>
+    </message>
+    <message>
+        <source>Versione presente sul server:</source>
+        <translation>Present version on the server:</translation>
+    </message>
+    <message>
+        <source>Dimensione file: </source>
+        <translation>File size: </translation>
+    </message>
+    <message>
+        <source>Modificato il: </source>
+        <comment>caption</comment>
+        <translation>Modified: </translation>
+    </message>
+    <message>
+        <source>non trovata</source>
+        <translation>no results</translation>
+    </message>
+    <message>
+        <source>Nome programma: </source>
+        <translation>Programme name: </translation>
+    </message>
+    <message>
+        <source>Autore: </source>
+        <translation>Author: </translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>Versione presente sul server: </source>
+        <translation>Version on server: </translation>
+    </message>
+    <message>
+        <source>Modificato il: </source>
+        <comment>value</comment>
+        <translation>Modified on: </translation>
+    </message>
+    <message>
+        <source>File di aggiornamento salvato: </source>
+        <translation>Upgrade file saved: </translation>
+    </message>
+    <message>
+        <source>Errore con il collegamento...</source>
+        <translation>Connection error...</translation>
+    </message>
+    <message>
+        <source>Risposta del server non valida.</source>
+        <translation>Invalid answer from the server.</translation>
+    </message>
+    <message>
+        <source>Errore con il download... </source>
+        <translation>Download error... </translation>
+    </message>
+    <message>
+        <source>Operazione terminata: download disponibile... premere il pulsante per iniziare</source>
+        <translation>Task completed: download available... click the button to start</translation>
+    </message>
+    <message>
+        <source>Operazione terminata: nessun aggiornamento disponibile.</source>
+        <translation>Task completed: no upgrade available.</translation>
+    </message>
+    <message>
+        <source>Attendere ricerca in corso</source>
+        <translation>Searching, please wait...</translation>
+    </message>
+    <message>
+        <source>Attendere download in corso</source>
+        <translation>Please wait... downloading</translation>
+    </message>
+    <message>
+        <source>impossibile creare la cartella %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>il file supera la dimensione annunciata</source>
+        <translation>the file is larger than the announced size</translation>
+    </message>
+    <message>
+        <source>interrotto</source>
+        <translation>aborted</translation>
+    </message>
+    <message>
+        <source>Velmoralotto WebUpdate</source>
+        <translation>VelmoraLotto WebUpdate</translation>
+    </message>
+    <message>
+        <source>Cerca nuove versioni</source>
+        <translation>Check for new versions</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -116,11 +116,13 @@ class TestAppShell : public QObject {
                          QStringLiteral("PrintDlg"),         QStringLiteral("FormGraficoEstratti"),
                          QStringLiteral("FormIsocroni"),     QStringLiteral("FormCiclometria"),
                          QStringLiteral("FormEstrazioni"),   QStringLiteral("FormCaldi"),
+                         QStringLiteral("FormWebUpdate"),
                          QStringLiteral("FormProgressioni"), QStringLiteral("FormVerifica"),
                          QStringLiteral("FormSistemi"),      QStringLiteral("FormEditor"),
                          QStringLiteral("FormPrintPreview"), QStringLiteral("PageSetupDlg"),
                          QStringLiteral("FormCalcola"),      QStringLiteral("FormPrevisioni"),
-                         QStringLiteral("FormConfigura"),    QStringLiteral("FormCombinazioni")}));
+                         QStringLiteral("FormConfigura"),    QStringLiteral("FormScriptPascal"),
+                         QStringLiteral("FormCombinazioni"), QStringLiteral("FormScriptBasic")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -147,7 +149,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 28);
+        QCOMPARE(shell.CreatedWindows().size(), 31);
     }
 
     void tipsAppearWhenAsked() {
