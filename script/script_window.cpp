@@ -248,7 +248,9 @@ QsciScintilla* ScriptWindow::BuildOutput() {
     }
     QFont font(DefaultFontName);
     font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(OutputFontPixels);
+    // Scintilla sizes its styles in points only; a pixel-sized font would
+    // reach it as size -1 and show tiny. 13 pixels at the desktop's 96 dpi.
+    font.setPointSizeF(OutputFontPixels * 72.0 / 96.0);
     output->setFont(font);
     return output;
 }
