@@ -204,6 +204,17 @@ void ReportPane::CreateActions() {
         action->setObjectName(QString::fromLatin1(Names[IndexOf(command)]));
         actions_[IndexOf(command)] = action;
     }
+    // The usual keys, while the pane (or anything in it) has the focus.
+    const std::pair<ReportCommand, QKeySequence::StandardKey> keys[] = {
+        {ReportCommand::Open, QKeySequence::Open},
+        {ReportCommand::Save, QKeySequence::Save},
+        {ReportCommand::PrintPreview, QKeySequence::Print},
+    };
+    for (const auto& [command, key] : keys) {
+        action(command)->setShortcut(key);
+        action(command)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action(command));
+    }
     connect(action(ReportCommand::Open), &QAction::triggered, this, &ReportPane::OpenReport);
     connect(action(ReportCommand::Save), &QAction::triggered, this, &ReportPane::SaveReport);
     connect(action(ReportCommand::PageSetup), &QAction::triggered, this, &ReportPane::SetUpPage);

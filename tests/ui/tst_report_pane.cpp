@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -220,6 +222,37 @@ class TestReportPane : public QObject {
         otherFamily.action(ReportCommand::Open)->trigger();
         QCOMPARE(otherQuestion.count, 1);
         QCOMPARE(otherQuestion.folder, state.ProgramFolder());
+    }
+
+    void standardKeysReachTheCommands_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("command");
+        QTest::newRow("Ctrl+O opens") << int(Qt::Key_O) << int(ReportCommand::Open);
+        QTest::newRow("Ctrl+S saves") << int(Qt::Key_S) << int(ReportCommand::Save);
+        QTest::newRow("Ctrl+P previews") << int(Qt::Key_P) << int(ReportCommand::PrintPreview);
+    }
+    void standardKeysReachTheCommands() {
+        QFETCH(int, key);
+        QFETCH(int, command);
+        QTemporaryDir dir;
+        RadarState state(dir.path());
+        QWidget window;
+        auto* pane = new ReportPane(state, QStringLiteral("Ritardi"), &window);
+        pane->setReportLines({QStringLiteral("riga")});
+        // Every file question is answered with "cancel"; the preview closes itself.
+        pane->setOpenFileNameAsker(Answer(QString()));
+        pane->setSaveFileNameAsker(Answer(QString()));
+        window.show();
+        pane->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy triggered(pane->action(static_cast<ReportCommand>(command)), &QAction::triggered);
+        QTimer::singleShot(0, &window, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                modal->reject();
+            }
+        });
+        QTest::keyClick(pane, static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QCOMPARE(triggered.count(), 1);
     }
 
     void openReadsUtf8OrLatin1_data() {
