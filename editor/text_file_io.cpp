@@ -1,11 +1,12 @@
 #include "text_file_io.h"
 
+#include "core/whole_file.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -175,14 +176,8 @@ QString SaveEditorFile(const QString& path, const QString& text, const TextForma
     } else {
         bytes = (format.byteOrderMark ? Utf8ByteOrderMark : QByteArray()) + lines.toUtf8();
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return WriteFailure(path, file.errorString());
-    }
-    // An explicit flush: a write cut short (a full disk) is reported here,
-    // while commit alone was seen to rename the short file into place.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        return WriteFailure(path, file.errorString());
+    if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty()) {
+        return WriteFailure(path, reason);
     }
     return {};
 }
