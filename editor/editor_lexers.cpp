@@ -1,5 +1,7 @@
 #include "editor_lexers.h"
 
+#include <cstring>
+
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerhtml.h>
@@ -167,6 +169,8 @@ QByteArray VisualBasicLineStyles(const QByteArray& line) {
             } else if (VisualBasicKeywords().contains(word)) {
                 style = VbKeyword;
             }
+        } else if (std::strchr("()+-*/\\^&=<>,;:.", c) != nullptr && c != '\0') {
+            style = VbSymbol;
         }
         std::fill(styles.begin() + at, styles.begin() + end, style);
         at = end;
@@ -188,6 +192,8 @@ QString VisualBasicLexer::description(int style) const {
             return QStringLiteral("Number");
         case VbKeyword:
             return QStringLiteral("Keyword");
+        case VbSymbol:
+            return QStringLiteral("Symbol");
         default:
             return {};
     }

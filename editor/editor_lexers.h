@@ -25,11 +25,13 @@ enum VisualBasicStyle : char {
     VbString = 2,
     VbNumber = 3,
     VbKeyword = 4,
+    VbSymbol = 5,  // operators and punctuation
 };
 
 // One style byte per byte of `line` (a single line, without its break):
 // comments from ' or a REM word to the end of the line, strings in double
-// quotes ("" stays inside), numbers (digits, "." and &H hex), keywords in any case.
+// quotes ("" stays inside), numbers (digits, "." and &H hex), keywords in any case,
+// and the operator and punctuation characters.
 QByteArray VisualBasicLineStyles(const QByteArray& line);
 
 // Visual Basic has no lexer of its own in QScintilla: this one styles line by

@@ -79,10 +79,8 @@ const StyleColour PascalColours[] = {
 };
 
 const StyleColour BasicColours[] = {
-    {VbComment, Navy, false},
-    {VbKeyword, Green, true},
-    {VbNumber, Fuchsia, true},
-    {VbString, Blue, true},
+    {VbComment, Navy, false}, {VbKeyword, Green, true}, {VbNumber, Fuchsia, true},
+    {VbString, Blue, true},   {VbSymbol, Purple, true},
 };
 
 // The system's file dialog that opens or saves.

@@ -463,26 +463,27 @@ class TestEditorWindow : public QObject {
         again.SetMessageAsker([](const QString&, MessageKind, MessageButtons) { return ResultNo; });
     }
 
-    // One letter per byte: . default, c comment, s string, n number, k keyword.
+    // One letter per byte: . default, c comment, s string, n number, k keyword, o symbol.
     void visualBasicStyles_data() {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QByteArray>("styles");
-        QTest::newRow("keywords any case")
-            << QByteArray("Dim x AS y") << QByteArray("kkk...kk..");
-        QTest::newRow("quote comment") << QByteArray("x = 1 ' it's") << QByteArray("....n.cccccc");
+        QTest::newRow("keywords any case") << QByteArray("Dim x AS y") << QByteArray("kkk...kk..");
+        QTest::newRow("quote comment") << QByteArray("x = 1 ' it's") << QByteArray("..o.n.cccccc");
         QTest::newRow("rem comment") << QByteArray("REM dim") << QByteArray("ccccccc");
         QTest::newRow("rem inside a word") << QByteArray("remark") << QByteArray("......");
         QTest::newRow("doubled quotes") << QByteArray("\"a\"\"b\" x") << QByteArray("ssssss..");
         QTest::newRow("open string") << QByteArray("\"ab") << QByteArray("sss");
-        QTest::newRow("numbers") << QByteArray("3.5+&H1F&") << QByteArray("nnn.nnnn.");
+        QTest::newRow("numbers") << QByteArray("3.5+&H1F&") << QByteArray("nnnonnnno");
         QTest::newRow("digits in a name") << QByteArray("x1") << QByteArray("..");
+        QTest::newRow("symbols") << QByteArray("f(a, b) <> 2 \\ c")
+                                 << QByteArray(".o.o..o.oo.n.o..");
     }
     void visualBasicStyles() {
         QFETCH(QByteArray, line);
         QFETCH(QByteArray, styles);
         QByteArray shown = VisualBasicLineStyles(line);
         for (char& style : shown) {
-            style = ".csnk"[static_cast<int>(style)];
+            style = ".csnko"[static_cast<int>(style)];
         }
         QCOMPARE(shown, styles);
     }
