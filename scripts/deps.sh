@@ -9,6 +9,7 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev libqt6opengl6-dev libgl-dev libvulkan-dev
   libqscintilla2-qt6-dev libqcustomplot-dev libqcustomplot2.1-qt6 qt6-svg-dev
   libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   appstream desktop-file-utils
 )

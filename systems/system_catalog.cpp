@@ -119,6 +119,17 @@ QString SplitTickets(const QByteArray& data, const SystemRecord& entry,
     return {};
 }
 
+bool PositionsWithin(const std::vector<std::vector<int>>& tickets, int numbers) {
+    for (const std::vector<int>& ticket : tickets) {
+        for (const int position : ticket) {
+            if (position < 1 || position > numbers) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 EntryTickets ReadEntryTickets(const QString& folder, const SystemRecord& entry, int entryNumber) {
@@ -160,6 +171,18 @@ EntryTickets ReadEntryTickets(const QString& folder, const SystemRecord& entry, 
     if (IsOrthogonalMarker(data)) {
         if (entry.guarantee == 2) {
             result.tickets = OrthogonalTickets(entry.numbers);
+        }
+        // The grid fits only some counts of numbers (squares, p² − p + 1 and
+        // p² − p); on any other it names positions the user has not got.
+        if (!PositionsWithin(result.tickets, entry.numbers)) {
+            result.tickets.clear();
+            result.problem =
+                CatalogText(QT_TRANSLATE_NOOP("SystemCatalog",
+                                              "Sistema %1: il file %2 indica uno sviluppo "
+                                              "ortogonale, che non si applica a %3 numeri."))
+                    .arg(entryNumber)
+                    .arg(path)
+                    .arg(entry.numbers);
         }
         return result;
     }

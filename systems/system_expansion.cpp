@@ -9,8 +9,6 @@ namespace radar {
 
 namespace {
 
-constexpr const char* ExpansionContext = "SystemExpansion";
-
 // An orthogonal entry yields tickets only for the ambo guarantee; any other
 // stored guarantee gives an empty list, which is no fault of the user's.
 bool YieldsNothing(const SystemRecord& entry) {

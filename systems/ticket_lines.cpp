@@ -11,8 +11,6 @@ namespace radar {
 
 namespace {
 
-constexpr const char* TicketContext = "TicketLines";
-
 // A blank or a control character: what is skipped before each field.
 bool IsSkipped(QChar c) {
     return c.unicode() <= u' ';

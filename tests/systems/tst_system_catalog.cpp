@@ -118,6 +118,15 @@ class TestSystemCatalog : public QObject {
         marker.kind = quint8(SystemKind::Orthogonal);
         const QByteArray markerFile = QByteArray::fromHex("070700ff");
         QTest::newRow("orthogonal marker") << markerFile << marker << OrthogonalTickets(9) << true;
+        marker.numbers = 6;
+        QTest::newRow("orthogonal marker, two full columns of three")
+            << markerFile << marker << OrthogonalTickets(6) << true;
+        // A grid of side 3 with two full columns holds six positions, one more
+        // than five numbers have.
+        marker.numbers = 5;
+        QTest::newRow("orthogonal marker, numbers no grid fits")
+            << markerFile << marker << Tickets{} << false;
+        marker.numbers = 9;
         marker.guarantee = 3;
         QTest::newRow("orthogonal marker, terno") << markerFile << marker << Tickets{} << true;
     }
