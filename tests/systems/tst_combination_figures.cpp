@@ -138,7 +138,8 @@ class TestCombinationFigures : public QObject {
         QFETCH(bool, netRed);
         PayoutOdds odds;
         odds.Ritenuta = withholding;
-        const ClassFigures& c = Class(ComputeCombinationFigures(n, 5, 0, odds), sorte);
+        const CombinationFigures figures = ComputeCombinationFigures(n, 5, 0, odds);
+        const ClassFigures& c = Class(figures, sorte);
         QCOMPARE(c.grossWin, gross);
         QCOMPARE(c.netWin, net);
         QCOMPARE(c.grossRed, grossRed);
