@@ -221,30 +221,61 @@ int RunUpdate(Invocation& call) {
 
 QList<Command> ArchiveCommands() {
     return {
-        {"add",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--date GG/MM/AAAA --numbers a,b,c,d,e,f [--year-no N] [--month-no N]"),
-         QT_TRANSLATE_NOOP("RadarCli", "Aggiunge a mano l'estrazione che segue l'ultima."),
-         {QStringLiteral("date"), QStringLiteral("numbers"), QStringLiteral("year-no"),
-          QStringLiteral("month-no")},
-         {},
-         RunAdd},
-        {"paste",
-         QT_TRANSLATE_NOOP("RadarCli", "[FILE]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Aggiunge l'estrazione letta dal testo di una pagina dei risultati "
-                           "(da FILE o dallo standard input)."),
-         {},
-         {},
-         RunPaste,
-         true},
-        {"update",
-         QT_TRANSLATE_NOOP("RadarCli", "[--url BASE] [--timeout S]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Aggiunge le estrazioni mancanti dal servizio di aggiornamento."),
-         {QStringLiteral("url"), QStringLiteral("timeout")},
-         {},
-         RunUpdate},
+        {.name = "add",
+         .usage = QT_TRANSLATE_NOOP(
+             "RadarCli", "--date GG/MM/AAAA --numbers a,b,c,d,e,f [--year-no N] [--month-no N]"),
+         .summary =
+             QT_TRANSLATE_NOOP("RadarCli", "Aggiunge a mano l'estrazione che segue l'ultima."),
+         .valueOptions = {QStringLiteral("date"), QStringLiteral("numbers"),
+                          QStringLiteral("year-no"), QStringLiteral("month-no")},
+         .formats = {},
+         .run = RunAdd,
+         .optionHelp =
+             {{QT_TRANSLATE_NOOP("RadarCli", "--date GG/MM/AAAA"),
+               QT_TRANSLATE_NOOP("RadarCli", "La data dell'estrazione, dopo quella dell'ultima.")},
+              {"--numbers a,b,c,d,e,f",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "I sei numeri estratti, da 1 a 42, separati da virgole.")},
+              {"--year-no N",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "Il numero dell'estrazione nell'anno (1..255); senza, segue "
+                                 "quello dell'ultima e riparte da 1 con un anno nuovo.")},
+              {"--month-no N",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "Il numero dell'estrazione nel mese (1..255); senza, segue "
+                                 "quello dell'ultima e riparte da 1 con un mese nuovo.")}},
+         .examples = {"radar-cli add --date 10/01/2026 --numbers 3,11,19,24,33,41"}},
+        {.name = "paste",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[FILE]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Aggiunge l'estrazione letta dal testo di una pagina dei "
+                                      "risultati (da FILE o dallo standard input)."),
+         .valueOptions = {},
+         .formats = {},
+         .run = RunPaste,
+         .takesFileArgument = true,
+         .optionHelp = {{"FILE",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Il testo copiato dalla pagina: una riga \"Concorso "
+                                           "N.\", la data, una riga, i sei numeri; senza FILE, "
+                                           "lo standard input.")}},
+         .examples = {"radar-cli paste risultati.txt", "radar-cli paste < risultati.txt"}},
+        {.name = "update",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[--url BASE] [--timeout S]"),
+         .summary = QT_TRANSLATE_NOOP(
+             "RadarCli", "Aggiunge le estrazioni mancanti dal servizio di aggiornamento."),
+         .valueOptions = {QStringLiteral("url"), QStringLiteral("timeout")},
+         .formats = {},
+         .run = RunUpdate,
+         .optionHelp = {{"--url BASE", QT_TRANSLATE_NOOP("RadarCli",
+                                                         "L'indirizzo del servizio; senza, "
+                                                         "l'impostazione [Web] DrawService.")},
+                        {"--timeout S",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "I secondi di attesa della risposta; senza, "
+                                           "l'impostazione [Web] UpdateTimeout.")}},
+         .examples = {"radar-cli update",
+                      "radar-cli update --url http://127.0.0.1:8642 --timeout 10"}},
     };
 }
 

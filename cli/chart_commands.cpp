@@ -335,22 +335,45 @@ int RunChart(Invocation& call) {
 
 QList<Command> ChartCommands() {
     return {
-        {"chart",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "frequency|delays [--cycles C] [--threshold T] | histogram --number N "
-                           "[periodo] | drawn|sums [periodo] | sum-curve "
-                           "[--output FILE.png|FILE.pdf|FILE.svg] [--format text|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "I dati dei grafici: frequenze e ritardi delle ultime C×18 estrazioni, "
-                           "frequenza dei ritardi di un numero con la curva Y=a+b/X+c/X^2, "
-                           "estratti, somme delle estrazioni, curva teorica delle somme; con "
-                           "--output anche il grafico."),
-         PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("cycles"),
-                                           QStringLiteral("threshold"), QStringLiteral("number"),
-                                           QStringLiteral("output")},
-         {QStringLiteral("text"), QStringLiteral("json")},
-         RunChart,
-         true},
+        {.name = "chart",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "frequency|delays [--cycles C] [--threshold T] | histogram "
+                                    "--number N [periodo] | drawn|sums [periodo] | sum-curve "
+                                    "[--output FILE.png|FILE.pdf|FILE.svg] [--format text|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "I dati dei grafici: frequenze e ritardi delle ultime C×18 "
+                                      "estrazioni, frequenza dei ritardi di un numero con la "
+                                      "curva Y=a+b/X+c/X^2, estratti, somme delle estrazioni, "
+                                      "curva teorica delle somme; con --output anche il "
+                                      "grafico."),
+         .valueOptions =
+             PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("cycles"),
+                                               QStringLiteral("threshold"),
+                                               QStringLiteral("number"), QStringLiteral("output")},
+         .formats = {QStringLiteral("text"), QStringLiteral("json")},
+         .run = RunChart,
+         .takesFileArgument = true,
+         .optionHelp =
+             {{"frequency|delays|histogram|drawn|sums|sum-curve",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "Il grafico; solo histogram, drawn e sums tengono conto del "
+                                 "periodo.")},
+              {"--cycles C",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "frequency, delays: i cicli di 18 estrazioni contati "
+                                 "dall'ultima (predefinito: 6).")},
+              {"--threshold T",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "frequency, delays: la soglia delle linee dei numeri "
+                                 "(predefinito: 18).")},
+              {"--number N",
+               QT_TRANSLATE_NOOP("RadarCli", "histogram: il numero di cui contare i ritardi.")},
+              {"--output FILE.png|FILE.pdf|FILE.svg",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "Disegna anche il grafico come la finestra, in PNG, PDF o "
+                                 "SVG.")}},
+         .examples = {"radar-cli chart frequency --cycles 4",
+                      "radar-cli chart histogram --number 17 --output ritardi.png"}},
     };
 }
 

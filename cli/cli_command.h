@@ -24,6 +24,13 @@ struct Invocation {
     QTextStream& err;
 };
 
+// One entry of a command's help: an option as it is written, or the argument
+// the command takes first, and what it does.
+struct OptionHelp {
+    const char* option;       // "--number N"; marked for translation when it holds words
+    const char* description;  // marked for translation
+};
+
 struct Command {
     const char* name;
     const char* usage;    // what follows the name, marked for translation
@@ -33,7 +40,17 @@ struct Command {
     std::function<int(Invocation&)> run;
     bool takesFileArgument = false;  // an optional FILE before the options, as "file"
     QSet<QString> flagOptions = {};  // options that take no value ("--yes")
+    // The command's own options for its help, in the order of its usage. The
+    // period options and --format are described by the help itself, the same
+    // for every command that takes them.
+    QList<OptionHelp> optionHelp = {};
+    QList<const char*> examples = {};  // whole command lines, never translated
 };
+
+// Every command, in the order "radar-cli help" lists them.
+const QList<Command>& AllCommands();
+// Nothing when no command is called `name`.
+const Command* FindCommand(const QString& name);
 
 // Writes "radar-cli: message" to the error stream and returns `code`.
 int Fail(QTextStream& err, ExitCode code, const QString& message);

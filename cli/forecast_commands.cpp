@@ -105,21 +105,36 @@ int RunForecast(Invocation& call) {
 
 QList<Command> ForecastCommands() {
     return {
-        {"forecast",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--method 1|2|3 (--draw N | --date GG/MM/AAAA) [--brief] "
-                           "[--stop-on-hit] [--no-chance] [periodo] [--format text|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Il metodo di previsione applicato a un'estrazione del periodo, con la "
-                           "verifica sulle estrazioni del periodo fino a quella: --brief senza il "
-                           "dettaglio dei casi, --stop-on-hit ferma ogni caso alla prima vincita, "
-                           "--no-chance senza il confronto con il caso."),
-         PeriodOptionNames +
-             QSet<QString>{QStringLiteral("format"), MethodOption, DrawOption, DateOption},
-         {QStringLiteral("text"), QStringLiteral("json")},
-         RunForecast,
-         false,
-         {QStringLiteral("brief"), QStringLiteral("stop-on-hit"), QStringLiteral("no-chance")}},
+        {.name = "forecast",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "--method 1|2|3 (--draw N | --date GG/MM/AAAA) [--brief] "
+                                    "[--stop-on-hit] [--no-chance] [periodo] [--format text|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Il metodo di previsione applicato a un'estrazione del "
+                                      "periodo, con la verifica sulle estrazioni del periodo fino "
+                                      "a quella: --brief senza il dettaglio dei casi, "
+                                      "--stop-on-hit ferma ogni caso alla prima vincita, "
+                                      "--no-chance senza il confronto con il caso."),
+         .valueOptions = PeriodOptionNames + QSet<QString>{QStringLiteral("format"), MethodOption,
+                                                           DrawOption, DateOption},
+         .formats = {QStringLiteral("text"), QStringLiteral("json")},
+         .run = RunForecast,
+         .flagOptions = {QStringLiteral("brief"), QStringLiteral("stop-on-hit"),
+                         QStringLiteral("no-chance")},
+         .optionHelp = {{"--method 1|2|3",
+                         QT_TRANSLATE_NOOP("RadarCli", "Il metodo di previsione.")},
+                        {"--draw N", QT_TRANSLATE_NOOP("RadarCli",
+                                                       "L'estrazione a cui applicarlo, per "
+                                                       "indice (la colonna \"C.\").")},
+                        {QT_TRANSLATE_NOOP("RadarCli", "--date GG/MM/AAAA"),
+                         QT_TRANSLATE_NOOP("RadarCli", "L'estrazione a cui applicarlo, per data.")},
+                        {"--brief", QT_TRANSLATE_NOOP("RadarCli", "Senza il dettaglio dei casi.")},
+                        {"--stop-on-hit",
+                         QT_TRANSLATE_NOOP("RadarCli", "Ferma ogni caso alla prima vincita.")},
+                        {"--no-chance",
+                         QT_TRANSLATE_NOOP("RadarCli", "Senza il confronto con il caso.")}},
+         .examples = {"radar-cli forecast --method 1 --draw 3900",
+                      "radar-cli forecast --method 2 --date 01/12/2025 --brief --format json"}},
     };
 }
 

@@ -107,26 +107,49 @@ QList<Command> NumberCommands() {
     const QStringList formats{QStringLiteral("text"), QStringLiteral("csv"),
                               QStringLiteral("json")};
     return {
-        {"hot", QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Per ogni numero ritardo, frequenza, ritardo storico e i loro rapporti, "
-                           "con quanto darebbe un'estrazione regolare."),
-         periodAndFormat, formats, RunHot},
-        {"cycles", QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Quante volte ogni numero è uscito in ciascuno degli ultimi otto cicli "
-                           "di sette estrazioni, dal più recente."),
-         periodAndFormat, formats, RunCycles},
-        {"follow",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--number N (--distance V | --up-to V) [periodo] "
-                           "[--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Quante volte ogni altro numero è uscito V estrazioni dopo il numero "
-                           "(--distance) o da 0 a V estrazioni dopo (--up-to)."),
-         periodAndFormat + QSet<QString>{QStringLiteral("number"), QStringLiteral("distance"),
-                                         QStringLiteral("up-to")},
-         formats, RunFollow},
+        {.name = "hot",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Per ogni numero ritardo, frequenza, ritardo storico e i "
+                                      "loro rapporti, con quanto darebbe un'estrazione regolare."),
+         .valueOptions = periodAndFormat,
+         .formats = formats,
+         .run = RunHot,
+         .examples = {"radar-cli hot", "radar-cli hot --start 3800 --format csv"}},
+        {.name = "cycles",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Quante volte ogni numero è uscito in ciascuno degli ultimi "
+                                      "otto cicli di sette estrazioni, dal più recente."),
+         .valueOptions = periodAndFormat,
+         .formats = formats,
+         .run = RunCycles,
+         .examples = {"radar-cli cycles", "radar-cli cycles --to 31/12/2024 --format json"}},
+        {.name = "follow",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "--number N (--distance V | --up-to V) [periodo] "
+                                    "[--format text|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Quante volte ogni altro numero è uscito V estrazioni dopo "
+                                      "il numero (--distance) o da 0 a V estrazioni dopo "
+                                      "(--up-to)."),
+         .valueOptions =
+             periodAndFormat + QSet<QString>{QStringLiteral("number"), QStringLiteral("distance"),
+                                             QStringLiteral("up-to")},
+         .formats = formats,
+         .run = RunFollow,
+         .optionHelp = {{"--number N",
+                         QT_TRANSLATE_NOOP("RadarCli", "Il numero da seguire, da 1 a 42.")},
+                        {"--distance V",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Conta i numeri usciti esattamente V estrazioni dopo "
+                                           "(V da 0 a 36).")},
+                        {"--up-to V",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Conta i numeri usciti da 0 a V estrazioni dopo; con "
+                                           "0, quelli usciti insieme al numero.")}},
+         .examples = {"radar-cli follow --number 7 --distance 1",
+                      "radar-cli follow --number 7 --up-to 3 --format csv"}},
     };
 }
 

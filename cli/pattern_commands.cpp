@@ -186,29 +186,59 @@ QList<Command> PatternCommands() {
     const QStringList formats{QStringLiteral("text"), QStringLiteral("csv"),
                               QStringLiteral("json")};
     return {
-        {"isochronous",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--first a,b,... --second a,b,... (--distance G | --up-to "
-                           "G) [periodo] [--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Le estrazioni del periodo con un ambo della prima lunghetta e, G "
-                           "estrazioni dopo (o da 0 a G dopo), un ambo della seconda."),
-         PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("first"),
-                                           QStringLiteral("second"), QStringLiteral("distance"),
-                                           QStringLiteral("up-to")},
-         formats, RunIsochronous},
-        {"cyclometry",
-         QT_TRANSLATE_NOOP(
+        {.name = "isochronous",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "--first a,b,... --second a,b,... (--distance G | --up-to "
+                                    "G) [periodo] [--format text|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Le estrazioni del periodo con un ambo della prima "
+                                      "lunghetta e, G estrazioni dopo (o da 0 a G dopo), un ambo "
+                                      "della seconda."),
+         .valueOptions =
+             PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("first"),
+                                               QStringLiteral("second"), QStringLiteral("distance"),
+                                               QStringLiteral("up-to")},
+         .formats = formats,
+         .run = RunIsochronous,
+         .optionHelp = {{"--first a,b,...",
+                         QT_TRANSLATE_NOOP(
+                             "RadarCli", "La prima lunghetta: un suo ambo sceglie l'estrazione.")},
+                        {"--second a,b,...",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "La seconda lunghetta, il cui ambo si cerca dopo; "
+                                           "l'estrazione trovata può stare oltre il periodo.")},
+                        {"--distance G",
+                         QT_TRANSLATE_NOOP("RadarCli", "Esattamente G estrazioni dopo (0..36).")},
+                        {"--up-to G",
+                         QT_TRANSLATE_NOOP("RadarCli", "Da 0 a G estrazioni dopo (0..36).")}},
+         .examples = {"radar-cli isochronous --first 1,2,3 --second 4,5 --up-to 5",
+                      "radar-cli isochronous --first 7,14,21 --second 7,14,21 --distance 2 "
+                      "--format csv"}},
+        {.name = "cyclometry",
+         .usage = QT_TRANSLATE_NOOP(
              "RadarCli",
              "[--draw N | --date GG/MM/AAAA] [--size PX] [--output FILE.png|FILE.svg] "
              "[--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Il cerchio ciclometrico: l'estrazione scelta (l'ultima se non si "
-                           "sceglie) e le nove prima, le posizioni dei 42 numeri e, con --output, "
-                           "il disegno in PNG o SVG."),
-         QSet<QString>{QStringLiteral("format"), QStringLiteral("draw"), QStringLiteral("date"),
-                       QStringLiteral("size"), QStringLiteral("output")},
-         formats, RunCyclometry},
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Il cerchio ciclometrico: l'estrazione scelta (l'ultima se "
+                                      "non si sceglie) e le nove prima, le posizioni dei 42 "
+                                      "numeri e, con --output, il disegno in PNG o SVG."),
+         .valueOptions = {QStringLiteral("format"), QStringLiteral("draw"), QStringLiteral("date"),
+                          QStringLiteral("size"), QStringLiteral("output")},
+         .formats = formats,
+         .run = RunCyclometry,
+         .optionHelp =
+             {{"--draw N", QT_TRANSLATE_NOOP("RadarCli", "L'estrazione scelta, per indice.")},
+              {QT_TRANSLATE_NOOP("RadarCli", "--date GG/MM/AAAA"),
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "L'estrazione scelta per data: quella del giorno o la "
+                                 "precedente.")},
+              {"--size PX",
+               QT_TRANSLATE_NOOP("RadarCli", "Il lato del disegno in pixel (predefinito: 400).")},
+              {"--output FILE.png|FILE.svg",
+               QT_TRANSLATE_NOOP("RadarCli", "Scrive anche il disegno, in PNG o in SVG.")}},
+         .examples = {"radar-cli cyclometry",
+                      "radar-cli cyclometry --date 01/12/2025 --output cerchio.svg"}},
     };
 }
 

@@ -128,20 +128,43 @@ int RunProgression(Invocation& call) {
 
 QList<Command> ProgressionCommands() {
     return {
-        {"progression",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--class estratto|ambo|terno|quaterna|cinquina --numbers K --bills B "
-                           "--draws N --stake S --step T (--profit P | --percent X) "
-                           "[--withholding R] [--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "La progressione di gioco: per ogni estrazione la giocata minima che "
-                           "lascia l'utile richiesto."),
-         {QStringLiteral("class"), QStringLiteral("numbers"), QStringLiteral("bills"),
-          QStringLiteral("draws"), QStringLiteral("stake"), QStringLiteral("step"),
-          QStringLiteral("profit"), QStringLiteral("percent"), QStringLiteral("withholding"),
-          QStringLiteral("format")},
-         {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
-         RunProgression},
+        {.name = "progression",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "--class estratto|ambo|terno|quaterna|cinquina --numbers K "
+                                    "--bills B --draws N --stake S --step T (--profit P | "
+                                    "--percent X) [--withholding R] [--format text|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "La progressione di gioco: per ogni estrazione la giocata "
+                                      "minima che lascia l'utile richiesto."),
+         .valueOptions = {QStringLiteral("class"), QStringLiteral("numbers"),
+                          QStringLiteral("bills"), QStringLiteral("draws"), QStringLiteral("stake"),
+                          QStringLiteral("step"), QStringLiteral("profit"),
+                          QStringLiteral("percent"), QStringLiteral("withholding"),
+                          QStringLiteral("format")},
+         .formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
+         .run = RunProgression,
+         .optionHelp =
+             {{"--class estratto|ambo|terno|quaterna|cinquina",
+               QT_TRANSLATE_NOOP("RadarCli", "La sorte giocata.")},
+              {"--numbers K", QT_TRANSLATE_NOOP("RadarCli", "I numeri giocati, da 1 a 10.")},
+              {"--bills B", QT_TRANSLATE_NOOP("RadarCli", "Le bollette giocate, da 1 a 2000.")},
+              {"--draws N",
+               QT_TRANSLATE_NOOP("RadarCli", "Le estrazioni della progressione, da 1 a 250.")},
+              {"--stake S", QT_TRANSLATE_NOOP("RadarCli", "La posta iniziale, da 1 a 200.")},
+              {"--step T",
+               QT_TRANSLATE_NOOP("RadarCli", "L'aumento minimo della posta, da 1 a 200.")},
+              {"--profit P", QT_TRANSLATE_NOOP("RadarCli", "L'utile da lasciare a ogni vincita.")},
+              {"--percent X",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "L'utile da lasciare, in percentuale di quanto speso.")},
+              {"--withholding R",
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "La ritenuta sulle vincite in percentuale; senza, quella delle "
+                                 "impostazioni.")}},
+         .examples = {"radar-cli progression --class ambo --numbers 2 --bills 1 --draws 14 "
+                      "--stake 1 --step 1 --profit 50",
+                      "radar-cli progression --class estratto --numbers 1 --bills 1 --draws 20 "
+                      "--stake 1 --step 1 --percent 200 --format csv"}},
     };
 }
 

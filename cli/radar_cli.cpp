@@ -3,13 +3,16 @@
 #include "core/data_folder.h"
 
 #include "cli_command.h"
+#include "command_help.h"
 #include "core/draw_listing.h"
 #include "core/language.h"
 #include "core/radar_state.h"
+#include "man_page.h"
 #include "period_options.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <functional>
 
 namespace radar::cli {
@@ -122,64 +125,91 @@ int RunDraws(Invocation& call) {
     return ExitSuccess;
 }
 
-const QList<Command>& Commands();
+int UnknownCommand(QTextStream& err, const QString& name) {
+    return Fail(
+        err, ExitUsageError,
+        CliText::tr("comando sconosciuto: %1; \"radar-cli help\" elenca i comandi").arg(name));
+}
 
 int RunHelp(Invocation& call) {
-    call.out << CliText::tr("Uso: radar-cli [--data-dir CARTELLA] [--lang it|en] COMANDO [opzioni]")
-             << "\n\n"
-             << CliText::tr("Comandi:") << '\n';
-    for (const Command& command : Commands()) {
-        call.out << "  " << QString::fromLatin1(command.name);
-        if (*command.usage) {
-            call.out << ' ' << CliText::tr(command.usage);
-        }
-        call.out << "\n      " << CliText::tr(command.summary) << '\n';
+    if (call.options.Has(QStringLiteral("man"))) {
+        call.out << ManPage(AllCommands());
+        return ExitSuccess;
     }
-    call.out
-        << '\n'
-        << CliText::tr(
-               "periodo: --from GG/MM/AAAA --to GG/MM/AAAA (date come nella finestra del periodo) "
-               "oppure --start N --end N (indici delle estrazioni); senza, tutto l'archivio.")
-        << '\n'
-        << CliText::tr("Uscita: 0 riuscito, 1 errore di dati o di file, 2 errore d'uso.") << '\n';
+    if (!call.options.Has(QStringLiteral("file"))) {
+        call.out << CommandListText(AllCommands());
+        return ExitSuccess;
+    }
+    const QString name = call.options.Value(QStringLiteral("file"));
+    const Command* command = FindCommand(name);
+    if (command == nullptr) {
+        return UnknownCommand(call.err, name);
+    }
+    call.out << CommandHelpText(*command);
     return ExitSuccess;
 }
 
-const QList<Command>& Commands() {
-    static const QSet<QString> periodAndFormat =
+QList<Command> GeneralCommands() {
+    const QSet<QString> periodAndFormat =
         PeriodOptionNames + QSet<QString>{QStringLiteral("format")};
-    static const QList<Command> commands = {
-        {"help", "", QT_TRANSLATE_NOOP("RadarCli", "Elenca i comandi."), {}, {}, RunHelp},
-        {"info",
-         QT_TRANSLATE_NOOP("RadarCli", "[periodo]"),
-         QT_TRANSLATE_NOOP(
+    return {
+        {.name = "help",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[COMANDO] [--man]"),
+         .summary =
+             QT_TRANSLATE_NOOP("RadarCli", "Elenca i comandi, o descrive il comando nominato."),
+         .valueOptions = {},
+         .formats = {},
+         .run = RunHelp,
+         .takesFileArgument = true,
+         .flagOptions = {QStringLiteral("man")},
+         .optionHelp = {{QT_TRANSLATE_NOOP("RadarCli", "COMANDO"),
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Il comando da descrivere: uso, opzioni ed esempi.")},
+                        {"--man", QT_TRANSLATE_NOOP("RadarCli",
+                                                    "Stampa invece la pagina di manuale "
+                                                    "radar-cli.1, in troff.")}},
+         .examples = {"radar-cli help hot", "radar-cli hot --help",
+                      "radar-cli help --man | man -l -"}},
+        {.name = "info",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[periodo]"),
+         .summary = QT_TRANSLATE_NOOP(
              "RadarCli",
              "Numero di estrazioni, data della prima e dell'ultima, periodo in vigore."),
-         PeriodOptionNames,
-         {},
-         RunInfo},
-        {"draws",
-         QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli", "Le estrazioni del periodo, dalla più vecchia."),
-         periodAndFormat,
-         {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
-         RunDraws},
+         .valueOptions = PeriodOptionNames,
+         .formats = {},
+         .run = RunInfo,
+         .examples = {"radar-cli info", "radar-cli info --from 01/01/2025 --to 31/12/2025"}},
+        {.name = "draws",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli", "Le estrazioni del periodo, dalla più vecchia."),
+         .valueOptions = periodAndFormat,
+         .formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
+         .run = RunDraws,
+         .examples = {"radar-cli draws --start 3900",
+                      "radar-cli draws --from 01/12/2025 --format csv"}},
     };
+}
+
+}  // namespace
+
+const QList<Command>& AllCommands() {
     static const QList<Command> all =
-        commands + ArchiveCommands() + StatsCommands() + NumberCommands() + PatternCommands() +
-        TableCommands() + ArchiveManagementCommands() + SystemCommands() + ForecastCommands() +
-        ProgressionCommands() + ChartCommands() + ScriptCommands();
+        GeneralCommands() + ArchiveCommands() + StatsCommands() + NumberCommands() +
+        PatternCommands() + TableCommands() + ArchiveManagementCommands() + SystemCommands() +
+        ForecastCommands() + ProgressionCommands() + ChartCommands() + ScriptCommands();
     return all;
 }
 
 const Command* FindCommand(const QString& name) {
-    for (const Command& command : Commands()) {
+    for (const Command& command : AllCommands()) {
         if (name == QLatin1String(command.name)) {
             return &command;
         }
     }
     return nullptr;
 }
+
+namespace {
 
 struct GlobalOptions {
     QString dataDir;
@@ -189,24 +219,39 @@ struct GlobalOptions {
     QString error;
 };
 
+bool IsHelpRequest(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
+}
+
 GlobalOptions ParseGlobalOptions(const QStringList& arguments) {
     const QSet<QString> valueOptions = {QStringLiteral("data-dir"), QStringLiteral("lang")};
     // The command is the first argument that is neither an option nor an
     // option's value.
+    QStringList globalArguments;
+    bool help = false;
     qsizetype commandAt = 0;
     while (commandAt < arguments.size() &&
-           arguments.at(commandAt).startsWith(QLatin1String("--"))) {
-        const bool takesNext = valueOptions.contains(arguments.at(commandAt).mid(2));
-        commandAt += takesNext ? 2 : 1;
+           (arguments.at(commandAt).startsWith(QLatin1String("--")) ||
+            IsHelpRequest(arguments.at(commandAt)))) {
+        const QString& argument = arguments.at(commandAt);
+        if (IsHelpRequest(argument)) {
+            help = true;
+            ++commandAt;
+            continue;
+        }
+        const qsizetype length = valueOptions.contains(argument.mid(2)) ? 2 : 1;
+        globalArguments += arguments.mid(commandAt, length);
+        commandAt += length;
     }
     GlobalOptions global;
-    const CommandOptions parsed =
-        ParseCommandOptions(arguments.mid(0, commandAt), valueOptions, {QStringLiteral("help")});
+    const CommandOptions parsed = ParseCommandOptions(globalArguments, valueOptions);
     global.error = parsed.error;
     global.dataDir = parsed.Value(QStringLiteral("data-dir"));
     global.lang = parsed.Value(QStringLiteral("lang"));
-    if (parsed.flags.contains(QStringLiteral("help"))) {
+    if (help) {
+        // "radar-cli --help hot" asks for the help of hot.
         global.command = QStringLiteral("help");
+        global.commandArguments = arguments.mid(commandAt, 1);
     } else if (commandAt < arguments.size()) {
         global.command = arguments.at(commandAt);
         global.commandArguments = arguments.mid(commandAt + 1);
@@ -220,7 +265,11 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
                 const QString& executableFolder) {
     const GlobalOptions global = ParseGlobalOptions(arguments);
     LanguageSwitch language;
-    language.Apply(global.lang == QLatin1String("it") ? ItalianLanguage : EnglishLanguage);
+    // The texts and the month and day names scripts ask for follow one choice.
+    const auto speak = [&language](int languageIndex) {
+        QLocale::setDefault(ProgramLocale(language.Apply(languageIndex)));
+    };
+    speak(global.lang == QLatin1String("it") ? ItalianLanguage : EnglishLanguage);
     if (!global.error.isEmpty()) {
         return Fail(err, ExitUsageError, global.error);
     }
@@ -237,7 +286,7 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
     RadarState state(folder.path);
     const FileStatus settingsStatus = state.LoadSettings();
     if (global.lang.isEmpty()) {
-        language.Apply(state.Settings().LanguageIndex);
+        speak(state.Settings().LanguageIndex);
     }
     if (!settingsStatus.ok) {
         err << "radar-cli: " << settingsStatus.message << '\n';
@@ -249,9 +298,13 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
     const Command* command = FindCommand(global.command);
     if (command == nullptr) {
-        return Fail(err, ExitUsageError,
-                    CliText::tr("comando sconosciuto: %1; \"radar-cli help\" elenca i comandi")
-                        .arg(global.command));
+        return UnknownCommand(err, global.command);
+    }
+    // Asking for help never runs the command, so it needs no archive.
+    if (std::any_of(global.commandArguments.cbegin(), global.commandArguments.cend(),
+                    IsHelpRequest)) {
+        out << CommandHelpText(*command);
+        return ExitSuccess;
     }
     QStringList commandArguments = global.commandArguments;
     QString fileArgument;

@@ -130,23 +130,44 @@ int RunFormat(Invocation& call) {
 
 QList<Command> ScriptCommands() {
     return {
-        {"script",
-         QT_TRANSLATE_NOOP("RadarCli", "FILE [--dialect pascal|basic] [--timeout S] [periodo]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Esegue lo script di FILE sull'archivio e sul periodo e stampa le "
-                           "righe che scrive; il dialetto segue l'estensione (.bas: Basic)."),
-         PeriodOptionNames + QSet<QString>{QStringLiteral("dialect"), QStringLiteral("timeout")},
-         {},
-         RunScriptFile,
-         true},
-        {"format",
-         QT_TRANSLATE_NOOP("RadarCli", "FILE"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Stampa lo script Pascal di FILE impaginato dal formattatore."),
-         {},
-         {},
-         RunFormat,
-         true},
+        {.name = "script",
+         .usage =
+             QT_TRANSLATE_NOOP("RadarCli", "FILE [--dialect pascal|basic] [--timeout S] [periodo]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Esegue lo script di FILE sull'archivio e sul periodo e "
+                                      "stampa le righe che scrive; il dialetto segue "
+                                      "l'estensione (.bas: Basic)."),
+         .valueOptions = PeriodOptionNames +
+                         QSet<QString>{QStringLiteral("dialect"), QStringLiteral("timeout")},
+         .formats = {},
+         .run = RunScriptFile,
+         .takesFileArgument = true,
+         .optionHelp = {{"FILE",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Lo script; un errore stampa FILE:RIGA:COLONNA e il "
+                                           "messaggio (uscita 1).")},
+                        {"--dialect pascal|basic",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Il dialetto; senza, .bas è Basic e ogni altra "
+                                           "estensione Pascal.")},
+                        {"--timeout S",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Ferma lo script ancora in corso dopo S secondi "
+                                           "(uscita 1).")}},
+         .examples = {"radar-cli script ritardi.pas",
+                      "radar-cli script metodo.bas --timeout 60 --start 3800"}},
+        {.name = "format",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "FILE"),
+         .summary = QT_TRANSLATE_NOOP(
+             "RadarCli", "Stampa lo script Pascal di FILE impaginato dal formattatore."),
+         .valueOptions = {},
+         .formats = {},
+         .run = RunFormat,
+         .takesFileArgument = true,
+         .optionHelp = {{"FILE", QT_TRANSLATE_NOOP("RadarCli",
+                                                   "Lo script Pascal da impaginare; il file "
+                                                   "resta com'è.")}},
+         .examples = {"radar-cli format ritardi.pas > ritardi-ordinato.pas"}},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "cli_command.h"
 #include "core/drawn_numbers.h"
 #include "core/radar_state.h"
+#include "period_options.h"
 #include "stats/combination_search.h"
 #include "stats/pair_delays.h"
 
@@ -103,37 +104,60 @@ int RunPairs(Invocation& call) {
 }  // namespace
 
 QList<Command> StatsCommands() {
-    const QSet<QString> period = {QStringLiteral("from"), QStringLiteral("to"),
-                                  QStringLiteral("start"), QStringLiteral("end"),
-                                  QStringLiteral("format")};
+    const QSet<QString> periodAndFormat =
+        PeriodOptionNames + QSet<QString>{QStringLiteral("format")};
     return {
-        {"search",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--numbers a,b,... --sorte K [periodo] [--format text|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Le estrazioni del periodo con almeno K dei numeri, con ritardo, "
-                           "ritardo storico e frequenza."),
-         period + QSet<QString>{QStringLiteral("numbers"), QStringLiteral("sorte")},
-         {QStringLiteral("text"), QStringLiteral("json")},
-         RunSearch},
-        {"extracted",
-         QT_TRANSLATE_NOOP(
+        {.name = "search",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "--numbers a,b,... --sorte K [periodo] [--format text|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Le estrazioni del periodo con almeno K dei numeri, con "
+                                      "ritardo, ritardo storico e frequenza."),
+         .valueOptions =
+             periodAndFormat + QSet<QString>{QStringLiteral("numbers"), QStringLiteral("sorte")},
+         .formats = {QStringLiteral("text"), QStringLiteral("json")},
+         .run = RunSearch,
+         .optionHelp =
+             {{"--numbers a,b,...",
+               QT_TRANSLATE_NOOP("RadarCli", "I numeri cercati, da 1 a 42, separati da virgole.")},
+              {"--sorte K", QT_TRANSLATE_NOOP("RadarCli",
+                                              "Quanti dei numeri devono uscire insieme: da 1 "
+                                              "estratto a 5 cinquina.")}},
+         .examples = {"radar-cli search --numbers 5,17 --sorte 2",
+                      "radar-cli search --numbers 1,2,3,4 --sorte 3 --format json"}},
+        {.name = "extracted",
+         .usage = QT_TRANSLATE_NOOP(
              "RadarCli", "[--figures sums42|sums|diffs|cyclo] [periodo] [--format text|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Le estrazioni del periodo con somma, media, pari e dispari, o le "
-                           "figure delle loro coppie."),
-         period + QSet<QString>{QStringLiteral("figures")},
-         {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
-         RunExtracted},
-        {"pairs",
-         QT_TRANSLATE_NOOP(
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Le estrazioni del periodo con somma, media, pari e "
+                                      "dispari, o le figure delle loro coppie."),
+         .valueOptions = periodAndFormat + QSet<QString>{QStringLiteral("figures")},
+         .formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
+         .run = RunExtracted,
+         .optionHelp = {{"--figures sums42|sums|diffs|cyclo",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Le figure delle 15 coppie di numeri di ogni "
+                                           "estrazione: somme fuori 42, somme, differenze o "
+                                           "distanze ciclometriche; senza, somma, media, pari e "
+                                           "dispari.")}},
+         .examples = {"radar-cli extracted --start 3800",
+                      "radar-cli extracted --figures cyclo --format csv"}},
+        {.name = "pairs",
+         .usage = QT_TRANSLATE_NOOP(
              "RadarCli", "--listing ambo|freq|all|late|3..10 [periodo] [--format text|html|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Ritardi e frequenze delle coppie, e le lunghette da 3 a 10 numeri con "
-                           "tutte le coppie in ritardo."),
-         period + QSet<QString>{QStringLiteral("listing")},
-         {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json")},
-         RunPairs},
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Ritardi e frequenze delle coppie, e le lunghette da 3 a "
+                                      "10 numeri con tutte le coppie in ritardo."),
+         .valueOptions = periodAndFormat + QSet<QString>{QStringLiteral("listing")},
+         .formats = {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("json")},
+         .run = RunPairs,
+         .optionHelp = {{"--listing ambo|freq|all|late|3..10",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "L'elenco: le coppie per ritardo (ambo) o per "
+                                           "frequenza (freq), tutte le coppie (all), le coppie "
+                                           "in ritardo (late), o le lunghette di 3..10 numeri.")}},
+         .examples = {"radar-cli pairs --listing ambo",
+                      "radar-cli pairs --listing 4 --format html > lunghette.html"}},
     };
 }
 

@@ -233,37 +233,61 @@ int RunBoard(Invocation& call) {
 }  // namespace
 
 QList<Command> TableCommands() {
+    const QStringList allFormats{QStringLiteral("text"), QStringLiteral("html"),
+                                 QStringLiteral("csv"), QStringLiteral("json")};
     return {
-        {"tables",
-         QT_TRANSLATE_NOOP("RadarCli", "[--format text|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Le tabelle del file RadarTab.dat che contengono qualcosa: numero, "
-                           "righe e colonne usate, descrizione e nome breve."),
-         {QStringLiteral("format")},
-         {QStringLiteral("text"), QStringLiteral("json")},
-         RunTables},
-        {"table",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "--table N --sorte K [periodo] [--format text|html|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "Per ogni riga della tabella N (1..250) ritardo attuale, ritardo "
-                           "storico e frequenza per la sorte K (1 estratto .. 5 cinquina)."),
-         PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("table"),
-                                           QStringLiteral("sorte")},
-         {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("csv"),
-          QStringLiteral("json")},
-         RunTable},
-        {"board",
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "analytic|comparative|draws [periodo] [--format text|html|csv|json]"),
-         QT_TRANSLATE_NOOP("RadarCli",
-                           "I tabelloni: analitico, comparativo, le estrazioni dell'anno. Il "
-                           "nome va subito dopo il comando, oppure con --board NOME."),
-         PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("board")},
-         {QStringLiteral("text"), QStringLiteral("html"), QStringLiteral("csv"),
-          QStringLiteral("json")},
-         RunBoard,
-         true},
+        {.name = "tables",
+         .usage = QT_TRANSLATE_NOOP("RadarCli", "[--format text|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Le tabelle del file RadarTab.dat che contengono "
+                                      "qualcosa: numero, righe e colonne usate, descrizione e "
+                                      "nome breve."),
+         .valueOptions = {QStringLiteral("format")},
+         .formats = {QStringLiteral("text"), QStringLiteral("json")},
+         .run = RunTables,
+         .examples = {"radar-cli tables", "radar-cli tables --format json"}},
+        {.name = "table",
+         .usage = QT_TRANSLATE_NOOP("RadarCli",
+                                    "--table N --sorte K [periodo] [--format text|html|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "Per ogni riga della tabella N (1..250) ritardo attuale, "
+                                      "ritardo storico e frequenza per la sorte K (1 estratto .. "
+                                      "5 cinquina)."),
+         .valueOptions =
+             PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("table"),
+                                               QStringLiteral("sorte")},
+         .formats = allFormats,
+         .run = RunTable,
+         .optionHelp = {{"--table N",
+                         QT_TRANSLATE_NOOP("RadarCli", "Il numero della tabella, da 1 a 250.")},
+                        {"--sorte K",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "La sorte, da 1 estratto a 5 cinquina; una tabella "
+                                           "con meno colonne conta per le sue colonne.")}},
+         .examples = {"radar-cli table --table 3 --sorte 2",
+                      "radar-cli table --table 12 --sorte 1 --format html > tabella.html"}},
+        {.name = "board",
+         .usage = QT_TRANSLATE_NOOP(
+             "RadarCli", "analytic|comparative|draws [periodo] [--format text|html|csv|json]"),
+         .summary = QT_TRANSLATE_NOOP("RadarCli",
+                                      "I tabelloni: analitico, comparativo, le estrazioni "
+                                      "dell'anno. Il nome va subito dopo il comando, oppure con "
+                                      "--board NOME."),
+         .valueOptions =
+             PeriodOptionNames + QSet<QString>{QStringLiteral("format"), QStringLiteral("board")},
+         .formats = allFormats,
+         .run = RunBoard,
+         .takesFileArgument = true,
+         .optionHelp = {{"analytic|comparative|draws",
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Il tabellone: i numeri per ritardo e posizione, "
+                                           "ritardo e frequenza di ogni numero, o le estrazioni "
+                                           "dell'anno della fine del periodo.")},
+                        {QT_TRANSLATE_NOOP("RadarCli", "--board NOME"),
+                         QT_TRANSLATE_NOOP("RadarCli",
+                                           "Il tabellone, al posto del nome dopo il comando.")}},
+         .examples = {"radar-cli board comparative",
+                      "radar-cli board analytic --format html > tabellone.html"}},
     };
 }
 

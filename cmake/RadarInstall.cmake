@@ -1,7 +1,8 @@
 # `cmake --install` lays the program out as a desktop expects: the programs in
 # bin, the shipped data as read-only defaults in share/velmoraradar (the
 # program seeds the user's data folder from them on first start), the desktop
-# entry, AppStream metadata and icons. The translations are compiled into the
+# entry, AppStream metadata and icons, and radar-cli's manual page (written at
+# build time by radar-cli itself). The translations are compiled into the
 # programs, so there is nothing of them to install.
 include(GNUInstallDirs)
 
@@ -19,3 +20,5 @@ install(FILES data/desktop/org.velmoraradar.VelmoraRadar.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${CMAKE_BINARY_DIR}/man/radar-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -17,7 +17,8 @@ for f in bin/VelmoraRadar bin/radar-cli bin/radar-drawserver \
          share/applications/org.velmoraradar.VelmoraRadar.desktop \
          share/metainfo/org.velmoraradar.VelmoraRadar.metainfo.xml \
          share/icons/hicolor/48x48/apps/velmoraradar.png \
-         share/icons/hicolor/256x256/apps/velmoraradar.png; do
+         share/icons/hicolor/256x256/apps/velmoraradar.png \
+         share/man/man1/radar-cli.1; do
     [ -e "$prefix/$f" ] || { echo "missing after install: $f" >&2; exit 1; }
 done
 ls "$prefix"/share/velmoraradar/skins/* >/dev/null
