@@ -12,10 +12,10 @@
 #include "forecast/forecast_window.h"
 #include "forecast/progressions_window.h"
 #include "online/about_window.h"
-#include "online/web_update_window.h"
 #include "online/config_window.h"
 #include "online/splash_window.h"
 #include "online/tips_window.h"
+#include "online/web_update_window.h"
 #include "script/script_window.h"
 #include "stats/cyclometry_window.h"
 #include "stats/hot_numbers_window.h"
@@ -30,6 +30,8 @@
 #include "tables/tables_window.h"
 #include "ui/draw_entry_window.h"
 #include "ui/drawn_numbers_window.h"
+#include "ui/help_key.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/message_dialog.h"
 #include "ui/page_setup_dialog.h"
@@ -52,6 +54,9 @@ ApplicationShell::ApplicationShell(QApplication& app, RadarState& state, Languag
 
 ApplicationShell::~ApplicationShell() {
     Finish();
+    if (helpKey_ != nullptr) {
+        app_.removeEventFilter(helpKey_);
+    }
     // Windows go in reverse order of creation, the main window last; each
     // saves its placement as it goes.
     while (!windows_.empty()) {
@@ -91,6 +96,9 @@ void ApplicationShell::Start() {
     QApplication::setWindowIcon(ProgramIcon());
     CreateWindows();
     BindMenu();
+    // F1 in any window opens that window's page of the guide.
+    helpKey_ = new HelpKey([this](const QString& window) { help_->ShowPage(window); }, this);
+    app_.installEventFilter(helpKey_);
     QCoreApplication::processEvents();
     if (splash_) {
         splash_->hide();
@@ -144,6 +152,7 @@ void ApplicationShell::CreateWindows() {
     scriptPascal_ = Create<TFormScriptPascal>(state_, main_);
     combinations_ = Create<TFormCombinazioni>(state_, main_);
     scriptBasic_ = Create<TFormScriptBasic>(state_, main_);
+    help_ = Create<TFormHelp>(state_.SettingsFile(), language_, main_);
     ConnectReportsToEditor();
 }
 
@@ -183,6 +192,9 @@ void ApplicationShell::BindMenu() {
     main_->BindMenuCommand(MenuCommand::Configuration, [this] { configure_->exec(); });
     main_->BindMenuCommand(MenuCommand::ScriptPascal, [this] { scriptPascal_->exec(); });
     main_->BindMenuCommand(MenuCommand::ScriptBasic, [this] { scriptBasic_->exec(); });
+    // The menu item opens the contents; F1 opens the page of the window in use.
+    main_->BindMenuCommand(MenuCommand::Help, [this] { help_->ShowPage(QStringLiteral("index")); });
+    main_->BindMenuCommand(MenuCommand::DailyTips, [this] { tips_->exec(); });
     main_->BindMenuCommand(MenuCommand::MiniEditor, [this] {
         editor_->show();
         editor_->raise();
@@ -223,6 +235,15 @@ void ApplicationShell::SaveEverything() {
         SaveWindowPlacement(*window, state_.SettingsFile(), window->objectName());
     }
     WriteNumberColors(state_.SettingsFile(), state_.Colors());
+}
+
+QWidget* ApplicationShell::CreatedWindow(const QString& objectName) const {
+    for (const auto& window : windows_) {
+        if (window->objectName() == objectName) {
+            return window.get();
+        }
+    }
+    return nullptr;
 }
 
 QStringList ApplicationShell::CreatedWindows() const {

@@ -23,8 +23,10 @@ class TFormCombinazioni;
 class TFormEstrazioni;
 class TFormGesTabelle;
 class TFormGrafici;
+class HelpKey;
 class TFormGraficoEstratti;
 class TFormGraficoFrequenza;
+class TFormHelp;
 class TFormIsocroni;
 class TFormRitardi;
 class TFormRitardiAmbo2;
@@ -70,6 +72,8 @@ class ApplicationShell : public QObject {
 
     // The object names of the windows in the order they were created.
     QStringList CreatedWindows() const;
+    // The created window of that object name, or null.
+    QWidget* CreatedWindow(const QString& objectName) const;
 
     TFormMain* MainWindow() const { return main_; }
     TFormCalendari* PeriodWindow() const { return period_; }
@@ -79,6 +83,7 @@ class ApplicationShell : public QObject {
     TFormConfigura* ConfigurationWindow() const { return configure_; }
     TFormSplash* SplashWindow() const { return splash_.get(); }
     TFormEditor* EditorWindow() const { return editor_; }
+    TFormHelp* HelpWindow() const { return help_; }
 
   private:
     void CreateWindows();
@@ -130,6 +135,8 @@ class ApplicationShell : public QObject {
     TFormConfigura* configure_ = nullptr;
     TFormScriptPascal* scriptPascal_ = nullptr;
     TFormScriptBasic* scriptBasic_ = nullptr;
+    TFormHelp* help_ = nullptr;
+    HelpKey* helpKey_ = nullptr;
     TerminationWatcher* termination_ = nullptr;
     bool finished_ = false;
 };

@@ -158,6 +158,8 @@ QString DefaultPlacementText(const QString& key) {
             {"FormWebUpdate", "0,0,240,392"},
             {"FormTips", "0,0,157,300"},
             {"PageSetupDlg", "0,0,397,632"},
+            // The guide, which has no size of its own in the older files.
+            {"FormHelp", "0,0,580,820"},
         };
         // Keys compare without regard to case, as they do in the file.
         QHash<QString, QString> hash;

@@ -1336,10 +1336,6 @@
 <context>
     <name>RadarCli</name>
     <message>
-        <source>Elenca i comandi.</source>
-        <translation>Lists the commands.</translation>
-    </message>
-    <message>
         <source>Numero di estrazioni, data della prima e dell&apos;ultima, periodo in vigore.</source>
         <translation>Number of draws, date of the first and the last, the period in force.</translation>
     </message>
@@ -1410,10 +1406,6 @@
     <message>
         <source>Periodo: nessuna estrazione</source>
         <translation>Period: no draws</translation>
-    </message>
-    <message>
-        <source>Uso: radar-cli [--data-dir CARTELLA] [--lang it|en] COMANDO [opzioni]</source>
-        <translation>Usage: radar-cli [--data-dir DIR] [--lang it|en] COMMAND [options]</translation>
     </message>
     <message>
         <source>Comandi:</source>
@@ -2042,6 +2034,491 @@
         <source>Esegue lo script di FILE sull&apos;archivio e sul periodo e stampa le righe che scrive; il dialetto segue l&apos;estensione (.bas: Basic).</source>
         <translation>Runs the script of FILE on the archive and the period and prints the lines it writes; the dialect follows the extension (.bas: Basic).</translation>
     </message>
+    <message>
+        <source>--date GG/MM/AAAA</source>
+        <translation>--date DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>La data dell&apos;estrazione, dopo quella dell&apos;ultima.</source>
+        <translation>The draw&apos;s date, after the newest draw&apos;s.</translation>
+    </message>
+    <message>
+        <source>I sei numeri estratti, da 1 a 42, separati da virgole.</source>
+        <translation>The six numbers drawn, 1 to 42, separated by commas.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione nell&apos;anno (1..255); senza, segue quello dell&apos;ultima e riparte da 1 con un anno nuovo.</source>
+        <translation>The draw&apos;s number within the year (1..255); without it, it follows the newest draw&apos;s and restarts at 1 with a new year.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione nel mese (1..255); senza, segue quello dell&apos;ultima e riparte da 1 con un mese nuovo.</source>
+        <translation>The draw&apos;s number within the month (1..255); without it, it follows the newest draw&apos;s and restarts at 1 with a new month.</translation>
+    </message>
+    <message>
+        <source>Il testo copiato dalla pagina: una riga &quot;Concorso N.&quot;, la data, una riga, i sei numeri; senza FILE, lo standard input.</source>
+        <translation>The text copied from the page: a &quot;Concorso N.&quot; line, the date, a line, the six numbers; without FILE, standard input.</translation>
+    </message>
+    <message>
+        <source>L&apos;indirizzo del servizio; senza, l&apos;impostazione [Web] DrawService.</source>
+        <translation>The service&apos;s address; without it, the setting [Web] DrawService.</translation>
+    </message>
+    <message>
+        <source>I secondi di attesa della risposta; senza, l&apos;impostazione [Web] UpdateTimeout.</source>
+        <translation>Seconds to wait for the answer; without it, the setting [Web] UpdateTimeout.</translation>
+    </message>
+    <message>
+        <source>Un&apos;estrazione per riga: la data (gg/mm/aaaa o aaaa-mm-gg), i sei numeri e, se si vuole, i numeri da inizio anno e mese.</source>
+        <translation>One draw per line: the date (dd/mm/yyyy or yyyy-mm-dd), the six numbers and, optionally, the year and month ordinals.</translation>
+    </message>
+    <message>
+        <source>Controlla il file e dice cosa aggiungerebbe, senza scrivere nulla.</source>
+        <translation>Checks the file and says what it would add, writing nothing.</translation>
+    </message>
+    <message>
+        <source>Scrive in FILE invece che sullo standard output.</source>
+        <translation>Writes to FILE instead of standard output.</translation>
+    </message>
+    <message>
+        <source>CARTELLA</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>La cartella del nuovo archivio, creata se manca.</source>
+        <translation>The new archive&apos;s folder, created when missing.</translation>
+    </message>
+    <message>
+        <source>Sostituisce con un archivio vuoto quello che c&apos;è.</source>
+        <translation>Replaces the existing archive with an empty one.</translation>
+    </message>
+    <message>
+        <source>Conferma l&apos;eliminazione; senza, dice solo quale estrazione eliminerebbe (uscita 2).</source>
+        <translation>Confirms the removal; without it, only says which draw it would remove (exit 2).</translation>
+    </message>
+    <message>
+        <source>Il grafico; solo histogram, drawn e sums tengono conto del periodo.</source>
+        <translation>The chart; only histogram, drawn and sums heed the period.</translation>
+    </message>
+    <message>
+        <source>frequency, delays: i cicli di 18 estrazioni contati dall&apos;ultima (predefinito: 6).</source>
+        <translation>frequency, delays: the cycles of 18 draws counted back from the newest (default: 6).</translation>
+    </message>
+    <message>
+        <source>frequency, delays: la soglia delle linee dei numeri (predefinito: 18).</source>
+        <translation>frequency, delays: the threshold of the numbers&apos; lines (default: 18).</translation>
+    </message>
+    <message>
+        <source>histogram: il numero di cui contare i ritardi.</source>
+        <translation>histogram: the number whose delays are counted.</translation>
+    </message>
+    <message>
+        <source>Disegna anche il grafico come la finestra, in PNG, PDF o SVG.</source>
+        <translation>Also draws the chart as the window does, as PNG, PDF or SVG.</translation>
+    </message>
+    <message>
+        <source>--from GG/MM/AAAA</source>
+        <translation>--from DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>Il primo giorno del periodo; una data senza estrazione vale l&apos;estrazione precedente.</source>
+        <translation>The first day of the period; a date without a draw stands for the draw before it.</translation>
+    </message>
+    <message>
+        <source>--to GG/MM/AAAA</source>
+        <translation>--to DD/MM/YYYY</translation>
+    </message>
+    <message>
+        <source>L&apos;ultimo giorno del periodo; un inizio dopo la fine diventa la fine.</source>
+        <translation>The last day of the period; a start after the end becomes the end.</translation>
+    </message>
+    <message>
+        <source>La prima estrazione del periodo per indice (1 è la più vecchia); non si usa con --from e --to.</source>
+        <translation>The period&apos;s first draw by index (1 is the oldest); not used with --from and --to.</translation>
+    </message>
+    <message>
+        <source>L&apos;ultima estrazione del periodo per indice. Senza opzioni di periodo, tutto l&apos;archivio.</source>
+        <translation>The period&apos;s last draw by index. Without period options, the whole archive.</translation>
+    </message>
+    <message>
+        <source>--data-dir CARTELLA</source>
+        <translation>--data-dir DIR</translation>
+    </message>
+    <message>
+        <source>La cartella dei file di dati; senza, quella accanto al programma o, per un programma installato, la cartella dei dati dell&apos;utente.</source>
+        <translation>The folder of the data files; without it, the one beside the program or, for an installed program, the user&apos;s data folder.</translation>
+    </message>
+    <message>
+        <source>La lingua dei messaggi; senza, quella delle impostazioni.</source>
+        <translation>The language of the messages; without it, the one in the settings.</translation>
+    </message>
+    <message>
+        <source>Come il comando help; dopo il nome di un comando, l&apos;aiuto di quel comando, senza eseguirlo.</source>
+        <translation>Like the help command; after a command&apos;s name, that command&apos;s help, without running it.</translation>
+    </message>
+    <message>
+        <source>Il formato dell&apos;uscita (predefinito: %1).</source>
+        <translation>The output format (default: %1).</translation>
+    </message>
+    <message>
+        <source>Esempi:</source>
+        <translation>Examples:</translation>
+    </message>
+    <message>
+        <source>Uso: %1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>radar-cli [--data-dir CARTELLA] [--lang it|en]</source>
+        <translation>radar-cli [--data-dir DIR] [--lang it|en]</translation>
+    </message>
+    <message>
+        <source>Opzioni:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>COMANDO [opzioni]</source>
+        <translation>COMMAND [options]</translation>
+    </message>
+    <message>
+        <source>Opzioni globali:</source>
+        <translation>Global options:</translation>
+    </message>
+    <message>
+        <source>&quot;radar-cli help COMANDO&quot; o &quot;radar-cli COMANDO --help&quot; mostra l&apos;uso, le opzioni e gli esempi di un comando.</source>
+        <translation>&quot;radar-cli help COMMAND&quot; or &quot;radar-cli COMMAND --help&quot; shows a command&apos;s usage, options and examples.</translation>
+    </message>
+    <message>
+        <source>Il metodo di previsione.</source>
+        <translation>The forecast method.</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione a cui applicarlo, per indice (la colonna &quot;C.&quot;).</source>
+        <translation>The draw to apply it to, by index (the &quot;C.&quot; column).</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione a cui applicarlo, per data.</source>
+        <translation>The draw to apply it to, by date.</translation>
+    </message>
+    <message>
+        <source>Senza il dettaglio dei casi.</source>
+        <translation>Without the case details.</translation>
+    </message>
+    <message>
+        <source>Ferma ogni caso alla prima vincita.</source>
+        <translation>Stops each case at its first win.</translation>
+    </message>
+    <message>
+        <source>Senza il confronto con il caso.</source>
+        <translation>Without the comparison with chance.</translation>
+    </message>
+    <message>
+        <source>Quante estrazioni ha l&apos;archivio e quale periodo vale.</source>
+        <translation>How many draws the archive holds and which period is in force.</translation>
+    </message>
+    <message>
+        <source>Le estrazioni dal primo dicembre 2025, in CSV.</source>
+        <translation>The draws since 1 December 2025, as CSV.</translation>
+    </message>
+    <message>
+        <source>Ritardo e frequenza di ogni numero in JSON, con i messaggi in inglese.</source>
+        <translation>Each number&apos;s delay and frequency as JSON, with messages in English.</translation>
+    </message>
+    <message>
+        <source>Aggiunge dal servizio di aggiornamento le estrazioni mancanti all&apos;archivio di un&apos;altra cartella.</source>
+        <translation>Adds the missing draws from the update service to the archive of another folder.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio delle estrazioni.</source>
+        <translation>The draw archive.</translation>
+    </message>
+    <message>
+        <source>Le impostazioni, tra cui la lingua e le quote.</source>
+        <translation>The settings, among them the language and the payout odds.</translation>
+    </message>
+    <message>
+        <source>Le tabelle dell&apos;utente.</source>
+        <translation>The user&apos;s tables.</translation>
+    </message>
+    <message>
+        <source>Il catalogo dei sistemi e le loro schedine.</source>
+        <translation>The systems catalogue and their tickets.</translation>
+    </message>
+    <message>
+        <source>Riuscito.</source>
+        <translation>Success.</translation>
+    </message>
+    <message>
+        <source>Errore di dati o di file: archivio mancante o danneggiato, file illeggibile o non scrivibile.</source>
+        <translation>Data or file error: archive missing or damaged, file unreadable or not writable.</translation>
+    </message>
+    <message>
+        <source>Errore d&apos;uso: comando, opzione o valore non validi.</source>
+        <translation>Usage error: invalid command, option or value.</translation>
+    </message>
+    <message>
+        <source>NOME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>le analisi di VelmoraRadar dalla riga di comando</source>
+        <translation>VelmoraRadar&apos;s analyses from the command line</translation>
+    </message>
+    <message>
+        <source>SINOSSI</source>
+        <translation>SYNOPSIS</translation>
+    </message>
+    <message>
+        <source>DESCRIZIONE</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>radar-cli esegue dalla riga di comando le analisi di VelmoraRadar sull&apos;archivio delle estrazioni del lotto Zived (sei numeri da 1 a 42). I risultati vanno sullo standard output, i messaggi sullo standard error nella lingua scelta. Il formato text di un&apos;analisi è il resoconto della sua finestra, riga per riga; json ne riporta ogni cifra con chiavi che si spiegano da sole.</source>
+        <translation>radar-cli runs VelmoraRadar&apos;s analyses from the command line on the archive of Zived Lotto draws (six numbers from 1 to 42). Results go to standard output, messages to standard error in the chosen language. An analysis&apos;s text format is its window&apos;s report, line for line; json carries every figure with self-explaining keys.</translation>
+    </message>
+    <message>
+        <source>OPZIONI GLOBALI</source>
+        <translation>GLOBAL OPTIONS</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>the section of the manual page</comment>
+        <translation>FILES</translation>
+    </message>
+    <message>
+        <source>Senza --data-dir i file stanno accanto al programma, quando la sua cartella ha l&apos;archivio e vi si può scrivere. Un programma installato li tiene nella cartella dei dati dell&apos;utente, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), riempita al primo avvio con i file forniti, senza mai sostituirne uno. --data-dir CARTELLA sceglie sempre la cartella.</source>
+        <translation>Without --data-dir the files are beside the program, when its folder holds the archive and may be written. An installed program keeps them in the user&apos;s data folder, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), filled on the first start from the shipped files, never replacing one. --data-dir DIR always chooses the folder.</translation>
+    </message>
+    <message>
+        <source>STATO DI USCITA</source>
+        <translation>EXIT STATUS</translation>
+    </message>
+    <message>
+        <source>ESEMPI</source>
+        <translation>EXAMPLES</translation>
+    </message>
+    <message>
+        <source>VEDERE ANCHE</source>
+        <translation>SEE ALSO</translation>
+    </message>
+    <message>
+        <source>La guida di VelmoraRadar (F1 in ogni finestra) spiega le analisi; la sua pagina su radar-cli riassume i comandi.</source>
+        <translation>The VelmoraRadar guide (F1 in any window) explains the analyses; its radar-cli page sums up the commands.</translation>
+    </message>
+    <message>
+        <source>COMANDI</source>
+        <translation>COMMANDS</translation>
+    </message>
+    <message>
+        <source>Il numero da seguire, da 1 a 42.</source>
+        <translation>The number to follow, 1 to 42.</translation>
+    </message>
+    <message>
+        <source>Conta i numeri usciti esattamente V estrazioni dopo (V da 0 a 36).</source>
+        <translation>Counts the numbers drawn exactly V draws later (V from 0 to 36).</translation>
+    </message>
+    <message>
+        <source>Conta i numeri usciti da 0 a V estrazioni dopo; con 0, quelli usciti insieme al numero.</source>
+        <translation>Counts the numbers drawn 0 to V draws later; with 0, those drawn together with the number.</translation>
+    </message>
+    <message>
+        <source>La prima lunghetta: un suo ambo sceglie l&apos;estrazione.</source>
+        <translation>The first set: a pair of it picks the draw.</translation>
+    </message>
+    <message>
+        <source>La seconda lunghetta, il cui ambo si cerca dopo; l&apos;estrazione trovata può stare oltre il periodo.</source>
+        <translation>The second set, whose pair is looked for later; the draw found may lie past the period.</translation>
+    </message>
+    <message>
+        <source>Esattamente G estrazioni dopo (0..36).</source>
+        <translation>Exactly G draws later (0..36).</translation>
+    </message>
+    <message>
+        <source>Da 0 a G estrazioni dopo (0..36).</source>
+        <translation>0 to G draws later (0..36).</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione scelta, per indice.</source>
+        <translation>The chosen draw, by index.</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione scelta per data: quella del giorno o la precedente.</source>
+        <translation>The chosen draw by date: that day&apos;s or the one before.</translation>
+    </message>
+    <message>
+        <source>Il lato del disegno in pixel (predefinito: 400).</source>
+        <translation>The picture&apos;s side in pixels (default: 400).</translation>
+    </message>
+    <message>
+        <source>Scrive anche il disegno, in PNG o in SVG.</source>
+        <translation>Also writes the picture, as PNG or SVG.</translation>
+    </message>
+    <message>
+        <source>La sorte giocata.</source>
+        <translation>The class played.</translation>
+    </message>
+    <message>
+        <source>I numeri giocati, da 1 a 10.</source>
+        <translation>The numbers played, 1 to 10.</translation>
+    </message>
+    <message>
+        <source>Le bollette giocate, da 1 a 2000.</source>
+        <translation>The bills played, 1 to 2000.</translation>
+    </message>
+    <message>
+        <source>Le estrazioni della progressione, da 1 a 250.</source>
+        <translation>The progression&apos;s draws, 1 to 250.</translation>
+    </message>
+    <message>
+        <source>La posta iniziale, da 1 a 200.</source>
+        <translation>The starting stake, 1 to 200.</translation>
+    </message>
+    <message>
+        <source>L&apos;aumento minimo della posta, da 1 a 200.</source>
+        <translation>The least raise of the stake, 1 to 200.</translation>
+    </message>
+    <message>
+        <source>L&apos;utile da lasciare a ogni vincita.</source>
+        <translation>The profit to leave at each win.</translation>
+    </message>
+    <message>
+        <source>L&apos;utile da lasciare, in percentuale di quanto speso.</source>
+        <translation>The profit to leave, as a percentage of what was spent.</translation>
+    </message>
+    <message>
+        <source>La ritenuta sulle vincite in percentuale; senza, quella delle impostazioni.</source>
+        <translation>The withholding on wins as a percentage; without it, the one in the settings.</translation>
+    </message>
+    <message>
+        <source>[COMANDO] [--man]</source>
+        <translation>[COMMAND] [--man]</translation>
+    </message>
+    <message>
+        <source>Elenca i comandi, o descrive il comando nominato.</source>
+        <translation>Lists the commands, or describes the command named.</translation>
+    </message>
+    <message>
+        <source>COMANDO</source>
+        <translation>COMMAND</translation>
+    </message>
+    <message>
+        <source>Il comando da descrivere: uso, opzioni ed esempi.</source>
+        <translation>The command to describe: usage, options and examples.</translation>
+    </message>
+    <message>
+        <source>Stampa invece la pagina di manuale radar-cli.1, in troff.</source>
+        <translation>Prints the manual page radar-cli.1 instead, in troff.</translation>
+    </message>
+    <message>
+        <source>Lo script; un errore stampa FILE:RIGA:COLONNA e il messaggio (uscita 1).</source>
+        <translation>The script; an error prints FILE:LINE:COLUMN and the message (exit 1).</translation>
+    </message>
+    <message>
+        <source>Il dialetto; senza, .bas è Basic e ogni altra estensione Pascal.</source>
+        <translation>The dialect; without it, .bas is Basic and any other extension Pascal.</translation>
+    </message>
+    <message>
+        <source>Ferma lo script ancora in corso dopo S secondi (uscita 1).</source>
+        <translation>Stops the script still running after S seconds (exit 1).</translation>
+    </message>
+    <message>
+        <source>Lo script Pascal da impaginare; il file resta com&apos;è.</source>
+        <translation>The Pascal script to lay out; the file stays as it is.</translation>
+    </message>
+    <message>
+        <source>I numeri cercati, da 1 a 42, separati da virgole.</source>
+        <translation>The numbers looked for, 1 to 42, separated by commas.</translation>
+    </message>
+    <message>
+        <source>Quanti dei numeri devono uscire insieme: da 1 estratto a 5 cinquina.</source>
+        <translation>How many of the numbers must come out together: 1 estratto to 5 cinquina.</translation>
+    </message>
+    <message>
+        <source>Le figure delle 15 coppie di numeri di ogni estrazione: somme fuori 42, somme, differenze o distanze ciclometriche; senza, somma, media, pari e dispari.</source>
+        <translation>The figures of the 15 pairs of each draw&apos;s numbers: sums outside 42, sums, differences or cyclometric distances; without it, sum, average, even and odd.</translation>
+    </message>
+    <message>
+        <source>L&apos;elenco: le coppie per ritardo (ambo) o per frequenza (freq), tutte le coppie (all), le coppie in ritardo (late), o le lunghette di 3..10 numeri.</source>
+        <translation>The listing: pairs by delay (ambo) or by frequency (freq), every pair (all), the late pairs (late), or the sets of 3..10 numbers.</translation>
+    </message>
+    <message>
+        <source>Il file delle schedine, una per riga come le salva la finestra dei sistemi.</source>
+        <translation>The tickets file, one per line as the systems window saves them.</translation>
+    </message>
+    <message>
+        <source>Solo i sistemi per N numeri (1..42).</source>
+        <translation>Only the systems for N numbers (1..42).</translation>
+    </message>
+    <message>
+        <source>Il numero del sistema nel catalogo, come lo elenca systems.</source>
+        <translation>The system&apos;s number in the catalogue, as systems lists it.</translation>
+    </message>
+    <message>
+        <source>I numeri su cui svilupparlo, tanti quanti ne vuole il sistema.</source>
+        <translation>The numbers to lay it onto, as many as the system needs.</translation>
+    </message>
+    <message>
+        <source>I numeri giocati.</source>
+        <translation>The numbers played.</translation>
+    </message>
+    <message>
+        <source>I numeri di ogni schedina, da 2 a 10 (almeno K).</source>
+        <translation>The numbers of each ticket, 2 to 10 (at least K).</translation>
+    </message>
+    <message>
+        <source>La garanzia, da 2 ambo a 5 cinquina.</source>
+        <translation>The guarantee, 2 ambo to 5 cinquina.</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione, per indice.</source>
+        <translation>The draw, by index.</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione, per data.</source>
+        <translation>The draw, by date.</translation>
+    </message>
+    <message>
+        <source>I numeri indovinati che bastano per elencare una schedina (1..6, predefinito: 3).</source>
+        <translation>The hits that list a ticket (1..6, default: 3).</translation>
+    </message>
+    <message>
+        <source>La grandezza dei gruppi da coprire.</source>
+        <translation>The size of the groups to cover.</translation>
+    </message>
+    <message>
+        <source>I numeri del sistema; senza, quelli delle schedine.</source>
+        <translation>The system&apos;s numbers; without it, those of the tickets.</translation>
+    </message>
+    <message>
+        <source>I numeri giocati, da 1 a 42.</source>
+        <translation>The numbers played, 1 to 42.</translation>
+    </message>
+    <message>
+        <source>I numeri di ogni giocata, da 1 a 10.</source>
+        <translation>The numbers of each ticket, 1 to 10.</translation>
+    </message>
+    <message>
+        <source>Le estrazioni su cui contare cicli e vincite attese; senza, quelle dell&apos;archivio.</source>
+        <translation>The draws to count cycles and expected wins over; without it, the archive&apos;s.</translation>
+    </message>
+    <message>
+        <source>Il numero della tabella, da 1 a 250.</source>
+        <translation>The table&apos;s number, 1 to 250.</translation>
+    </message>
+    <message>
+        <source>La sorte, da 1 estratto a 5 cinquina; una tabella con meno colonne conta per le sue colonne.</source>
+        <translation>The sorte, 1 estratto to 5 cinquina; a table with fewer columns counts for its columns.</translation>
+    </message>
+    <message>
+        <source>Il tabellone: i numeri per ritardo e posizione, ritardo e frequenza di ogni numero, o le estrazioni dell&apos;anno della fine del periodo.</source>
+        <translation>The board: the numbers by delay and position, each number&apos;s delay and frequency, or the draws of the year of the period&apos;s end.</translation>
+    </message>
+    <message>
+        <source>--board NOME</source>
+        <translation>--board NAME</translation>
+    </message>
+    <message>
+        <source>Il tabellone, al posto del nome dopo il comando.</source>
+        <translation>The board, in place of the name after the command.</translation>
+    </message>
 </context>
 <context>
     <name>ReportHtml</name>
@@ -2392,6 +2869,10 @@
     <message>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Sistema %1: il file %2 indica uno sviluppo ortogonale, che non si applica a %3 numeri.</source>
+        <translation>System %1: the file %2 marks an orthogonal expansion, which does not apply to %3 numbers.</translation>
     </message>
 </context>
 <context>
@@ -4373,6 +4854,37 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source> Valore: </source>
         <translation> Value: </translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormHelp</name>
+    <message>
+        <source>Guida di VelmoraRadar</source>
+        <translation>VelmoraRadar Guide</translation>
+    </message>
+    <message>
+        <source>Indietro</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Avanti</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Sommario</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Cerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Parole da cercare nella guida</source>
+        <translation>Words to search the guide for</translation>
+    </message>
+    <message>
+        <source>Nessuna pagina contiene queste parole.</source>
+        <translation>No page contains these words.</translation>
     </message>
 </context>
 <context>

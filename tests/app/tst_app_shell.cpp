@@ -116,13 +116,13 @@ class TestAppShell : public QObject {
                          QStringLiteral("PrintDlg"),         QStringLiteral("FormGraficoEstratti"),
                          QStringLiteral("FormIsocroni"),     QStringLiteral("FormCiclometria"),
                          QStringLiteral("FormEstrazioni"),   QStringLiteral("FormCaldi"),
-                         QStringLiteral("FormWebUpdate"),
-                         QStringLiteral("FormProgressioni"), QStringLiteral("FormVerifica"),
-                         QStringLiteral("FormSistemi"),      QStringLiteral("FormEditor"),
-                         QStringLiteral("FormPrintPreview"), QStringLiteral("PageSetupDlg"),
-                         QStringLiteral("FormCalcola"),      QStringLiteral("FormPrevisioni"),
-                         QStringLiteral("FormConfigura"),    QStringLiteral("FormScriptPascal"),
-                         QStringLiteral("FormCombinazioni"), QStringLiteral("FormScriptBasic")}));
+                         QStringLiteral("FormWebUpdate"),    QStringLiteral("FormProgressioni"),
+                         QStringLiteral("FormVerifica"),     QStringLiteral("FormSistemi"),
+                         QStringLiteral("FormEditor"),       QStringLiteral("FormPrintPreview"),
+                         QStringLiteral("PageSetupDlg"),     QStringLiteral("FormCalcola"),
+                         QStringLiteral("FormPrevisioni"),   QStringLiteral("FormConfigura"),
+                         QStringLiteral("FormScriptPascal"), QStringLiteral("FormCombinazioni"),
+                         QStringLiteral("FormScriptBasic"),  QStringLiteral("FormHelp")}));
         QVERIFY(shell.MainWindow()->isVisible());
         QVERIFY(!shell.TipsWindow()->isVisible());
         QVERIFY(shell.SplashWindow() != nullptr);  // shown by default, hidden once started
@@ -149,7 +149,7 @@ class TestAppShell : public QObject {
         QVERIFY(!shell.MainWindow()->isVisible());
         QCOMPARE(state.Settings().ActualTip, 0);  // the tips were never shown
         QVERIFY(shell.SplashWindow() == nullptr);
-        QCOMPARE(shell.CreatedWindows().size(), 31);
+        QCOMPARE(shell.CreatedWindows().size(), 32);
     }
 
     void tipsAppearWhenAsked() {
@@ -159,6 +159,18 @@ class TestAppShell : public QObject {
         test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
         RadarState& state = program.state;
         QCOMPARE(state.Settings().ActualTip, 3);
+    }
+
+    // The menu item shows the tips window as the start does, with the next tip.
+    void tipsOpenFromTheMenu() {
+        Folder folder;
+        folder.WriteSettings("[SetTabelle]\nShowTipsOnStartUp=0\nActualTip=2\n");
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+        QWidget* shown = nullptr;
+        const test::ModalCloser closer([&shown](QWidget& modal) { shown = &modal; });
+        program.shell.MainWindow()->Menu().Action(MenuCommand::DailyTips)->trigger();
+        QCOMPARE(shown, static_cast<QWidget*>(program.shell.TipsWindow()));
+        QCOMPARE(program.state.Settings().ActualTip, 3);
     }
 
     void menuEnablesOnlyWhatExists() {
@@ -187,11 +199,11 @@ class TestAppShell : public QObject {
                               MenuCommand::FrequencyDelayCharts,
                               MenuCommand::DelayFrequencyChart,
                               MenuCommand::DrawnNumbersChart,
-                              MenuCommand::MiniEditor}) {
+                              MenuCommand::MiniEditor,
+                              MenuCommand::Help,
+                              MenuCommand::DailyTips}) {
             QVERIFY(menu.Action(c)->isEnabled());
         }
-        QVERIFY(menu.Action(MenuCommand::DailyTips)->isVisible());
-        QVERIFY(!menu.Action(MenuCommand::DailyTips)->isEnabled());
         const test::ModalCloser closer;
         menu.Action(MenuCommand::CalendarSettings)->trigger();  // returns once closed
     }
