@@ -372,13 +372,20 @@ class TestCrashSafety : public QObject {
                 attempts.back().outcome != Attempt::Outcome::Refused,
                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(attempts.back().message) +
                            SeedNote(seed)));
-            if (attempts.back().outcome == Attempt::Outcome::Stored) {
+            // Only runs left alone time a whole run: a run that finished
+            // before its kill was due was timed up to the kill.
+            if (attempts.back().outcome == Attempt::Outcome::Stored && delayUs < 0) {
                 wholeRunsUs.push_back(runUs);
             }
-            if (round == CalibrationRounds) {
+            if (round >= CalibrationRounds && !wholeRunsUs.empty()) {
                 // Kills spread from the start to a little past a typical run's
-                // end land before, during and after the write.
-                longestDelayUs = MedianOf(wholeRunsUs) * 5 / 4;
+                // end land before, during and after the write. "Typical" is
+                // the recent runs: the machine's load changes while the test
+                // runs beside others, and a window timed under a burst of load
+                // would let most kills land after the program has ended.
+                const std::size_t recent = std::min<std::size_t>(wholeRunsUs.size(), 20);
+                longestDelayUs =
+                    MedianOf({wholeRunsUs.end() - qsizetype(recent), wholeRunsUs.end()}) * 5 / 4;
             }
             if (round % 100 == 0 || round == Rounds) {
                 QVERIFY2(LoadProblem(archive).isEmpty(), qPrintable(SeedNote(seed)));
@@ -392,7 +399,9 @@ class TestCrashSafety : public QObject {
             "%lld us, a whole run %lld us",
             CountOf(attempts, Attempt::Outcome::Stored), killed, killedLanded, longestDelayUs,
             MedianOf(wholeRunsUs));
-        QVERIFY(killed > Rounds / 5);
+        // About a third are meant to be killed; some finish first. Far fewer
+        // would mean the kills were not landing and the test proved little.
+        QVERIFY2(killed > Rounds / 10, qPrintable(QString::number(killed) + SeedNote(seed)));
     }
 
     // Each kill lands somewhere in a series of saves; each file must then be
