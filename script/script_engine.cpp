@@ -1,5 +1,7 @@
 #include "script/script_engine.h"
 
+#include "script/engine_text.h"
+
 #include "script/basic_parser.h"
 #include "script/compiler.h"
 #include "script/pascal_parser.h"
@@ -9,6 +11,14 @@ namespace radar::script {
 
 CompileOutcome CompileScript(const QString& source, ScriptDialect dialect) {
     CompileOutcome outcome;
+    if (source.size() > MaxScriptSourceLength) {
+        outcome.error = {{1, 1},
+                         EngineText(QT_TRANSLATE_NOOP("ScriptEngine",
+                                                      "script troppo grande: più di %1 caratteri"))
+                             .arg(MaxScriptSourceLength),
+                         false};
+        return outcome;
+    }
     ParseResult parsed =
         dialect == ScriptDialect::Pascal ? ParsePascal(source) : ParseBasic(source);
     if (!parsed.Ok()) {

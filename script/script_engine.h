@@ -31,8 +31,15 @@ struct CompileOutcome {
     bool Ok() const { return script != nullptr; }
 };
 
+// The longest source the engine reads, in characters: as large as the script
+// files radar-cli and the windows open. Parsing keeps a token per few
+// characters, so a pasted text of hundreds of megabytes would otherwise take
+// gigabytes before its first error.
+inline constexpr qsizetype MaxScriptSourceLength = qsizetype(4) * 1024 * 1024;
+
 // Parses `source` in `dialect` and compiles it; the error names the line and
-// column of the first fault.
+// column of the first fault. A source longer than MaxScriptSourceLength is
+// refused unread, at 1:1.
 CompileOutcome CompileScript(const QString& source, ScriptDialect dialect);
 
 // Bounds that keep a faulty script from exhausting the program.

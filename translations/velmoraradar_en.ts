@@ -2733,6 +2733,10 @@
         <source>Script interrotto</source>
         <translation>Script stopped</translation>
     </message>
+    <message>
+        <source>script troppo grande: più di %1 caratteri</source>
+        <translation>script too large: more than %1 characters</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>

@@ -420,6 +420,9 @@ void TestScriptEngine::errors_data() {
         << "1:32 troppe chiamate annidate" << QStringList{};
     QTest::newRow("huge array") << P << "var a: array[1..100000000] of integer;\nbegin end."
                                 << "1:5 array troppo grande" << QStringList{};
+    // Unbounded, this would parse four million blanks and then stop at "y".
+    QTest::newRow("huge source") << B << QString(MaxScriptSourceLength, u' ') + "y = x"
+                                 << "1:1 script troppo grande" << QStringList{};
     QTest::newRow("string plus number") << P << "x := 'a';\nx := x + 1;"
                                         << "2:8 tipi incompatibili" << QStringList{};
     QTest::newRow("basic step zero") << B << "For i = 1 To 2 Step 0\nNext"
