@@ -41,6 +41,36 @@ QPushButton* FlatButton(QWidget* parent, const char* name) {
 
 }  // namespace
 
+UpdateMessageLabel::UpdateMessageLabel(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("MessageLabel"));
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setMinimumHeight(2 * fontMetrics().lineSpacing());
+}
+
+void UpdateMessageLabel::SetMessage(const QString& message) {
+    message_ = message;
+    setToolTip(message);
+    ShowFitted();
+}
+
+void UpdateMessageLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    ShowFitted();
+}
+
+void UpdateMessageLabel::ShowFitted() {
+    QStringList lines = message_.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = fontMetrics().elidedText(line, Qt::ElideMiddle, contentsRect().width());
+    }
+    setText(lines.join(QLatin1Char('\n')));
+}
+
+void TFormWebUpdate::ShowMessage(const QString& message) {
+    message_->SetMessage(message);
+}
+
 TFormWebUpdate::TFormWebUpdate(RadarState& state, QWidget* owner)
     : RadarDialog(state.SettingsFile(), QStringLiteral("FormWebUpdate"), owner,
                   WhenShown::CentreOnOwner,
@@ -72,11 +102,8 @@ void TFormWebUpdate::BuildControls() {
     auto* separator = new QFrame(panel);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     inner->addWidget(separator);
-    message_ = PlainLabel(panel, "MessageLabel");
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setWordWrap(true);
-    message_->setMinimumHeight(2 * message_->fontMetrics().lineSpacing());
-    message_->setText(QStringLiteral("."));
+    message_ = new UpdateMessageLabel(panel);
+    ShowMessage(QStringLiteral("."));
     inner->addWidget(message_);
     progress_ = new QProgressBar(panel);
     progress_->setObjectName(QStringLiteral("ProgressBar"));
@@ -144,14 +171,14 @@ void TFormWebUpdate::EnableActions(bool check, bool download, bool abort) {
 
 void TFormWebUpdate::Finished(const UpdateOutcome& outcome, bool downloadAvailable) {
     EnableActions(true, downloadAvailable, false);
-    message_->setText(CompletionMessage(outcome, downloadAvailable));
+    ShowMessage(CompletionMessage(outcome, downloadAvailable));
     busy_.reset();
 }
 
 void TFormWebUpdate::CheckClicked() {
     busy_.emplace();
     EnableActions(false, false, false);
-    message_->setText(SearchingMessage());
+    ShowMessage(SearchingMessage());
     answer_.reset();
     sizeBytes_ = 0;
     const bool english = EffectiveLanguageIndex(state_.Settings().LanguageIndex) == 0;
@@ -179,7 +206,7 @@ void TFormWebUpdate::DownloadClicked() {
         return;
     }
     busy_.emplace();
-    message_->setText(DownloadingMessage());
+    ShowMessage(DownloadingMessage());
     const QString target =
         QDir(state_.ProgramFolder())
             .filePath(UpdateFolderName() + QLatin1Char('/') + UpdatePackageName());

@@ -4,16 +4,36 @@
 #include "ui/busy_cursor.h"
 #include "ui/radar_dialog.h"
 
+#include <QLabel>
+
 #include <array>
 #include <optional>
 
-class QLabel;
+class QResizeEvent;
 class QProgressBar;
 class QPushButton;
 
 namespace radar {
 
 class RadarState;
+
+// The window's two-line message: each line fits the label's width, cut in
+// the middle when longer (a saved package's full path may be), and the whole
+// message is the tooltip. The window has a fixed size, so wrapping would
+// push lines out of sight instead.
+class UpdateMessageLabel : public QLabel {
+  public:
+    explicit UpdateMessageLabel(QWidget* parent);
+    void SetMessage(const QString& message);
+    QString Message() const { return message_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void ShowFitted();
+    QString message_;
+};
 
 // Shows the program's version and, when the setting "[Web] VersionCheck" is
 // on, asks the update service for a newer one and stores its package in the
@@ -28,6 +48,7 @@ class TFormWebUpdate : public RadarDialog {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void ShowMessage(const QString& message);
     void BuildControls();
     void ApplyTexts() override;
     void Shown() override;
@@ -52,7 +73,7 @@ class TFormWebUpdate : public RadarDialog {
     std::optional<BusyCursor> busy_;
 
     std::array<QLabel*, 7> labels_{};
-    QLabel* message_ = nullptr;
+    UpdateMessageLabel* message_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     QPushButton* downloadButton_ = nullptr;

@@ -90,7 +90,9 @@ struct Fixture {
     QString Text(const char* name) const {
         return FindChild<QLabel>(*window, QLatin1String(name))->text();
     }
-    QString Message() const { return Text("MessageLabel"); }
+    QString Message() const {
+        return FindChild<UpdateMessageLabel>(*window, QStringLiteral("MessageLabel"))->Message();
+    }
     bool Check() {
         window->show();
         QTest::mouseClick(Button("CheckButton"), Qt::LeftButton);
@@ -369,6 +371,15 @@ class TestWebUpdate : public QObject {
                      QDir::toNativeSeparators(QFileInfo(f.PackagePath()).absoluteFilePath()) +
                      "\nOperazione terminata: download disponibile... premere il "
                      "pulsante per iniziare");
+        // The path is long; every line shown still fits the window, and the
+        // whole message is the tooltip.
+        const auto* label =
+            FindChild<UpdateMessageLabel>(*f.window, QStringLiteral("MessageLabel"));
+        QCOMPARE(label->toolTip(), f.Message());
+        for (const QString& line : label->text().split('\n')) {
+            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(),
+                     qPrintable(line));
+        }
         QCOMPARE(FindChild<QProgressBar>(*f.window, QStringLiteral("ProgressBar"))->value(), 300);
         // Only the package: nothing else is left in the folder.
         QCOMPARE(QDir(QFileInfo(f.PackagePath()).path()).entryList(QDir::Files).size(), 1);
