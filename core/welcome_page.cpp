@@ -96,8 +96,8 @@ QString BuildWelcomePageHtml(int languageIndex, const WebAddresses& web, const Q
         << QStringLiteral("<TR><TD CLASS=\"intd\">%1</TD></TR>")
                .arg(Escaped(WelcomeText::tr(
                    "VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo "
-                   "computer, accanto al programma: l'archivio delle estrazioni, le tabelle e le "
-                   "impostazioni.")))
+                   "computer: l'archivio delle estrazioni, le tabelle e le impostazioni stanno "
+                   "accanto al programma o, se è installato, nella tua cartella dei dati.")))
         << QStringLiteral("<TR><TD CLASS=\"header2\">Links</TD></TR>")
         << QStringLiteral("<TR><TD CLASS=\"intd\">&bull; %1<BR>&bull; %2<BR>&bull; %3</TD></TR>")
                .arg(Link(web.MakerHomePage(), QStringLiteral("Home Page VelmoraLotto")),

@@ -3257,10 +3257,6 @@
         <translation>Features</translation>
     </message>
     <message>
-        <source>VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo computer, accanto al programma: l&apos;archivio delle estrazioni, le tabelle e le impostazioni.</source>
-        <translation>VelmoraRadar is written for Linux desktops with Qt 6. Your data stays on your computer, beside the program: the draw archive, the tables and the settings.</translation>
-    </message>
-    <message>
         <source>Analizza l&apos;archivio delle estrazioni del Zived Lotto: ritardi, frequenze, lunghette, tabelle, sistemi, previsioni e grafici sul periodo che scegli.</source>
         <translation>It analyses the archive of the Zived Lotto draws: delays, frequencies, number sets, tables, systems, forecasts and charts over the period you choose.</translation>
     </message>
@@ -3295,6 +3291,10 @@
     <message>
         <source>© 2026 Velmora Software. Nessun metodo garantisce vincite: gioca responsabilmente.</source>
         <translation>© 2026 Velmora Software. No method guarantees winnings: play responsibly.</translation>
+    </message>
+    <message>
+        <source>VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo computer: l&apos;archivio delle estrazioni, le tabelle e le impostazioni stanno accanto al programma o, se è installato, nella tua cartella dei dati.</source>
+        <translation>VelmoraRadar is written for Linux desktops with Qt 6. Your data stays on your computer: the draw archive, the tables and the settings live beside the program or, for an installed program, in your data folder.</translation>
     </message>
 </context>
 <context>
