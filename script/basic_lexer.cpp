@@ -59,7 +59,7 @@ class BasicLexer {
             } else if (c == u'\'') {
                 SkipRestOfLine();
             } else if (c == u':') {
-                tokens.push_back(Make(Token::Kind::EndOfLine, Pos(), QStringLiteral(":")));
+                tokens.push_back(MakeToken(Token::Kind::EndOfLine, Pos(), QStringLiteral(":")));
                 ++index_;
             } else if (c == u'"') {
                 tokens.push_back(String());
@@ -73,7 +73,7 @@ class BasicLexer {
                 tokens.push_back(Symbol());
             }
         }
-        tokens.push_back(Make(Token::Kind::EndOfSource, Pos(), QString()));
+        tokens.push_back(MakeToken(Token::Kind::EndOfSource, Pos(), QString()));
         return tokens;
     }
 
@@ -83,14 +83,6 @@ class BasicLexer {
         return i < src_.size() ? src_[i] : QChar();
     }
     SourcePos Pos() const { return {line_, static_cast<int>(index_ - lineStart_ + 1)}; }
-
-    static Token Make(Token::Kind kind, SourcePos pos, QString text) {
-        Token t;
-        t.kind = kind;
-        t.pos = pos;
-        t.text = std::move(text);
-        return t;
-    }
 
     void NewLine() {
         if (At(0) == u'\r' && At(1) == u'\n') {
@@ -102,7 +94,7 @@ class BasicLexer {
     }
 
     Token LineEnd() {
-        Token t = Make(Token::Kind::EndOfLine, Pos(), QStringLiteral("\n"));
+        Token t = MakeToken(Token::Kind::EndOfLine, Pos(), QStringLiteral("\n"));
         NewLine();
         return t;
     }
@@ -160,7 +152,7 @@ class BasicLexer {
             }
             value += c;
         }
-        return Make(Token::Kind::String, start, value);
+        return MakeToken(Token::Kind::String, start, value);
     }
 
     void SkipDigits() {
@@ -189,7 +181,7 @@ class BasicLexer {
                 SkipDigits();
             }
         }
-        Token t = Make(Token::Kind::Integer, pos, src_.mid(start, index_ - start));
+        Token t = MakeToken(Token::Kind::Integer, pos, src_.mid(start, index_ - start));
         bool ok = false;
         if (!isReal) {
             t.integer = t.text.toLongLong(&ok);
@@ -216,7 +208,7 @@ class BasicLexer {
         while (IsHexDigit(At(0))) {
             ++index_;
         }
-        Token t = Make(Token::Kind::Integer, pos, src_.mid(start, index_ - start));
+        Token t = MakeToken(Token::Kind::Integer, pos, src_.mid(start, index_ - start));
         bool ok = false;
         const qulonglong value = src_.mid(digits, index_ - digits).toULongLong(&ok, 16);
         if (!ok || index_ - digits > 16) {
@@ -248,24 +240,10 @@ class BasicLexer {
             (suffix == u'&' && AmpersandIsSuffix(At(1)))) {
             ++index_;
         }
-        tokens.push_back(Make(Token::Kind::Identifier, pos, std::move(text)));
+        tokens.push_back(MakeToken(Token::Kind::Identifier, pos, std::move(text)));
     }
 
-    Token Symbol() {
-        const SourcePos pos = Pos();
-        for (QLatin1StringView symbol : Symbols) {
-            if (QStringView(src_).mid(index_, symbol.size()) == symbol) {
-                index_ += symbol.size();
-                return Make(Token::Kind::Symbol, pos, QString(symbol));
-            }
-        }
-        const QChar c = src_[index_];
-        const QString shown =
-            c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-        FailLexing(
-            pos,
-            EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "carattere non valido: %1")).arg(shown));
-    }
+    Token Symbol() { return SymbolAt(src_, index_, Pos(), Symbols); }
 
     const QString& src_;
     qsizetype index_ = 0;

@@ -116,21 +116,13 @@ class PascalLexer {
         return Symbol();
     }
 
-    Token Make(Token::Kind kind, SourcePos pos, QString text) const {
-        Token t;
-        t.kind = kind;
-        t.pos = pos;
-        t.text = std::move(text);
-        return t;
-    }
-
     Token Identifier() {
         const SourcePos pos = Pos();
         const qsizetype start = index_;
         while (IsIdentifierChar(At(index_))) {
             ++index_;
         }
-        return Make(Token::Kind::Identifier, pos, src_.mid(start, index_ - start));
+        return MakeToken(Token::Kind::Identifier, pos, src_.mid(start, index_ - start));
     }
 
     qsizetype SkipDigits(qsizetype from) const {
@@ -159,8 +151,8 @@ class PascalLexer {
                 isReal = true;
             }
         }
-        Token t = Make(isReal ? Token::Kind::Real : Token::Kind::Integer, pos,
-                       src_.mid(start, index_ - start));
+        Token t = MakeToken(isReal ? Token::Kind::Real : Token::Kind::Integer, pos,
+                            src_.mid(start, index_ - start));
         bool ok = false;
         if (isReal) {
             t.real = t.text.toDouble(&ok);
@@ -186,7 +178,7 @@ class PascalLexer {
         while (IsHexDigit(At(index_))) {
             ++index_;
         }
-        Token t = Make(Token::Kind::Integer, pos, src_.mid(start, index_ - start));
+        Token t = MakeToken(Token::Kind::Integer, pos, src_.mid(start, index_ - start));
         bool ok = false;
         t.integer = static_cast<qint64>(t.text.mid(1).toULongLong(&ok, 16));
         if (!ok) {
@@ -199,7 +191,7 @@ class PascalLexer {
 
     // 'it''s', #65, #$41 and any run of them written without blanks between.
     Token StringLiteral() {
-        Token t = Make(Token::Kind::String, Pos(), QString());
+        Token t = MakeToken(Token::Kind::String, Pos(), QString());
         while (At(index_) == u'\'' || At(index_) == u'#') {
             if (src_[index_] == u'\'') {
                 QuotedPart(t.text);
@@ -251,21 +243,7 @@ class PascalLexer {
         return QChar(static_cast<char16_t>(code));
     }
 
-    Token Symbol() {
-        const SourcePos pos = Pos();
-        for (QLatin1StringView symbol : Symbols) {
-            if (symbol.front() == src_[index_] &&
-                QStringView(src_).mid(index_, symbol.size()) == symbol) {
-                index_ += symbol.size();
-                return Make(Token::Kind::Symbol, pos, QString(symbol));
-            }
-        }
-        const QChar c = src_[index_];
-        const QString shown = c.isPrint() ? QString(c) : QStringLiteral("#%1").arg(c.unicode());
-        FailLexing(
-            pos,
-            EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "carattere non valido: %1")).arg(shown));
-    }
+    Token Symbol() { return SymbolAt(src_, index_, Pos(), Symbols); }
 
     const QString& src_;
     qsizetype index_ = 0;

@@ -463,22 +463,22 @@ void PascalParser::ParseParameterGroup(std::vector<Param>& params) {
 
 TypePtr PascalParser::ParseType() {
     Nesting nesting(*this);
-    auto spec = std::make_shared<TypeSpec>();
-    spec->pos = Peek().pos;
+    auto type = std::make_shared<TypeSpec>();
+    type->pos = Peek().pos;
     if (AcceptWord("array"_L1)) {
-        spec->kind = TypeKind::Array;
+        type->kind = TypeKind::Array;
         ExpectSymbol("["_L1);
         do {
             ArrayBounds bounds;
             bounds.low = ParseExpression();
             ExpectSymbol(".."_L1);
             bounds.high = ParseExpression();
-            spec->bounds.push_back(std::move(bounds));
+            type->bounds.push_back(std::move(bounds));
         } while (AcceptSymbol(","_L1));
         ExpectSymbol("]"_L1);
         ExpectWord("of"_L1);
-        spec->element = ParseType();
-        return spec;
+        type->element = ParseType();
+        return type;
     }
     const Token& name = Peek();
     if (IsOneOf(name, UnsupportedWords) || name.IsSymbol("^"_L1)) {
@@ -493,13 +493,13 @@ TypePtr PascalParser::ParseType() {
         Fail(name.pos,
              EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "tipo sconosciuto: %1")).arg(name.text));
     }
-    spec->kind = known->kind;
+    type->kind = known->kind;
     Take();
     if (name.IsWord("string"_L1) && AcceptSymbol("["_L1)) {
         ParseExpression();  // string[n]: the length limit is not kept
         ExpectSymbol("]"_L1);
     }
-    return spec;
+    return type;
 }
 
 // ---------------------------------------------------------------- statements

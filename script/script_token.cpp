@@ -24,6 +24,21 @@ SourcePos PositionOf(const QString& source, qsizetype index) {
 
 }  // namespace
 
+Token SymbolAt(const QString& source, qsizetype& index, SourcePos pos,
+               std::span<const QLatin1StringView> symbols) {
+    for (QLatin1StringView symbol : symbols) {
+        if (QStringView(source).mid(index, symbol.size()) == symbol) {
+            index += symbol.size();
+            return MakeToken(Token::Kind::Symbol, pos, QString(symbol));
+        }
+    }
+    const QChar c = source[index];
+    const QString shown =
+        c.isPrint() ? QString(c) : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+    FailLexing(
+        pos, EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "carattere non valido: %1")).arg(shown));
+}
+
 std::optional<ScriptError> NulCharacterError(const QString& source) {
     const qsizetype nul = source.indexOf(QChar(0));
     if (nul < 0) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace radar::script {
@@ -55,6 +56,20 @@ struct LexFailure {
 [[noreturn]] inline void FailLexing(SourcePos pos, const QString& message) {
     throw LexFailure{ScriptError{pos, message, false}};
 }
+
+inline Token MakeToken(Token::Kind kind, SourcePos pos, QString text) {
+    Token t;
+    t.kind = kind;
+    t.pos = pos;
+    t.text = std::move(text);
+    return t;
+}
+
+// The symbol of `symbols` (longer spellings listed first) that stands at
+// `index` of `source`, as a token at `pos`; `index` moves past it. Any other
+// character there is an invalid character, reported at `pos`.
+Token SymbolAt(const QString& source, qsizetype& index, SourcePos pos,
+               std::span<const QLatin1StringView> symbols);
 
 // The tokens `Lexer(source).Run()` makes of a text source, or the first error.
 template <typename Lexer>

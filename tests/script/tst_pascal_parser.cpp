@@ -427,7 +427,7 @@ void TestPascalParser::malformedSources_data() {
     QTest::newRow("missing close parenthesis") << "x := (1 + 2;" << 1 << 12 << "\")\"";
     QTest::newRow("stray close parenthesis") << "x := 1 + 2);" << 1 << 11 << "\";\"";
     QTest::newRow("stray character") << "x := 1 ? 2;" << 1 << 8 << "?";
-    QTest::newRow("control character") << "x := 1;\x01" << 1 << 8 << "#1";
+    QTest::newRow("control character") << "x := 1;\x01" << 1 << 8 << "U+0001";
     QTest::newRow("NUL byte") << QStringLiteral("x := 1;\ny := 2;") + QChar(0) << 2 << 8 << "NUL";
     QTest::newRow("CR LF lines") << "x := 1;\r\n\r\ny := 'a" << 3 << 6 << "stringa";
     QTest::newRow("statements not separated") << "x := 1\ny := 2" << 2 << 1 << "\";\"";
