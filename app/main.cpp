@@ -2,11 +2,13 @@
 #include "core/data_folder.h"
 #include "core/language.h"
 #include "core/radar_state.h"
+#include "core/whole_file.h"
 #include "ui/startup_probe.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    radar::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VelmoraRadar"));
     QApplication::setApplicationVersion(QStringLiteral(RADAR_VERSION));
@@ -19,6 +21,7 @@ int main(int argc, char* argv[]) {
     if (!folder.problem.isEmpty()) {
         qWarning("%s", qPrintable(folder.problem));
     }
+    radar::RemoveStaleTemporaries(folder.path);
     radar::RadarState state(folder.path);
     radar::LanguageSwitch language;
     radar::ApplicationShell shell(app, state, language, arguments);

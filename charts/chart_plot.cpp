@@ -1,11 +1,15 @@
 #include "chart_plot.h"
 
+#include "core/whole_file.h"
+
 #include <qcustomplot.h>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -166,17 +170,50 @@ QImage MakeFieldTile() {
     return tile;
 }
 
-bool SaveSvg(QCustomPlot& plot, const QString& path, QSize size) {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
+// Paints the plot at `size` onto `device` (an SVG or PDF generator), the
+// picture filling it whole.
+bool PaintVectorPicture(QCustomPlot& plot, QPaintDevice& device, QSize size) {
     QCPPainter painter;
-    if (!painter.begin(&svg)) {
+    if (!painter.begin(&device)) {
         return false;
     }
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setMode(QCPPainter::pmNonCosmetic);
+    painter.setWindow(QRect(QPoint(0, 0), size));
     plot.toPainter(&painter, size.width(), size.height());
     return painter.end();
+}
+
+// The chart as the bytes of a picture file of `suffix` (png, pdf or svg);
+// empty when it could not be drawn.
+QByteArray ChartPictureBytes(QCustomPlot& plot, const QString& suffix, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    bool drawn = false;
+    if (suffix == QLatin1String("png")) {
+        QImage image = plot.toPixmap(size.width(), size.height()).toImage();
+        // 96 dots per inch, as the screen the plot is drawn for.
+        constexpr int DotsPerMeter = 3780;
+        image.setDotsPerMeterX(DotsPerMeter);
+        image.setDotsPerMeterY(DotsPerMeter);
+        drawn = !image.isNull() && image.save(&buffer, "PNG");
+    } else if (suffix == QLatin1String("pdf")) {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(
+            QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setCreator(QStringLiteral("VelmoraRadar"));
+        drawn = PaintVectorPicture(plot, pdf, size);
+    } else {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        drawn = PaintVectorPicture(plot, svg, size);
+    }
+    buffer.close();
+    return drawn ? bytes : QByteArray();
 }
 
 }  // namespace
@@ -344,20 +381,20 @@ void DrawDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind, const ChartSe
 
 QString ExportChart(QCustomPlot& plot, const QString& path, QSize size) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    bool written = false;
-    if (suffix == QLatin1String("png")) {
-        written = plot.savePng(path, size.width(), size.height());
-    } else if (suffix == QLatin1String("pdf")) {
-        written = plot.savePdf(path, size.width(), size.height(), QCP::epNoCosmetic);
-    } else if (suffix == QLatin1String("svg")) {
-        written = SaveSvg(plot, path, size);
-    } else {
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("pdf") &&
+        suffix != QLatin1String("svg")) {
         return ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Il file %1 non è PNG, PDF o SVG"))
             .arg(QDir::toNativeSeparators(path));
     }
-    if (!written || !QFileInfo(path).isFile()) {
+    const QByteArray bytes = ChartPictureBytes(plot, suffix, size);
+    if (bytes.isEmpty()) {
         return ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Impossibile scrivere il file %1"))
             .arg(QDir::toNativeSeparators(path));
+    }
+    // The old picture stays whole until the new one is complete.
+    if (const QString failure = WriteWholeFile(path, bytes); !failure.isEmpty()) {
+        return ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Errore con il file %1: %2"))
+            .arg(QDir::toNativeSeparators(path), failure);
     }
     return {};
 }

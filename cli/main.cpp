@@ -1,4 +1,5 @@
 #include "radar_cli.h"
+#include "core/whole_file.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ bool AsksForPicture(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    radar::IgnoreFileSizeSignal();
     std::unique_ptr<QCoreApplication> app;
     if (AsksForPicture(argc, argv)) {
         // radar-cli never shows a window: unless told otherwise, draw on the

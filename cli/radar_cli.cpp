@@ -1,6 +1,7 @@
 #include "radar_cli.h"
 
 #include "core/data_folder.h"
+#include "core/whole_file.h"
 
 #include "cli_command.h"
 #include "command_help.h"
@@ -283,6 +284,8 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
     if (!folder.problem.isEmpty()) {
         err << "radar-cli: " << folder.problem << '\n';
     }
+    // What a save killed half way left behind goes before anything is read.
+    RemoveStaleTemporaries(folder.path);
     RadarState state(folder.path);
     const FileStatus settingsStatus = state.LoadSettings();
     if (global.lang.isEmpty()) {

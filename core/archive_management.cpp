@@ -479,10 +479,29 @@ ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QSt
         return archive.RemoveLastDraw();  // refuses, saying the archive is empty
     }
     // Taken while the draw is still there.
-    const std::array<QString, 7> fields = RemovedDrawLogFields(archive, newest);
+    std::array<QString, 7> fields = RemovedDrawLogFields(archive, newest);
+    const QString logPath = LogFilePath(archive.ProgramFolder(), QStringLiteral("VelmoraRadar"));
+    // The draw's copy reaches the log, synced, before the archive is cut: a
+    // kill in between leaves the draw in both, never in neither.
+    bool copyLogged = false;
+    const auto keepCopy = [&logPath, &fields, &copyLogged]() -> QString {
+        const FileStatus logged = WriteLog(logPath, fields);
+        copyLogged = logged.ok;
+        if (logged.ok) {
+            return {};
+        }
+        return ManagementText::tr("%1. L'estrazione non è stata eliminata: il registro deve "
+                                  "conservarne una copia.")
+            .arg(logged.message);
+    };
     const QString line = RemovedDrawLogLine(archive, newest);
-    ArchiveStatus status = archive.RemoveLastDraw();
+    ArchiveStatus status = archive.RemoveLastDraw(keepCopy);
     if (!status.ok()) {
+        if (copyLogged) {
+            // The copy is in the log already: say there that the draw stayed.
+            fields[0] = ManagementText::tr("Eliminazione non riuscita");
+            WriteLog(logPath, fields);
+        }
         return status;
     }
     removedLine = line;
@@ -492,11 +511,6 @@ ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QSt
     } else {
         period.PeriodEnd = std::min(period.PeriodEnd, count);
         period.PeriodStart = std::min(period.PeriodStart, period.PeriodEnd);
-    }
-    const FileStatus logged =
-        WriteLog(LogFilePath(archive.ProgramFolder(), QStringLiteral("VelmoraRadar")), fields);
-    if (!logged.ok) {
-        status.warning = logged.message;
     }
     return status;
 }

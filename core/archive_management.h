@@ -82,10 +82,11 @@ ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace);
 // and the record's 16 bytes in hex.
 QString RemovedDrawLogLine(const DrawArchive& archive, int index);
 
-// Removes the newest draw (DrawArchive::RemoveLastDraw), keeps `period` within
-// the archive that is left and writes a copy of the draw to the program's log.
-// `removedLine` gets RemovedDrawLogLine's text for the draw. A log that cannot
-// be written is told in the status's `warning`: the draw is gone all the same.
+// Removes the newest draw (DrawArchive::RemoveLastDraw) and keeps `period`
+// within the archive that is left. A copy of the draw is written to the
+// program's log and synced first: a log that cannot be written refuses the
+// removal, so a draw is never gone without its copy. `removedLine` gets
+// RemovedDrawLogLine's text for the draw.
 ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QString& removedLine);
 
 // ------------------------------------------------------------------- Check

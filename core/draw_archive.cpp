@@ -10,9 +10,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 namespace radar {
 
@@ -28,29 +28,8 @@ ArchiveStatus IoFailure(const QString& path, const QString& reason) {
         ArchiveText::tr("Errore con il file %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// Pushes the written bytes to the disk, so a power cut cannot undo an append
-// that the user was told had succeeded.
-bool FlushAndSync(QFile& file) {
-    return file.flush() && ::fsync(file.handle()) == 0;
-}
-
-// A newly created file only survives a power cut once its folder entry is on
-// the disk too.
-void SyncFolder(const QString& folder) {
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 QString NativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
-}
-
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // The exclusive right to append, held through flock() on "RadarExtr.dat.lock".
@@ -123,21 +102,56 @@ ArchiveStatus LockRefusal(const AppendLock& lock, const QString& archivePath) {
         case AppendLock::State::Failed:
             break;
     }
-    return IoFailure(archivePath + QStringLiteral(".lock"), SystemReason(lock.error()));
+    return IoFailure(archivePath + QStringLiteral(".lock"), SystemErrorText(lock.error()));
 }
 
 // Why the archive file could not be opened for writing: a read-only
 // existing file is told as such.
-ArchiveStatus OpenFailure(const QString& path, const QFile& file, bool existing) {
-    if (existing && !QFileInfo(path).isWritable()) {
+ArchiveStatus OpenFailure(const QString& path, int error, bool existing) {
+    if (existing && (error == EACCES || error == EPERM || error == EROFS)) {
         return ArchiveStatus::Failed(
             ArchiveStatus::Kind::ReadOnly,
             ArchiveText::tr("Il file %1 è di sola lettura: l'archivio non può "
                             "essere aggiornato.")
                 .arg(NativePath(path)));
     }
-    return IoFailure(path, file.errorString());
+    return IoFailure(path, SystemErrorText(error));
 }
+
+// The archive file open for reading and writing, closed when it goes out of
+// scope.
+class ArchiveHandle {
+  public:
+    ArchiveHandle(const QString& path, int flags) {
+        do {
+            fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | flags, 0666);
+        } while (fd_ < 0 && errno == EINTR);
+        error_ = fd_ < 0 ? errno : 0;
+    }
+    ~ArchiveHandle() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    ArchiveHandle(const ArchiveHandle&) = delete;
+    ArchiveHandle& operator=(const ArchiveHandle&) = delete;
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+    // The file's length, or -1 with error() set.
+    qint64 size() {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0) {
+            error_ = errno;
+            return -1;
+        }
+        return info.st_size;
+    }
+
+  private:
+    int fd_ = -1;
+    int error_ = 0;
+};
 
 // What is wrong with the numbers of a record: out of 1..42 or repeated.
 QString NumbersProblem(const DrawRecord& record) {
@@ -340,18 +354,32 @@ QString DrawArchive::DrawNumbersText(int i) const {
 
 ArchiveStatus DrawArchive::WriteDrawRecord(int i, const DrawRecord& record) const {
     const QString path = FilePath();
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(path)) {
         return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
                                      ArchiveText::tr("Manca il file archivio"));
     }
-    if (!file.open(QIODevice::ReadWrite)) {
-        return IoFailure(path, file.errorString());
+    ArchiveHandle file(path, 0);
+    if (!file.isOpen()) {
+        return OpenFailure(path, file.error(), true);
     }
+    const qint64 offset = static_cast<qint64>(i - 1) * DrawRecordSize;
     const auto bytes = record.ToBytes();
-    if (!file.seek(static_cast<qint64>(i - 1) * DrawRecordSize) ||
-        file.write(bytes.data(), DrawRecordSize) != DrawRecordSize || !FlushAndSync(file)) {
-        return IoFailure(path, file.errorString());
+    std::array<char, DrawRecordSize> old{};
+    if (::pread(file.fd(), old.data(), DrawRecordSize, offset) != DrawRecordSize) {
+        return IoFailure(path, SystemErrorText(errno != 0 ? errno : EIO));
+    }
+    // Rewriting a record in place cuts nothing, but a failed write may have
+    // torn it: the old one is put back.
+    const auto rewrite = [&file, offset](const std::array<char, DrawRecordSize>& with) {
+        if (::pwrite(file.fd(), with.data(), DrawRecordSize, offset) != DrawRecordSize) {
+            return errno != 0 ? errno : EIO;
+        }
+        return ::fsync(file.fd()) == 0 ? 0 : errno;
+    };
+    errno = 0;
+    if (const int error = rewrite(bytes); error != 0) {
+        rewrite(old);
+        return IoFailure(path, SystemErrorText(error));
     }
     return {};
 }
@@ -454,33 +482,33 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
     if (lock.state() != AppendLock::State::Held) {
         return LockRefusal(lock, path);
     }
-    QFile file(path);
-    const bool creating = !file.exists();
+    const bool creating = !QFileInfo::exists(path);
     if (creating && drawCount_ > 0) {
         return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
                                      ArchiveText::tr("Manca il file archivio"));
     }
-    if (!file.open(QIODevice::ReadWrite |
-                   (creating ? QIODevice::NewOnly : QIODevice::ExistingOnly))) {
-        return OpenFailure(path, file, !creating);
+    ArchiveHandle file(path, creating ? O_CREAT | O_EXCL : 0);
+    if (!file.isOpen()) {
+        return OpenFailure(path, file.error(), !creating);
     }
     const qint64 size = file.size();
+    if (size < 0) {
+        return IoFailure(path, SystemErrorText(file.error()));
+    }
     if (ArchiveStatus check = CheckFileHoldsDrawCount(size); !check.ok()) {
         return check;
     }
     const auto bytes = record.ToBytes();
-    if (!file.seek(size) || file.write(bytes.data(), DrawRecordSize) != DrawRecordSize ||
-        !FlushAndSync(file)) {
-        // A record cut short by a full disk must not stay behind as a fragment.
-        const ArchiveStatus failure = IoFailure(path, file.errorString());
-        file.resize(size);
-        file.close();
+    // A record cut short by a full disk or a size limit is cut off again, so
+    // the file never keeps a fragment that would refuse every later append.
+    if (const QString failure =
+            AppendWhole(file.fd(), size, QByteArray(bytes.data(), DrawRecordSize));
+        !failure.isEmpty()) {
         if (creating) {
-            file.remove();
+            ::unlink(QFile::encodeName(path).constData());
         }
-        return failure;
+        return IoFailure(path, failure);
     }
-    file.close();
     if (creating) {
         SyncFolder(QFileInfo(path).absolutePath());
     }
@@ -490,7 +518,7 @@ ArchiveStatus DrawArchive::AppendDraw(const DrawRecord& record) {
     return {};
 }
 
-ArchiveStatus DrawArchive::RemoveLastDraw() {
+ArchiveStatus DrawArchive::RemoveLastDraw(const std::function<QString()>& keepCopy) {
     const QString path = FilePath();
     if (drawCount_ == 0) {
         return ArchiveStatus::Failed(
@@ -505,23 +533,34 @@ ArchiveStatus DrawArchive::RemoveLastDraw() {
     if (lock.state() != AppendLock::State::Held) {
         return LockRefusal(lock, path);
     }
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(path)) {
         return ArchiveStatus::Failed(ArchiveStatus::Kind::Missing,
                                      ArchiveText::tr("Manca il file archivio"));
     }
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        return OpenFailure(path, file, true);
+    ArchiveHandle file(path, 0);
+    if (!file.isOpen()) {
+        return OpenFailure(path, file.error(), true);
     }
     const qint64 size = file.size();
+    if (size < 0) {
+        return IoFailure(path, SystemErrorText(file.error()));
+    }
     if (ArchiveStatus check = CheckFileHoldsDrawCount(size); !check.ok()) {
         return check;
     }
-    // Cutting whole records only: the file never ends with part of one.
-    if (!file.resize(size - DrawRecordSize) || !FlushAndSync(file)) {
-        return IoFailure(path, file.errorString());
+    if (keepCopy) {
+        if (const QString failure = keepCopy(); !failure.isEmpty()) {
+            return ArchiveStatus::Failed(ArchiveStatus::Kind::IoError, failure);
+        }
     }
-    file.close();
+    // Cutting whole records only: the file never ends with part of one.
+    int result = 0;
+    do {
+        result = ::ftruncate(file.fd(), size - DrawRecordSize);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0 || ::fsync(file.fd()) != 0) {
+        return IoFailure(path, SystemErrorText(errno));
+    }
     draws_[static_cast<std::size_t>(drawCount_)] = DrawRecord{};
     --drawCount_;
     return {};

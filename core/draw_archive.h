@@ -138,7 +138,11 @@ class DrawArchive {
     // Removes the newest draw, under the same lock and checks as an append:
     // the file is cut by one record and synced (never leaving a partial
     // record); DrawCount() falls by one. Refused on an empty archive.
-    ArchiveStatus RemoveLastDraw();
+    // `keepCopy`, when given, runs under the lock once the file is checked and
+    // before it is cut, so the draw is kept somewhere before it leaves the
+    // archive; a non-empty answer (why it could not be kept) refuses the
+    // removal with nothing cut.
+    ArchiveStatus RemoveLastDraw(const std::function<QString()>& keepCopy = {});
 
     // Works on the archive in `folder` from now on (after "Nuovo archivio");
     // LoadDrawArchive reads it.

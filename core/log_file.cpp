@@ -1,10 +1,17 @@
 #include "log_file.h"
+#include "whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 
 namespace radar {
 
@@ -30,22 +37,42 @@ QString LogFilePath(const QString& programFolder, const QString& programFileName
 
 FileStatus WriteLog(const QString& logPath, const std::array<QString, 7>& fields,
                     const QDateTime& now) {
-    QFile file(logPath);
-    const bool isNew = !file.exists();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        return {false, LogText::tr("Errore con il file %1: %2")
-                           .arg(QDir::toNativeSeparators(logPath), file.errorString())};
+    const auto failure = [&logPath](const QString& reason) {
+        return FileStatus{false, LogText::tr("Errore con il file %1: %2")
+                                     .arg(QDir::toNativeSeparators(logPath), reason)};
+    };
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return failure(SystemErrorText(errno));
     }
+    // Two copies writing at once must not interleave their lines.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(SystemErrorText(error));
+    }
+    const bool isNew = info.st_size == 0;
     QString text;
     if (isNew) {
         text += LogText::tr("File di log creato il ") + TimeText(now) + QStringLiteral("\n\n");
     }
     text += QStringList(fields.begin(), fields.end()).join(QStringLiteral(" | ")) +
             QLatin1Char(' ') + TimeText(now) + QLatin1Char('\n');
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        return {false, LogText::tr("Errore con il file %1: %2")
-                           .arg(QDir::toNativeSeparators(logPath), file.errorString())};
+    // A line cut short by a full disk is taken off again: the log only ever
+    // holds whole lines.
+    const QString problem = AppendWhole(fd, info.st_size, text.toUtf8());
+    ::close(fd);
+    if (!problem.isEmpty()) {
+        return failure(problem);
+    }
+    if (isNew) {
+        SyncFolder(QFileInfo(logPath).absolutePath());
     }
     return {};
 }

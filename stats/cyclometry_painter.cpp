@@ -1,13 +1,16 @@
 #include "cyclometry_painter.h"
 
+#include "core/whole_file.h"
+
+#include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
-#include <QSaveFile>
 
 namespace radar {
 
@@ -65,22 +68,19 @@ QImage CyclometryImage(const CyclometryPicture& picture) {
 }
 
 bool SaveCyclometryPicture(const QString& path, const CyclometryPicture& picture, QString& error) {
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-            const QByteArray svg = CyclometrySvg(picture);
-            written = file.write(svg) == svg.size();
-        } else {
-            written = CyclometryImage(picture).save(&file, "PNG");
+    QByteArray bytes;
+    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        bytes = CyclometrySvg(picture);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!CyclometryImage(picture).save(&buffer, "PNG")) {
+            error = QCoreApplication::translate("WholeFile", "memoria esaurita");
+            return false;
         }
     }
-    written = written && file.commit();
-    if (!written) {
-        error = file.errorString();
-        file.cancelWriting();
-    }
-    return written;
+    error = WriteWholeFile(path, bytes);
+    return error.isEmpty();
 }
 
 }  // namespace radar

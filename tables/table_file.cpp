@@ -219,23 +219,15 @@ TableFileStatus TablesFile::CreateEmpty() const {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         return Exists(path);
     }
-    // NewOnly refuses a file that appeared since the check above, so nothing is
-    // ever overwritten; a failed write removes the piece it wrote.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    // Created whole under its name in one step, and never over a file that
+    // appeared since the check above.
+    if (const QString failure = CreateWholeFile(path, EmptyTablesFileBytes());
+        !failure.isEmpty()) {
         if (QFileInfo::exists(path)) {
             return Exists(path);
         }
-        return IoFailure(path, file.errorString());
+        return IoFailure(path, failure);
     }
-    const QByteArray bytes = EmptyTablesFileBytes();
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        const TableFileStatus failure = IoFailure(path, file.errorString());
-        file.close();
-        file.remove();
-        return failure;
-    }
-    file.close();
     return {};
 }
 

@@ -2,11 +2,11 @@
 // wheel by enumeration before anything is written.
 
 #include "system_catalog_builder.h"
+#include "core/whole_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -17,13 +17,9 @@ using namespace radar::tools;
 
 namespace {
 
-bool WriteTable(const QString& path, const QStringList& lines) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
-    return file.write(text) == text.size();
+// Empty, or why the table could not be written.
+QString WriteTable(const QString& path, const QStringList& lines) {
+    return WriteWholeFile(path, lines.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 std::vector<SystemRecord> Records(const std::vector<CatalogEntryData>& entries) {
@@ -61,6 +57,7 @@ int TryTargets(const QStringList& names, qint64 moves, QTextStream& console) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds RadarSis1.dat and RadarSis2.dat."));
@@ -119,9 +116,12 @@ int main(int argc, char* argv[]) {
     for (const QString& line : lines) {
         console << line << Qt::endl;
     }
-    if (parser.isSet(table) && !WriteTable(parser.value(table), lines)) {
-        std::fprintf(stderr, "Cannot write %s\n", qPrintable(parser.value(table)));
-        return 1;
+    if (parser.isSet(table)) {
+        if (const QString failure = WriteTable(parser.value(table), lines); !failure.isEmpty()) {
+            std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(parser.value(table)),
+                         qPrintable(failure));
+            return 1;
+        }
     }
     return 0;
 }

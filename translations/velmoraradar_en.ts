@@ -131,6 +131,14 @@
         <source>Errori: %1; avvisi: %2.</source>
         <translation>Errors: %1; warnings: %2.</translation>
     </message>
+    <message>
+        <source>%1. L&apos;estrazione non è stata eliminata: il registro deve conservarne una copia.</source>
+        <translation>%1. The draw was not removed: the log must keep a copy of it first.</translation>
+    </message>
+    <message>
+        <source>Eliminazione non riuscita</source>
+        <translation>Removal failed</translation>
+    </message>
 </context>
 <context>
     <name>BettingProgression</name>
@@ -279,6 +287,10 @@
     <message>
         <source>Stampa grafico</source>
         <translation>Print diagram</translation>
+    </message>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3335,8 +3347,60 @@
 <context>
     <name>WholeFile</name>
     <message>
-        <source>scrittura incompleta (disco pieno?)</source>
-        <translation>incomplete write (disk full?)</translation>
+        <source>disco pieno</source>
+        <translation>disk full</translation>
+    </message>
+    <message>
+        <source>spazio disco dell&apos;utente esaurito (quota)</source>
+        <translation>the user&apos;s disk quota is used up</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>errore di lettura o scrittura sul disco</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>permesso negato</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>disco di sola lettura</source>
+        <translation>read-only disk</translation>
+    </message>
+    <message>
+        <source>file o cartella inesistente</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>un elemento del percorso non è una cartella</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>è una cartella</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>esiste già un file con quel nome</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <source>nome del file troppo lungo</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>troppi file aperti</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>memoria esaurita</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>errore di sistema %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "busy_cursor.h"
 
 #include "core/radar_state.h"
+#include "core/whole_file.h"
 #include "ui/message_dialog.h"
 #include "ui/page_setup_dialog.h"
 #include "ui/print_preview_window.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPageSetupDialog>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <memory>
@@ -148,18 +148,8 @@ bool ReadReportFile(const QString& path, QStringList& lines, QString& error) {
 }
 
 bool WriteReportFile(const QString& path, const QStringList& lines, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = ReportBytesFromLines(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    error = WriteWholeFile(path, ReportBytesFromLines(lines));
+    return error.isEmpty();
 }
 
 ReportPane::ReportPane(RadarState& state, const QString& folderFamily, QWidget* parent)

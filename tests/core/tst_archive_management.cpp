@@ -317,6 +317,9 @@ void TestArchiveManagement::removalIsRefused_data() {
     QTest::newRow("file grew") << 3 << QStringLiteral("grow") << int(ArchiveStatus::Kind::Changed);
     QTest::newRow("fragment") << 3 << QStringLiteral("fragment")
                               << int(ArchiveStatus::Kind::Fragment);
+    // The draw's copy must reach the log before the draw leaves the archive.
+    QTest::newRow("log cannot be written")
+        << 3 << QStringLiteral("log") << int(ArchiveStatus::Kind::IoError);
 }
 
 void TestArchiveManagement::removalIsRefused() {
@@ -329,6 +332,10 @@ void TestArchiveManagement::removalIsRefused() {
         QVERIFY(WriteArchiveFile(stored.archive.FilePath(), all).ok());
     } else if (how == QLatin1String("fragment")) {
         QVERIFY(WriteAll(stored.archive.FilePath(), stored.Bytes() + "abc"));
+    }
+    const QString log = LogFilePath(stored.folder.path(), QStringLiteral("VelmoraRadar"));
+    if (how == QLatin1String("log")) {
+        QVERIFY(QDir().mkpath(log));  // a folder where the log should be
     }
     const QByteArray before = stored.Bytes();
     test::LockHolder lock(how == QLatin1String("lock") ? stored.archive.FilePath()
@@ -344,7 +351,12 @@ void TestArchiveManagement::removalIsRefused() {
     QCOMPARE(stored.archive.DrawCount(), draws);
     QCOMPARE(stored.Bytes(), before);
     QCOMPARE(period, periodBefore);
-    QVERIFY(!QFile::exists(LogFilePath(stored.folder.path(), QStringLiteral("VelmoraRadar"))));
+    QVERIFY(!QFileInfo(log).isFile());
+    if (how == QLatin1String("log")) {
+        QVERIFY2(status.message.contains(QDir::toNativeSeparators(log)) &&
+                     status.message.contains(QStringLiteral("non è stata eliminata")),
+                 qPrintable(status.message));
+    }
 }
 
 void TestArchiveManagement::newArchiveNeverReplacesSilently() {

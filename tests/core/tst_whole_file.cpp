@@ -7,8 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <cerrno>
+#include <csignal>
 
 using namespace radar;
 
@@ -58,7 +59,8 @@ class TestWholeFile : public QObject {
         WriteRaw(path, QByteArray(5000, 'a'));
         QVERIFY(WriteWholeFile(path, QByteArray(300, 'b')).isEmpty());
         QCOMPARE(ReadAll(path), QByteArray(300, 'b'));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);  // no temporary left
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 1);  // no temporary left
     }
 
     void aShortWriteLeavesTheOldFile() {
@@ -71,9 +73,103 @@ class TestWholeFile : public QObject {
             const FileSizeLimit limit(4096);
             failure = WriteWholeFile(path, QByteArray(30000, 'n'));
         }
-        QVERIFY(!failure.isEmpty());
+        QCOMPARE(failure, QStringLiteral("file troppo grande"));
         QCOMPARE(ReadAll(path), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // The replaced file keeps its permissions exactly, whatever the umask; a
+    // symbolic link keeps pointing at the file, which gets the new bytes.
+    void keepsPermissionsAndFollowsLinks() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.ini"));
+        WriteRaw(path, "old");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadOther | QFileDevice::WriteOther));
+        const QFileDevice::Permissions before = QFile::permissions(path);
+        const QString link = dir.filePath(QStringLiteral("link.ini"));
+        QVERIFY(QFile::link(path, link));
+        QVERIFY(WriteWholeFile(link, "new").isEmpty());
+        QCOMPARE(ReadAll(path), QByteArray("new"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::permissions(path), before);
+    }
+
+    // A creation never replaces anything, and the name shows the whole file or
+    // nothing.
+    void createsOnlyWhatIsNotThere() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("RadarTab.dat"));
+        QVERIFY(CreateWholeFile(path, QByteArray(1000, 'n')).isEmpty());
+        QCOMPARE(ReadAll(path), QByteArray(1000, 'n'));
+        QCOMPARE(CreateWholeFile(path, "other"),
+                 QStringLiteral("esiste già un file con quel nome"));
+        QCOMPARE(ReadAll(path), QByteArray(1000, 'n'));
+        QString failure;
+        const QString limited = dir.filePath(QStringLiteral("big.dat"));
+        {
+            const FileSizeLimit limit(4096);
+            failure = CreateWholeFile(limited, QByteArray(30000, 'n'));
+        }
+        QCOMPARE(failure, QStringLiteral("file troppo grande"));
+        QVERIFY(!QFileInfo::exists(limited));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // What a save killed between naming its temporary file and renaming it
+    // left: the next save of that file and the next start remove it; files of
+    // the user that merely look alike stay.
+    void staleTemporariesAreRemoved() {
+        QTemporaryDir dir;
+        const QStringList stale = {QStringLiteral(".RadarExtr.dat.a1b2c3.radar-tmp"),
+                                   QStringLiteral(".VelmoraRadar.ini.zzzzzz.radar-tmp")};
+        const QStringList kept = {QStringLiteral("RadarExtr.dat.backup"),
+                                  QStringLiteral(".notes.radar-tmp"),
+                                  QStringLiteral(".RadarExtr.dat.toolong7.radar-tmp")};
+        for (const QString& name : stale + kept) {
+            WriteRaw(dir.filePath(name), "x");
+        }
+        QVERIFY(WriteWholeFile(dir.filePath(QStringLiteral("RadarExtr.dat")), "new").isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.filePath(stale[0])));
+        QVERIFY(QFileInfo::exists(dir.filePath(stale[1])));
+        QCOMPARE(RemoveStaleTemporaries(dir.path()), 1);
+        for (const QString& name : kept) {
+            QVERIFY2(QFileInfo::exists(dir.filePath(name)), qPrintable(name));
+        }
+    }
+
+    // An append cut short by a size limit takes back what reached the file.
+    void anAppendIsWholeOrNothing() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.txt"));
+        WriteRaw(path, QByteArray(100, 'o'));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QString failure;
+        {
+            const FileSizeLimit limit(108);
+            failure = AppendWhole(file.handle(), 100, QByteArray(16, 'n'));
+        }
+        QCOMPARE(failure, QStringLiteral("file troppo grande"));
+        QCOMPARE(ReadAll(path), QByteArray(100, 'o'));
+        QVERIFY(AppendWhole(file.handle(), 100, QByteArray(16, 'n')).isEmpty());
+        QCOMPARE(ReadAll(path), QByteArray(100, 'o') + QByteArray(16, 'n'));
+    }
+
+    void errorsAreToldInTheProgramsWords_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ENOSPC") << int(ENOSPC) << "disco pieno";
+        QTest::newRow("EFBIG") << int(EFBIG) << "file troppo grande";
+        QTest::newRow("EIO") << int(EIO) << "errore di lettura o scrittura sul disco";
+        QTest::newRow("EROFS") << int(EROFS) << "disco di sola lettura";
+        QTest::newRow("other") << int(ENOLINK) << "errore di sistema 67 (Link has been severed)";
+    }
+
+    void errorsAreToldInTheProgramsWords() {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(SystemErrorText(error), text);
     }
 
     void aFolderThatCannotBeWrittenIsReported() {

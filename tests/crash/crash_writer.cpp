@@ -4,6 +4,7 @@
 // `crash_writer FOLDER FIRST [COUNT]`: versions FIRST, FIRST+1, ... until
 // COUNT are saved, or until it is killed when COUNT is missing.
 #include "core/radar_state.h"
+#include "core/whole_file.h"
 #include "crash_versions.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ int Refuse(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     bool firstOk = false;
