@@ -397,7 +397,7 @@ int RunWheelCheck(Invocation& call) {
             return Fail(
                 call.err, ExitDataError,
                 CliText::tr("riga %1 del file %2: %3 - %4")
-                    .arg(QString::number(k + 1),
+                    .arg(QString::number(file->lineNumbers[std::size_t(k)]),
                          QDir::toNativeSeparators(call.options.Value(QStringLiteral("tickets"))),
                          *problem, file->lines.at(k)));
         }

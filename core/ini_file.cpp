@@ -11,7 +11,7 @@
 
 namespace radar {
 
-// Each entry of lines_ keeps its own line ending ("\r\n", "\n", or none for a
+// Each line of lines_ keeps its own line ending ("\r\n", "\n", or none for a
 // last line without one) and the bytes it had in the file, so lines we never
 // touch are written back byte for byte.
 
@@ -27,12 +27,12 @@ FileStatus FileFailure(const QString& path, const QString& reason) {
         IniText::tr("Errore con il file %1: %2").arg(QDir::toNativeSeparators(path), reason)};
 }
 
-QString LineEnding(const QString& line) {
-    if (line.endsWith(QLatin1String("\r\n"))) {
-        return QStringLiteral("\r\n");
+QByteArrayView LineEnding(QByteArrayView line) {
+    if (line.endsWith("\r\n")) {
+        return "\r\n";
     }
-    if (line.endsWith(QLatin1Char('\n'))) {
-        return QStringLiteral("\n");
+    if (line.endsWith('\n')) {
+        return "\n";
     }
     return {};
 }
@@ -82,16 +82,31 @@ struct SectionRange {
     qsizetype end = -1;
 };
 
-using Lines = QList<IniFile::Line>;
+// "[", "]" and "=" are single bytes in UTF-8 and Latin-1 alike, so a line
+// without them is neither a header nor a key line and is never decoded.
+std::optional<QString> SectionNameAt(const IniLines& lines, qsizetype line) {
+    const QByteArrayView bytes = lines.Bytes(line);
+    if (!bytes.contains('[') || !bytes.contains(']')) {
+        return std::nullopt;
+    }
+    return SectionName(lines.Text(line));
+}
 
-std::optional<SectionRange> FindSection(const Lines& lines, const QString& section) {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<QString> name = SectionName(lines[i].text);
+std::optional<KeyLine> KeyLineAt(const IniLines& lines, qsizetype line) {
+    if (!lines.Bytes(line).contains('=')) {
+        return std::nullopt;
+    }
+    return ParseKeyLine(lines.Text(line));
+}
+
+std::optional<SectionRange> FindSection(const IniLines& lines, const QString& section) {
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const std::optional<QString> name = SectionNameAt(lines, i);
         if (!name || !SameName(*name, section)) {
             continue;
         }
         qsizetype end = i + 1;
-        while (end < lines.size() && !SectionName(lines[end].text)) {
+        while (end < lines.Count() && !SectionNameAt(lines, end)) {
             ++end;
         }
         return SectionRange{i, end};
@@ -100,9 +115,9 @@ std::optional<SectionRange> FindSection(const Lines& lines, const QString& secti
 }
 
 // The first line of the range holding `key`, or -1.
-qsizetype FindKey(const Lines& lines, const SectionRange& range, const QString& key) {
+qsizetype FindKey(const IniLines& lines, const SectionRange& range, const QString& key) {
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        const std::optional<KeyLine> parsed = ParseKeyLine(lines[i].text);
+        const std::optional<KeyLine> parsed = KeyLineAt(lines, i);
         if (parsed && SameName(parsed->key, key)) {
             return i;
         }
@@ -111,18 +126,18 @@ qsizetype FindKey(const Lines& lines, const SectionRange& range, const QString& 
 }
 
 // New lines follow the file's own convention; a new file gets LF.
-QString DocumentLineEnding(const Lines& lines) {
-    for (const IniFile::Line& line : lines) {
-        const QString ending = LineEnding(line.text);
+QByteArrayView DocumentLineEnding(const IniLines& lines) {
+    for (qsizetype i = 0; i < lines.Count(); ++i) {
+        const QByteArrayView ending = LineEnding(lines.Bytes(i));
         if (!ending.isEmpty()) {
             return ending;
         }
     }
-    return QStringLiteral("\n");
+    return "\n";
 }
 
 // The text of one line's bytes, when they are valid UTF-8.
-std::optional<QString> Utf8Text(const QByteArray& bytes) {
+std::optional<QString> Utf8Text(QByteArrayView bytes) {
     // Stateless: a sequence cut short at the end of the line is an error, not
     // something to wait for. An initial mark stays: only the file's own one is
     // not part of a line, and it has been taken off already.
@@ -137,7 +152,7 @@ std::optional<QString> Utf8Text(const QByteArray& bytes) {
 
 // The bytes of one line as UTF-8 when they are valid UTF-8, else as Latin-1,
 // which gives every byte a character of its own.
-QString DecodeLine(const QByteArray& bytes) {
+QString DecodeLine(QByteArrayView bytes) {
     if (std::optional<QString> text = Utf8Text(bytes)) {
         return *std::move(text);
     }
@@ -145,14 +160,6 @@ QString DecodeLine(const QByteArray& bytes) {
 }
 
 const QByteArray Utf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-
-QByteArray JoinLines(const QByteArray& byteOrderMark, const Lines& lines) {
-    QByteArray bytes = byteOrderMark;
-    for (const IniFile::Line& line : lines) {
-        bytes += line.bytes;
-    }
-    return bytes;
-}
 
 std::optional<int> ParseInt(const QString& text) {
     bool ok = false;
@@ -168,11 +175,62 @@ const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 
 }  // namespace
 
+void IniLines::Assign(QByteArray bytes) {
+    bytes_ = std::move(bytes);
+    ends_.clear();
+    // A newline byte is never part of a UTF-8 sequence nor anything but a
+    // newline in Latin-1, so the bytes split into lines before decoding.
+    qsizetype start = 0;
+    while (start < bytes_.size()) {
+        const qsizetype newline = bytes_.indexOf('\n', start);
+        start = newline < 0 ? bytes_.size() : newline + 1;
+        ends_.push_back(quint32(start));
+    }
+}
+
+void IniLines::Clear() {
+    bytes_.clear();
+    ends_.clear();
+}
+
+qsizetype IniLines::Start(qsizetype line) const {
+    return line == 0 ? 0 : qsizetype(ends_[std::size_t(line - 1)]);
+}
+
+QByteArrayView IniLines::Bytes(qsizetype line) const {
+    const qsizetype start = Start(line);
+    return QByteArrayView(bytes_).sliced(start, qsizetype(ends_[std::size_t(line)]) - start);
+}
+
+QString IniLines::Text(qsizetype line) const {
+    return DecodeLine(Bytes(line));
+}
+
+void IniLines::Splice(qsizetype first, qsizetype count, const QList<QByteArray>& lines) {
+    const qsizetype begin = Start(first);
+    const qsizetype end = Start(first + count);
+    QByteArray inserted;
+    std::vector<quint32> insertedEnds;
+    for (const QByteArray& line : lines) {
+        inserted += line;
+        insertedEnds.push_back(quint32(begin + inserted.size()));
+    }
+    bytes_.replace(begin, end - begin, inserted);
+    const auto from = ends_.begin() + first;
+    const auto after = ends_.erase(from, from + count);
+    // Unsigned arithmetic wraps, so a shrinking document shifts right too.
+    const quint32 shift = quint32(inserted.size() - (end - begin));
+    for (auto it = after; it != ends_.end(); ++it) {
+        *it += shift;
+    }
+    ends_.insert(after, insertedEnds.begin(), insertedEnds.end());
+}
+
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
 FileStatus IniFile::Load() {
     byteOrderMark_.clear();
-    lines_.clear();
+    lines_.Clear();
     legacyEncoding_ = false;
     readFailure_.reset();
     dirty_ = false;
@@ -181,11 +239,18 @@ FileStatus IniFile::Load() {
         return {};
     }
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
+    if (file.open(QIODevice::ReadOnly) && file.size() <= MaxFileBytes) {
+        // Never more than the limit, even from a file that grows meanwhile.
+        bytes = file.read(MaxFileBytes + 1);
     }
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         readFailure_ = file.errorString();
+        return FileFailure(path_, *readFailure_);
+    }
+    if (file.size() > MaxFileBytes || bytes.size() > MaxFileBytes) {
+        readFailure_ =
+            IniText::tr("è più grande di %1 byte, troppo per un file di impostazioni")
+                .arg(MaxFileBytes);
         return FileFailure(path_, *readFailure_);
     }
     // The mark belongs to the file, not to its first line: it would hide the
@@ -194,21 +259,10 @@ FileStatus IniFile::Load() {
         byteOrderMark_ = Utf8ByteOrderMark;
         bytes.remove(0, Utf8ByteOrderMark.size());
     }
-    // A newline byte is never part of a UTF-8 sequence nor anything but a
-    // newline in Latin-1, so the file splits into lines before decoding.
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        const qsizetype stop = newline < 0 ? bytes.size() : newline + 1;
-        const QByteArray lineBytes = bytes.mid(start, stop - start);
-        std::optional<QString> text = Utf8Text(lineBytes);
-        if (!text) {
-            legacyEncoding_ = true;
-            text = QString::fromLatin1(lineBytes);
-        }
-        lines_.append(Line{*std::move(text), lineBytes});
-        start = stop;
-    }
+    // Every line is valid UTF-8 exactly when the whole is: a line break never
+    // falls inside a sequence.
+    legacyEncoding_ = !QByteArrayView(bytes).isValidUtf8();
+    lines_.Assign(std::move(bytes));
     return {};
 }
 
@@ -219,7 +273,7 @@ FileStatus IniFile::Save() {
             IniText::tr("non si è potuto leggere (%1), quindi resta com'è").arg(*readFailure_));
         return lastWrite_;
     }
-    const QString failure = WriteWholeFile(path_, JoinLines(byteOrderMark_, lines_));
+    const QString failure = WriteWholeFile(path_, byteOrderMark_ + lines_.All());
     if (!failure.isEmpty()) {
         lastWrite_ = FileFailure(path_, failure);
         return lastWrite_;
@@ -229,29 +283,32 @@ FileStatus IniFile::Save() {
     return lastWrite_;
 }
 
-IniFile::Line IniFile::MakeLine(const QString& text) const {
+QByteArray IniFile::LineBytesFor(const QString& text) const {
     // A file in a legacy code page stays in it while it can: other programs
     // reading it expect that. The check on reading back also catches Latin-1
     // bytes that happen to form UTF-8, which would read as other characters.
     if (legacyEncoding_) {
         QByteArray latin1 = text.toLatin1();
         if (DecodeLine(latin1) == text) {
-            return Line{text, std::move(latin1)};
+            return latin1;
         }
     }
-    return Line{text, text.toUtf8()};
+    return text.toUtf8();
 }
 
 void IniFile::InsertLines(qsizetype at, const QStringList& bodies) {
-    const QString ending = DocumentLineEnding(lines_);
-    if (at > 0 && LineEnding(lines_[at - 1].text).isEmpty()) {
+    const QString ending = QString::fromLatin1(DocumentLineEnding(lines_));
+    QList<QByteArray> inserted;
+    qsizetype first = at;
+    if (at > 0 && LineEnding(lines_.Bytes(at - 1)).isEmpty()) {
         // Only the line end is new; the line's own bytes stay as they are.
-        lines_[at - 1].text += ending;
-        lines_[at - 1].bytes += ending.toLatin1();
+        first = at - 1;
+        inserted.append(lines_.Bytes(at - 1).toByteArray() + ending.toLatin1());
     }
     for (const QString& body : bodies) {
-        lines_.insert(at++, MakeLine(body + ending));
+        inserted.append(LineBytesFor(body + ending));
     }
+    lines_.Splice(first, at - first, inserted);
 }
 
 std::optional<QString> IniFile::Value(const QString& section, const QString& key) const {
@@ -263,7 +320,7 @@ std::optional<QString> IniFile::Value(const QString& section, const QString& key
     if (line < 0) {
         return std::nullopt;
     }
-    return ParseKeyLine(lines_[line].text)->value;
+    return KeyLineAt(lines_, line)->value;
 }
 
 FileStatus IniFile::SetValue(const QString& section, const QString& key, const QString& rawValue) {
@@ -273,27 +330,27 @@ FileStatus IniFile::SetValue(const QString& section, const QString& key, const Q
     value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const std::optional<SectionRange> range = FindSection(lines_, section);
     if (!range) {
-        InsertLines(lines_.size(), {QLatin1Char('[') + section + QLatin1Char(']'),
+        InsertLines(lines_.Count(), {QLatin1Char('[') + section + QLatin1Char(']'),
                                     key + QLatin1Char('=') + value});
         return Changed();
     }
     const qsizetype line = FindKey(lines_, *range, key);
     if (line >= 0) {
         // Keep the key as the file spells it; only the value changes.
-        const QString& old = lines_[line].text;
-        const QString replaced =
-            ParseKeyLine(old)->key + QLatin1Char('=') + value + LineEnding(old);
+        const QString old = lines_.Text(line);
+        const QString replaced = ParseKeyLine(old)->key + QLatin1Char('=') + value +
+                                 QString::fromLatin1(LineEnding(lines_.Bytes(line)));
         if (replaced == old) {
             return {};
         }
-        lines_[line] = MakeLine(replaced);
+        lines_.Splice(line, 1, {LineBytesFor(replaced)});
         return Changed();
     }
     // After the section's last key, so trailing blank lines still separate it
     // from the next section.
     qsizetype at = range->header + 1;
     for (qsizetype i = range->header + 1; i < range->end; ++i) {
-        if (ParseKeyLine(lines_[i].text)) {
+        if (KeyLineAt(lines_, i)) {
             at = i + 1;
         }
     }
@@ -305,7 +362,7 @@ FileStatus IniFile::EraseSection(const QString& section) {
     bool erased = false;
     // Every copy goes, so a repeated section cannot resurface after the first.
     while (const std::optional<SectionRange> range = FindSection(lines_, section)) {
-        lines_.remove(range->header, range->end - range->header);
+        lines_.Splice(range->header, range->end - range->header, {});
         erased = true;
     }
     return erased ? Changed() : FileStatus{};
@@ -318,7 +375,7 @@ QStringList IniFile::Keys(const QString& section) const {
         return keys;
     }
     for (qsizetype i = range->header + 1; i < range->end; ++i) {
-        const std::optional<KeyLine> parsed = ParseKeyLine(lines_[i].text);
+        const std::optional<KeyLine> parsed = KeyLineAt(lines_, i);
         if (parsed && !keys.contains(parsed->key, Qt::CaseInsensitive)) {
             keys.append(parsed->key);
         }

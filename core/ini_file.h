@@ -6,12 +6,38 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace radar {
 
 struct FileStatus {
     bool ok = true;
     QString message;  // names the file and the system's reason when !ok
+};
+
+// The lines of a settings document, byte for byte as they are written: one
+// buffer and where each line ends in it. A line costs four bytes beyond its
+// own, so even a file of nothing but line breaks takes five times its size,
+// and a line is decoded only when it is looked at.
+class IniLines {
+  public:
+    // Splits `bytes` after each "\n"; a last line may have no line end.
+    void Assign(QByteArray bytes);
+    void Clear();
+    qsizetype Count() const { return qsizetype(ends_.size()); }
+    // Line `line`, its line end included.
+    QByteArrayView Bytes(qsizetype line) const;
+    // Its text: UTF-8 when the bytes are valid UTF-8, else Latin-1.
+    QString Text(qsizetype line) const;
+    const QByteArray& All() const { return bytes_; }
+    // Replaces `count` lines from `first` with `lines`, each a whole line.
+    void Splice(qsizetype first, qsizetype count, const QList<QByteArray>& lines);
+
+  private:
+    qsizetype Start(qsizetype line) const;
+
+    QByteArray bytes_;
+    std::vector<quint32> ends_;  // just past each line's end in bytes_
 };
 
 // A settings file in the private-profile format: "[Section]" lines, "key=value"
@@ -30,16 +56,22 @@ struct FileStatus {
 // BeginBatch), in which case the file is written once when the last batch ends.
 // The file is always replaced atomically. A file that exists but could not be
 // read is never written: the document would hold only the values written since,
-// and replacing the file with them would lose every other setting.
+// and replacing the file with them would lose every other setting. A file
+// larger than MaxFileBytes counts as unread in the same way.
 class IniFile {
   public:
+    // A real settings file holds a few kilobytes. A larger one is refused
+    // before it is read whole, so a runaway file cannot take the memory; it is
+    // left as it is for the user to look at, never replaced by the defaults.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
+
     explicit IniFile(QString path = {});
 
     QString Path() const { return path_; }
 
     // Reads the file; a missing file is an empty document and not an error.
-    // When the file exists but cannot be read, the document is empty and every
-    // write is refused until a later Load succeeds.
+    // When the file exists but cannot be read or is too large, the document is
+    // empty and every write is refused until a later Load succeeds.
     FileStatus Load();
     // Writes the whole document to the file atomically.
     FileStatus Save();
@@ -57,21 +89,14 @@ class IniFile {
     // The status of the last write, a refused or failed one included.
     const FileStatus& LastWriteStatus() const { return lastWrite_; }
 
-    // One line of the document: its text, line end included, and the bytes
-    // written for it. Lines read from the file keep the bytes they had there.
-    struct Line {
-        QString text;
-        QByteArray bytes;
-    };
-
   private:
     FileStatus Changed();
-    Line MakeLine(const QString& text) const;
+    QByteArray LineBytesFor(const QString& text) const;
     void InsertLines(qsizetype at, const QStringList& bodies);
 
     QString path_;
     QByteArray byteOrderMark_;
-    QList<Line> lines_;
+    IniLines lines_;
     // Some line of the file read is not UTF-8: the file is in a legacy code page.
     bool legacyEncoding_ = false;
     // Why the existing file could not be read; nothing while writes are allowed.

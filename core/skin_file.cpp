@@ -25,6 +25,34 @@ std::optional<StoredColor> ParseSkinColor(const QString& text) {
     return StoredColor::FromSettingText(text);
 }
 
+// A style sheet is a few kilobytes; a larger file is refused unread.
+constexpr qint64 MaxStyleSheetBytes = 1024 * 1024;
+
+std::optional<QString> ReadStyleSheet(const QString& path, QString& error) {
+    QFile sheet(path);
+    const auto failure = [&](const QString& reason) {
+        error = SkinText::tr("Errore con il file %1: %2")
+                    .arg(QDir::toNativeSeparators(sheet.fileName()), reason);
+        return std::nullopt;
+    };
+    if (!sheet.open(QIODevice::ReadOnly)) {
+        return failure(sheet.errorString());
+    }
+    const QString tooLarge = SkinText::tr("è più grande di %1 byte, troppo per un foglio di stile")
+                                 .arg(MaxStyleSheetBytes);
+    if (sheet.size() > MaxStyleSheetBytes) {
+        return failure(tooLarge);
+    }
+    const QByteArray bytes = sheet.read(MaxStyleSheetBytes + 1);
+    if (sheet.error() != QFileDevice::NoError) {
+        return failure(sheet.errorString());
+    }
+    if (bytes.size() > MaxStyleSheetBytes) {
+        return failure(tooLarge);
+    }
+    return QString::fromUtf8(bytes);
+}
+
 }  // namespace
 
 std::optional<SkinDefinition> LoadSkinFile(const QString& path, QString& error) {
@@ -55,13 +83,12 @@ std::optional<SkinDefinition> LoadSkinFile(const QString& path, QString& error) 
     const QString sheetName = file.Value(section, QStringLiteral("StyleSheet")).value_or(QString());
     if (!sheetName.isEmpty()) {
         // Only a file beside the skin: a skin cannot point the program elsewhere.
-        QFile sheet(QFileInfo(path).dir().filePath(QFileInfo(sheetName).fileName()));
-        if (!sheet.open(QIODevice::ReadOnly)) {
-            error = SkinText::tr("Errore con il file %1: %2")
-                        .arg(QDir::toNativeSeparators(sheet.fileName()), sheet.errorString());
+        std::optional<QString> styleSheet =
+            ReadStyleSheet(QFileInfo(path).dir().filePath(QFileInfo(sheetName).fileName()), error);
+        if (!styleSheet) {
             return std::nullopt;
         }
-        skin.styleSheet = QString::fromUtf8(sheet.readAll());
+        skin.styleSheet = *std::move(styleSheet);
     }
     return skin;
 }

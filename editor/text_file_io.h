@@ -32,8 +32,11 @@ struct OpenedText {
     bool Ok() const { return failure == OpenFailure::None; }
 };
 
-// Files larger than this are not opened.
-inline constexpr qint64 EditorFileSizeLimit = qint64(64) * 1024 * 1024;
+// Files larger than this are not opened. The editor holds a file several
+// times over (the bytes read, the decoded text at two bytes a character, the
+// editing component's own copy and styles), so this keeps the whole well under
+// 300 MB while being far beyond any script or report.
+inline constexpr qint64 EditorFileSizeLimit = qint64(16) * 1024 * 1024;
 // How much of a file is examined for binary content.
 inline constexpr qint64 BinaryProbeSize = 64 * 1024;
 

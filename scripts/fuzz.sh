@@ -29,7 +29,12 @@ declare -A test_seeds=(
 )
 
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# Each program must stay within rss_limit_mb, so a reader that takes memory out
+# of proportion to its input shows up here as an out-of-memory finding. The
+# sanitizer's quarantine of freed blocks (256 MB by default) would count
+# against that limit without being the program's own memory.
+rss_limit_mb=512
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
@@ -48,7 +53,7 @@ for program in build-fuzz/fuzzers/fuzz_*; do
   set +e
   # shellcheck disable=SC2086 # the seed folders are a list
   "$program" "$corpus" ${test_seeds[$name]:-} -max_total_time="$seconds" -max_len="${max_len[$name]:-$default_max_len}" \
-    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -timeout=10 -rss_limit_mb="$rss_limit_mb" -print_final_stats=1 \
     -artifact_prefix="$findings/$name-" >"$log" 2>&1
   status=$?
   set -e

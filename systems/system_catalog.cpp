@@ -1,5 +1,6 @@
 #include "system_catalog.h"
 #include "core/whole_file.h"
+#include "integral_system.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,6 +136,19 @@ bool PositionsWithin(const std::vector<std::vector<int>>& tickets, int numbers) 
 EntryTickets ReadEntryTickets(const QString& folder, const SystemRecord& entry, int entryNumber) {
     EntryTickets result;
     const QString path = NativePath(folder, SystemDataFileName);
+    // A ticket holds at most MaxTicketSize numbers; a larger size is a broken
+    // record, whose tickets would take their size times 65,535 ints to hold.
+    if (entry.ticketSize > MaxTicketSize) {
+        result.problem =
+            CatalogText(QT_TRANSLATE_NOOP("SystemCatalog",
+                                          "Sistema %1: il file %2 indica schedine di %3 numeri, "
+                                          "più dei %4 possibili."))
+                .arg(entryNumber)
+                .arg(path)
+                .arg(int{entry.ticketSize})
+                .arg(MaxTicketSize);
+        return result;
+    }
     QFile file(QDir(folder).filePath(SystemDataFileName));
     if (!file.open(QIODevice::ReadOnly)) {
         result.problem =

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
+#include <algorithm>
 #include <limits>
 
 namespace radar {
@@ -59,34 +59,45 @@ QString TooLarge(const QString& path) {
                        .arg(MaxTicketFileBytes));
 }
 
-QString DecodeText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        return QString::fromLatin1(bytes);
-    }
-    return text;
+// A line of nothing but blanks and control characters holds no field.
+bool IsBlank(QStringView line) {
+    return std::all_of(line.begin(), line.end(), IsSkipped);
 }
 
-// The lines of a text with any line break; a final break ends the last line.
-QStringList SplitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c != u'\r' && c != u'\n') {
+// The file's tickets, or the problem that refuses the file. Each line is
+// decoded on its own, so only the tickets are ever held as text.
+QString SplitTickets(const QString& path, QByteArrayView bytes, TicketFile& tickets) {
+    const bool utf8 = bytes.isValidUtf8();
+    int lineNumber = 0;
+    // A UTF-8 byte-order mark belongs to the file, not to the first ticket.
+    qsizetype start = utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        const QByteArrayView piece = bytes.sliced(start, end - start);
+        ++lineNumber;
+        start = end + (bytes.sliced(end).startsWith("\r\n") ? 2 : 1);
+        QString line = utf8 ? QString::fromUtf8(piece) : QString::fromLatin1(piece);
+        if (line.size() > MaxTicketLineLength) {
+            return Problem(path, QCoreApplication::translate(
+                                     "TicketLines", "la riga %1 è più lunga di %2 caratteri")
+                                     .arg(lineNumber)
+                                     .arg(MaxTicketLineLength));
+        }
+        if (IsBlank(line)) {
             continue;
         }
-        lines.append(text.mid(start, at - start));
-        if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') {
-            ++at;
+        if (tickets.lines.size() == MaxTicketsInFile) {
+            return Problem(path, QCoreApplication::translate(
+                                     "TicketLines", "contiene più di %1 schedine, troppe da leggere")
+                                     .arg(MaxTicketsInFile));
         }
-        start = at + 1;
+        tickets.lines.append(std::move(line));
+        tickets.lineNumbers.push_back(lineNumber);
     }
-    if (start < text.size()) {
-        lines.append(text.mid(start));
-    }
-    return lines;
+    return {};
 }
 
 }  // namespace
@@ -178,19 +189,12 @@ TicketFile ReadTicketFile(const QString& path) {
                                            "TicketLines", "contiene byte nulli: non è un testo"));
         return result;
     }
-    QStringList lines = SplitLines(DecodeText(bytes));
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (lines.at(k).size() > MaxTicketLineLength) {
-            result.problem = Problem(
-                path,
-                QCoreApplication::translate("TicketLines", "la riga %1 è più lunga di %2 caratteri")
-                    .arg(k + 1)
-                    .arg(MaxTicketLineLength));
-            return result;
-        }
+    TicketFile tickets;
+    if (const QString problem = SplitTickets(path, bytes, tickets); !problem.isEmpty()) {
+        result.problem = problem;
+        return result;
     }
-    result.lines = std::move(lines);
-    return result;
+    return tickets;
 }
 
 QString WriteTicketFile(const QString& path, const QStringList& lines) {

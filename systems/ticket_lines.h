@@ -34,15 +34,22 @@ struct ParsedTicketLine {
 ParsedTicketLine ParseTicketLine(const QString& line);
 
 // Limits on a ticket file: what is beyond them is refused, never read whole.
+// The ticket count bounds the memory a file of short lines takes (each ticket
+// is a text of its own); it is well above any system the program makes
+// (MaxIntegralTickets, or a catalogue entry's at most 65,535 tickets).
 inline constexpr qint64 MaxTicketFileBytes = 16 * 1024 * 1024;
 inline constexpr int MaxTicketLineLength = 4096;
+inline constexpr int MaxTicketsInFile = 100000;
 
-// Reads a ticket file's lines (UTF-8, or Latin-1 when not valid UTF-8; any line
-// break; a final break ends the last line). A file that cannot be read, is
-// larger than MaxTicketFileBytes, holds a NUL byte (not text) or a line longer
-// than MaxTicketLineLength is refused: `problem` says why and names the file.
+// Reads a ticket file's tickets (UTF-8, or Latin-1 when not valid UTF-8; any
+// line break; a final break ends the last line). A blank line, empty or of
+// blanks and control characters only, separates tickets and is none itself.
+// A file that cannot be read, is larger than MaxTicketFileBytes, holds a NUL
+// byte (not text), a line longer than MaxTicketLineLength or more than
+// MaxTicketsInFile tickets is refused: `problem` says why and names the file.
 struct TicketFile {
-    QStringList lines;
+    QStringList lines;             // one a ticket
+    std::vector<int> lineNumbers;  // the file's line of each, from 1
     QString problem;
     bool ok() const { return problem.isEmpty(); }
 };

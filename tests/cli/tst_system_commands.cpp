@@ -294,16 +294,21 @@ class TestSystemCommands : public QObject {
 
     void wheelCheckRefusesABadLine_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("letters") << QByteArray("1 2 3\n1 b 3\n");
-        QTest::newRow("out of range") << QByteArray("1 2 3\n1 2 50\n");
-        QTest::newRow("repeated") << QByteArray("1 2 3\n1 2 1\n");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("letters") << QByteArray("1 2 3\n1 b 3\n") << QStringLiteral("riga 2 ");
+        QTest::newRow("out of range") << QByteArray("1 2 3\n1 2 50\n") << QStringLiteral("riga 2 ");
+        QTest::newRow("repeated") << QByteArray("1 2 3\n1 2 1\n") << QStringLiteral("riga 2 ");
+        // Blank lines are no tickets, but the file's own line is named.
+        QTest::newRow("after blank lines")
+            << QByteArray("\r\n1 2 3\r\n\r\n1 2 1\r\n") << QStringLiteral("riga 4 ");
     }
     void wheelCheckRefusesABadLine() {
         QFETCH(QByteArray, content);
+        QFETCH(QString, line);
         const QString path = TicketsFile(Folder(), content);
         const CliResult r = RunHere("wheel-check --guarantee 2 --tickets", {path});
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("riga 2 ")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(line), qPrintable(r.err));
     }
 
     // ---- combinations ----

@@ -66,6 +66,8 @@ class TestIniFile : public QObject {
     void unreadableFileIsNeverWritten_data();
     void unreadableFileIsNeverWritten();
     void fileReadableAgainIsWritten();
+    void largestFileIsEditedInPlace();
+    void tooLargeFileIsNeverWritten();
     void typedValuesRoundTrip_data();
     void typedValuesRoundTrip();
     void typedReadsFallBack_data();
@@ -417,6 +419,48 @@ void TestIniFile::fileReadableAgainIsWritten() {
     QVERIFY(file.Load().ok);
     QVERIFY(file.SetValue("S", "k", "v").ok);
     QCOMPARE(ReadBytes(path), QByteArray("[S]\nk=v\n"));
+}
+
+void TestIniFile::largestFileIsEditedInPlace() {
+    // Many lines between the edits, so every line after one moves.
+    const QByteArray head = "[A]\r\nx=1\r\n";
+    const QByteArray tail = "[B]\r\ny=2";
+    const QByteArray padding(IniFile::MaxFileBytes - head.size() - tail.size(), '\n');
+    const QString path = PathOf("settings.ini");
+    QVERIFY(WriteBytes(path, head + padding + tail));
+    IniFile file(path);
+    QVERIFY(file.Load().ok);
+    QCOMPARE(file.Value("b", "Y"), std::optional<QString>("2"));
+
+    file.BeginBatch();
+    QVERIFY(file.SetValue("A", "x", "22").ok);
+    QVERIFY(file.SetValue("B", "z", "3").ok);
+    QVERIFY(file.SetValue("C", "w", "4").ok);
+    QVERIFY(file.EraseSection("B").ok);
+    QVERIFY(file.EndBatch().ok);
+    QCOMPARE(ReadBytes(path), "[A]\r\nx=22\r\n" + padding + "[C]\r\nw=4\r\n");
+    QCOMPARE(file.Value("C", "w"), std::optional<QString>("4"));
+    QCOMPARE(file.Value("A", "x"), std::optional<QString>("22"));
+    QVERIFY(!file.Value("B", "y"));
+}
+
+void TestIniFile::tooLargeFileIsNeverWritten() {
+    // A settings file grown past its bound may still be the user's settings
+    // with junk after them: it is refused, the run uses the defaults, and it
+    // is never replaced by them.
+    const QByteArray content = "[A]\r\nx=1\r\n" + QByteArray(IniFile::MaxFileBytes, '\n');
+    const QString path = PathOf("settings.ini");
+    QVERIFY(WriteBytes(path, content));
+    IniFile file(path);
+    const FileStatus load = file.Load();
+    QVERIFY(!load.ok);
+    QVERIFY2(load.message.contains(QDir::toNativeSeparators(path)), qPrintable(load.message));
+    QVERIFY2(load.message.contains(QString::number(IniFile::MaxFileBytes)),
+             qPrintable(load.message));
+    QVERIFY(!file.Value("A", "x"));
+    QVERIFY(!file.SetValue("A", "x", "2").ok);
+    QVERIFY(!file.Save().ok);
+    QCOMPARE(ReadBytes(path), content);
 }
 
 void TestIniFile::typedValuesRoundTrip_data() {

@@ -114,6 +114,12 @@ class TestSystemCatalog : public QObject {
             << file << Reduced(5, 3, 2, 4, 6) << Tickets{} << false;
         QTest::newRow("negative offset") << file << Reduced(5, 3, 2, -1, 6) << Tickets{} << false;
         QTest::newRow("negative length") << file << Reduced(5, 3, 0, 1, -1) << Tickets{} << false;
+        const QByteArray eleven = QByteArray::fromHex("0102030405060708090a0b");
+        QTest::newRow("tickets of ten numbers")
+            << eleven << Reduced(12, 10, 1, 0, 11) << Tickets{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}
+            << true;
+        QTest::newRow("tickets of more numbers than a ticket holds")
+            << eleven << Reduced(12, 11, 1, 0, 11) << Tickets{} << false;
         SystemRecord marker = Reduced(9, 3, 12, 2, 1);
         marker.kind = quint8(SystemKind::Orthogonal);
         const QByteArray markerFile = QByteArray::fromHex("070700ff");

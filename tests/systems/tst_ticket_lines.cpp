@@ -4,6 +4,7 @@
 #include "systems/ticket_lines.h"
 
 #include <QFile>
+#include <numeric>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,28 +96,47 @@ class TestTicketLines : public QObject {
     void readFile_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<std::vector<int>>("lineNumbers");
         QTest::newRow("every kind of break")
             << QByteArray("1 2\r\n3 4\r5 6\n7 8\n")
             << QStringList{QStringLiteral("1 2"), QStringLiteral("3 4"), QStringLiteral("5 6"),
-                           QStringLiteral("7 8")};
+                           QStringLiteral("7 8")}
+            << std::vector<int>{1, 2, 3, 4};
         QTest::newRow("last line without break")
-            << QByteArray("1\n\n2")
-            << QStringList{QStringLiteral("1"), QString(), QStringLiteral("2")};
+            << QByteArray("1\n\n2") << QStringList{QStringLiteral("1"), QStringLiteral("2")}
+            << std::vector<int>{1, 3};
+        QTest::newRow("blank lines separate tickets")
+            << QByteArray("\r\r\n \t\n1 2\r\n\r\n3\n\x01\n")
+            << QStringList{QStringLiteral("1 2"), QStringLiteral("3")} << std::vector<int>{4, 6};
+        QTest::newRow("only line breaks") << QByteArray(1000, '\r') << QStringList{}
+                                          << std::vector<int>{};
+        QTest::newRow("byte-order mark")
+            << QByteArray("\xEF\xBB\xBF" "1 2\n") << QStringList{QStringLiteral("1 2")}
+            << std::vector<int>{1};
         QTest::newRow("latin-1 text")
-            << QByteArray("caf\xe9") << QStringList{QString::fromUtf8("caf\xc3\xa9")};
+            << QByteArray("caf\xe9") << QStringList{QString::fromUtf8("caf\xc3\xa9")}
+            << std::vector<int>{1};
         QTest::newRow("longest line") << QByteArray(MaxTicketLineLength, '1')
-                                      << QStringList{QString(MaxTicketLineLength, u'1')};
-        QTest::newRow("empty file") << QByteArray() << QStringList{};
+                                      << QStringList{QString(MaxTicketLineLength, u'1')}
+                                      << std::vector<int>{1};
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << std::vector<int>{};
+        std::vector<int> everyLine(MaxTicketsInFile);
+        std::iota(everyLine.begin(), everyLine.end(), 1);
+        QTest::newRow("most tickets, blank lines besides")
+            << QByteArray("1\n").repeated(MaxTicketsInFile) + QByteArray(100000, '\n')
+            << QStringList(MaxTicketsInFile, QStringLiteral("1")) << everyLine;
     }
     void readFile() {
         QFETCH(QByteArray, content);
         QFETCH(QStringList, lines);
+        QFETCH(std::vector<int>, lineNumbers);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tickets.txt"));
         QVERIFY(test::WriteTextFile(path, content));
         const TicketFile file = ReadTicketFile(path);
         QCOMPARE(file.problem, QString());
         QCOMPARE(file.lines, lines);
+        QCOMPARE(file.lineNumbers, lineNumbers);
     }
 
     void refusedFiles_data() {
@@ -125,6 +145,8 @@ class TestTicketLines : public QObject {
         QTest::newRow("line too long")
             << QByteArray("1 2\n") + QByteArray(MaxTicketLineLength + 1, '7');
         QTest::newRow("larger than the limit") << QByteArray(MaxTicketFileBytes + 1, '\n');
+        QTest::newRow("more tickets than the limit")
+            << QByteArray("1\n").repeated(MaxTicketsInFile + 1);
     }
     void refusedFiles() {
         QFETCH(QByteArray, content);

@@ -90,6 +90,37 @@ class TestSkin : public QObject {
             qPrintable(error));
     }
 
+    // A skin and its sheet are a few kilobytes: a runaway file is refused
+    // before it is read, whichever of the two it is.
+    void filesPastTheirBoundAreRefused_data() {
+        QTest::addColumn<qint64>("skinSize");
+        QTest::addColumn<qint64>("sheetSize");
+        QTest::addColumn<QString>("named");
+        const qint64 most = 1024 * 1024;
+        QTest::newRow("largest sheet") << qint64(0) << most << QString();
+        QTest::newRow("sheet too large") << qint64(0) << most + 1 << QStringLiteral("big.qss");
+        QTest::newRow("skin too large") << most + 1 << qint64(0) << QStringLiteral("big.skn");
+    }
+    void filesPastTheirBoundAreRefused() {
+        QFETCH(qint64, skinSize);
+        QFETCH(qint64, sheetSize);
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        const QString path = SkinsFolder(dir) + QStringLiteral("/big.skn");
+        const QByteArray skin =
+            "[Skin]\nFace=#102030\nText=#000000\nLow=#111111\nHigh=#222222\nStyleSheet=big.qss\n";
+        WriteText(path, skin + QByteArray(std::max<qint64>(0, skinSize - skin.size()), '\n'));
+        WriteText(SkinsFolder(dir) + QStringLiteral("/big.qss"), QByteArray(sheetSize, ' '));
+        QString error;
+        const std::optional<SkinDefinition> loaded = LoadSkinFile(path, error);
+        QCOMPARE(loaded.has_value(), named.isEmpty());
+        if (loaded) {
+            QCOMPARE(loaded->styleSheet.size(), sheetSize);
+        } else {
+            QVERIFY2(error.contains(named), qPrintable(error));
+        }
+    }
+
     void choosingASkinRestylesAndIsRemembered() {
         QTemporaryDir dir;
         WriteText(SkinsFolder(dir) + QStringLiteral("/blue.skn"),
