@@ -35,6 +35,11 @@ QStringList TablePageFrame::PairTableStyle() {
     };
 }
 
+QString TablePageFrame::UpdatedLine(const QString& drawDate) {
+    return drawDate.isEmpty() ? FrameText::tr("Nessuna estrazione")
+                              : FrameText::tr("Aggiornato all'estrazione del ") + drawDate;
+}
+
 QString TablePageFrame::Build() const {
     const QString crlf = QStringLiteral("\r\n");
     QStringList lines;
@@ -51,8 +56,7 @@ QString TablePageFrame::Build() const {
                "<table border=\"0\" cellspacing=\"0\" cellpadding=\"4\" bgcolor=\"#BDDBFF\">");
     // The title block is one line.
     lines << QStringLiteral("<tr><td align=\"center\"><b>") + heading1 + QStringLiteral(" <br> ") +
-                 heading2 + QStringLiteral(" <br> ") +
-                 FrameText::tr("Aggiornato all'estrazione del ") + updatedDrawDate +
+                 heading2 + QStringLiteral(" <br> ") + UpdatedLine(updatedDrawDate) +
                  QStringLiteral("</b><br></td></tr>");
     lines << QStringLiteral("<tr><td align=\"center\">") << contentLines
           << QStringLiteral("</td></tr>");

@@ -3,6 +3,7 @@
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
 #include "core/program_info.h"
+#include "core/report_dates.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -84,6 +85,20 @@ QString ReportDate(const DrawArchive& archive, int index) {
     return archive.DrawDateText(index).replace(QLatin1Char('/'), QLatin1Char('-'));
 }
 
+namespace {
+
+// "Periodo dal: dd-mm-yyyy al: dd-mm-yyyy", or word that the period holds no
+// draw.
+QString PeriodLine(const DrawArchive& archive, const AnalysisPeriod& period) {
+    if (!IsStoredDraw(archive, period.PeriodStart) || !IsStoredDraw(archive, period.PeriodEnd)) {
+        return SearchText::tr("Periodo: nessuna estrazione");
+    }
+    return SearchText::tr("Periodo dal: ") + ReportDate(archive, period.PeriodStart) +
+           SearchText::tr(" al: ") + ReportDate(archive, period.PeriodEnd);
+}
+
+}  // namespace
+
 QStringList CombinationSearchReport(const DrawArchive& archive, const CombinationSearch& search) {
     QStringList numbers;
     for (const int number : search.numbers) {
@@ -91,8 +106,7 @@ QStringList CombinationSearchReport(const DrawArchive& archive, const Combinatio
     }
     QStringList lines{
         SearchText::tr("Ricerca Combinazioni"),
-        SearchText::tr("Periodo dal: ") + ReportDate(archive, search.period.PeriodStart) +
-            SearchText::tr(" al: ") + ReportDate(archive, search.period.PeriodEnd),
+        PeriodLine(archive, search.period),
         SearchText::tr("Numeri in ricerca: ") + numbers.join(QStringLiteral(" - ")),
         QString(),
     };
@@ -122,8 +136,8 @@ QByteArray CombinationSearchJson(const DrawArchive& archive, const CombinationSe
                                  {QStringLiteral("numbers"), drawn}});
     }
     const QJsonObject period{
-        {QStringLiteral("start"), archive.DrawDateText(search.period.PeriodStart)},
-        {QStringLiteral("end"), archive.DrawDateText(search.period.PeriodEnd)}};
+        {QStringLiteral("start"), DrawDateJson(archive, search.period.PeriodStart)},
+        {QStringLiteral("end"), DrawDateJson(archive, search.period.PeriodEnd)}};
     const QJsonObject result{{QStringLiteral("period"), period},
                              {QStringLiteral("numbers"), numbers},
                              {QStringLiteral("sorte"), search.sorte},

@@ -2,6 +2,7 @@
 
 #include "core/analysis_period.h"
 #include "core/draw_archive.h"
+#include "core/report_dates.h"
 #include "stored_draw.h"
 
 #include <QJsonArray>
@@ -33,10 +34,6 @@ int Round(double value) {
 
 QString ColorText(unsigned color) {
     return QStringLiteral("#%1").arg(color & 0xFFFFFFU, 6, 16, QLatin1Char('0'));
-}
-
-bool IsStoredDraw(const DrawArchive& archive, int index) {
-    return index >= 1 && index <= archive.DrawCount();
 }
 
 constexpr unsigned Black = 0x000000;

@@ -3,6 +3,7 @@
 #include "combination_search.h"
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
+#include "core/report_dates.h"
 #include "stored_draw.h"
 
 #include <QCoreApplication>
@@ -134,8 +135,8 @@ QByteArray IsochronousJson(const DrawArchive& archive, const IsochronousSearch& 
     const QJsonObject period{
         {QStringLiteral("startIndex"), search.period.PeriodStart},
         {QStringLiteral("endIndex"), search.period.PeriodEnd},
-        {QStringLiteral("start"), archive.DrawDateText(search.period.PeriodStart)},
-        {QStringLiteral("end"), archive.DrawDateText(search.period.PeriodEnd)}};
+        {QStringLiteral("start"), DrawDateJson(archive, search.period.PeriodStart)},
+        {QStringLiteral("end"), DrawDateJson(archive, search.period.PeriodEnd)}};
     const QJsonObject result{{QStringLiteral("period"), period},
                              {QStringLiteral("first"), JsonNumbers(search.query.first)},
                              {QStringLiteral("second"), JsonNumbers(search.query.second)},

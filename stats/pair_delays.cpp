@@ -2,6 +2,7 @@
 
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
+#include "core/report_dates.h"
 #include "core/table_page_frame.h"
 
 #include <QCoreApplication>
@@ -261,6 +262,16 @@ constexpr std::array<ListingKey, 4> ListingKeys{{
     {PairListing::LatePairs, "late"},
 }};
 
+// "<i>aggiornata il</i> dd/mm/yyyy", or "<i>nessuna estrazione</i>" when the
+// archive holds none.
+QString UpdatedOnText(const QString& latestDate) {
+    if (latestDate.isEmpty()) {
+        return QStringLiteral("<i>") + NoDrawsText() + QStringLiteral("</i>");
+    }
+    return QStringLiteral("<i>") + PairText::tr("aggiornata il") + QStringLiteral("</i> ") +
+           latestDate;
+}
+
 QStringList ClosingRows(int columns, const QString& latestDate) {
     const QString open =
         QStringLiteral("<tr align=\"center\"><td colspan=\"%1\" class=\"rf\">").arg(columns);
@@ -269,8 +280,7 @@ QStringList ClosingRows(int columns, const QString& latestDate) {
             QStringLiteral("</b></td></tr>"),
         open + QStringLiteral("<b>") + PairText::tr("ritardo teorico ????") +
             QStringLiteral("</b></td></tr>"),
-        open + QStringLiteral("<i>") + PairText::tr("aggiornata il") + QStringLiteral("</i> ") +
-            latestDate + QStringLiteral("</td></tr>"),
+        open + UpdatedOnText(latestDate) + QStringLiteral("</td></tr>"),
     };
 }
 
@@ -437,10 +447,10 @@ PairListingResult ComputePairListing(const DrawArchive& archive, const AnalysisP
     PairListingResult result;
     result.listing = listing;
     result.period = period;
-    result.periodStartDate = archive.DrawDateText(period.PeriodStart);
-    result.periodEndDate = archive.DrawDateText(period.PeriodEnd);
+    result.periodStartDate = StoredDrawDateText(archive, period.PeriodStart);
+    result.periodEndDate = StoredDrawDateText(archive, period.PeriodEnd);
     result.latestDraw = archive.DrawCount();
-    result.latestDate = archive.DrawDateText(result.latestDraw);
+    result.latestDate = StoredDrawDateText(archive, result.latestDraw);
     switch (listing) {
         case PairListing::Delay:
             result.entries = RankPairs(CalcolaRitardoAmbi(archive, period));
@@ -472,11 +482,22 @@ PairListingResult ComputePairListing(const DrawArchive& archive, const AnalysisP
     return result;
 }
 
+namespace {
+
+// The text report's first line: the listing and its period.
+QString ListingTitle(const PairListingResult& result) {
+    const QString caption = ListingCaption(result.listing, result.setSize);
+    if (result.periodStartDate.isEmpty() || result.periodEndDate.isEmpty()) {
+        return PairText::tr("%1 - nessuna estrazione nel periodo").arg(caption);
+    }
+    return PairText::tr("%1 - periodo dal %2 al %3")
+        .arg(caption, result.periodStartDate, result.periodEndDate);
+}
+
+}  // namespace
+
 QStringList PairListingText(const PairListingResult& result) {
-    QStringList lines{PairText::tr("%1 - periodo dal %2 al %3")
-                          .arg(ListingCaption(result.listing, result.setSize),
-                               result.periodStartDate, result.periodEndDate),
-                      RuleLine};
+    QStringList lines{ListingTitle(result), RuleLine};
     if (result.Ranked()) {
         const int last = LastTextIndex(result);
         for (int k = 0; k <= last; ++k) {
@@ -512,10 +533,11 @@ QByteArray PairListingJson(const PairListingResult& result) {
         {QStringLiteral("period"),
          QJsonObject{{QStringLiteral("startIndex"), result.period.PeriodStart},
                      {QStringLiteral("endIndex"), result.period.PeriodEnd},
-                     {QStringLiteral("start"), result.periodStartDate},
-                     {QStringLiteral("end"), result.periodEndDate}}},
-        {QStringLiteral("latestDraw"), QJsonObject{{QStringLiteral("index"), result.latestDraw},
-                                                   {QStringLiteral("date"), result.latestDate}}},
+                     {QStringLiteral("start"), DateTextJson(result.periodStartDate)},
+                     {QStringLiteral("end"), DateTextJson(result.periodEndDate)}}},
+        {QStringLiteral("latestDraw"),
+         QJsonObject{{QStringLiteral("index"), result.latestDraw},
+                     {QStringLiteral("date"), DateTextJson(result.latestDate)}}},
     };
     if (result.Ranked()) {
         QJsonArray entries;

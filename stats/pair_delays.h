@@ -107,10 +107,12 @@ struct PairListingResult {
     int setSize = 0;    // for PairListing::Set: 3..10
     int threshold = 0;  // for PairListing::Set: the least pair delay a set needs
     AnalysisPeriod period;
-    QString periodStartDate;  // "dd/mm/yyyy"
-    QString periodEndDate;    // the page heading's date
-    int latestDraw = 0;       // the newest draw of the archive
-    QString latestDate;       // the page's closing line
+    // The dates are "dd/mm/yyyy", empty when there is no such draw (an empty
+    // archive): the reports then say there are no draws, the JSON gives null.
+    QString periodStartDate;
+    QString periodEndDate;  // the page heading's date
+    int latestDraw = 0;     // the newest draw of the archive
+    QString latestDate;     // the page's closing line
     // Delay, Frequency and Set: ranked, highest score first.
     std::vector<SetEntry> entries;
     bool truncated = false;  // more sets qualified than SetTableCapacity

@@ -2,6 +2,7 @@
 
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
+#include "core/report_dates.h"
 #include "core/table_page_frame.h"
 #include "table_notices.h"
 
@@ -102,7 +103,7 @@ GridRows AnalyticGrid(const AnalyticBoard& board) {
 QStringList AnalyticText(const DrawArchive& archive, const AnalyticBoard& board) {
     QStringList lines{BoardText::tr("Il Tabellone Analitico di VelmoraLotto Zived"),
                       TableContactText().trimmed(),
-                      TableUpdatedText() + archive.DrawDateText(board.period.PeriodEnd),
+                      TableUpdatedLine(archive, board.period.PeriodEnd),
                       QString(9, QLatin1Char(' ')) + QString(19, QLatin1Char('_')),
                       BoardText::tr("Ritardo |------------------ |")};
     for (const AnalyticBoard::Row& row : board.rows) {
@@ -150,7 +151,7 @@ QString AnalyticPage(const DrawArchive& archive, const AnalyticBoard& board) {
     }
     content << QStringLiteral("</table>");
     return BoardPage(BoardText::tr("Tabellone Analitico"),
-                     archive.DrawDateText(board.period.PeriodEnd), content, QString());
+                     StoredDrawDateText(archive, board.period.PeriodEnd), content, QString());
 }
 
 QByteArray AnalyticJson(const DrawArchive& archive, const AnalyticBoard& board) {
@@ -186,7 +187,7 @@ QStringList ComparativeText(const DrawArchive& archive, const ComparativeBoard& 
     QStringList lines{
         BoardText::tr("Il Tabellone Comparativo di VelmoraLotto") + QStringLiteral(" -") +
             TableContactText(),
-        TableUpdatedText() + archive.DrawDateText(board.period.PeriodEnd),
+        TableUpdatedLine(archive, board.period.PeriodEnd),
         QString(),
         QString(7, QLatin1Char(' ')) + QStringLiteral("| ") + BoardText::tr("att-sto-frq") +
             QStringLiteral(" |"),
@@ -226,7 +227,8 @@ QString ComparativePage(const DrawArchive& archive, const ComparativeBoard& boar
         QStringLiteral("</table>"),
     };
     return BoardPage(BoardText::tr("Tabellone Comparativo"),
-                     archive.DrawDateText(board.period.PeriodEnd), content, TableLegendDiv());
+                     StoredDrawDateText(archive, board.period.PeriodEnd), content,
+                     TableLegendDiv());
 }
 
 QByteArray ComparativeJson(const DrawArchive& archive, const ComparativeBoard& board) {
@@ -270,7 +272,9 @@ GridRows DrawsGrid(const DrawArchive& archive, const DrawsBoard& board) {
 
 QStringList DrawsText(const DrawArchive& archive, const DrawsBoard& board) {
     QStringList lines{
-        BoardText::tr("Le Estrazioni di VelmoraLotto") + QStringLiteral(" (%1) -").arg(board.year) +
+        BoardText::tr("Le Estrazioni di VelmoraLotto") +
+            QStringLiteral(" (%1) -").arg(board.year > 0 ? QString::number(board.year)
+                                                         : NoDrawsText()) +
             TableContactText(),
         QString(17, QLatin1Char(' ')) + QString(19, QLatin1Char('_')),
         BoardText::tr("Data Estrazione") + QStringLiteral(" |") + QString(19, QLatin1Char(' ')) +
@@ -305,7 +309,7 @@ QString DrawsPage(const DrawArchive& archive, const DrawsBoard& board) {
     }
     content << QStringLiteral("</table>");
     return BoardPage(BoardText::tr("Ultime Estrazioni"),
-                     archive.DrawDateText(board.period.PeriodEnd), content,
+                     StoredDrawDateText(archive, board.period.PeriodEnd), content,
                      QStringLiteral("<div></div>"));
 }
 
@@ -322,7 +326,8 @@ QByteArray DrawsJson(const DrawArchive& archive, const DrawsBoard& board) {
                                  {QStringLiteral("numbers"), numbers}});
     }
     return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
-                     {QStringLiteral("year"), board.year},
+                     {QStringLiteral("year"),
+                      board.year > 0 ? QJsonValue(board.year) : QJsonValue(QJsonValue::Null)},
                      {QStringLiteral("draws"), draws}});
 }
 

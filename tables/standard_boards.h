@@ -50,7 +50,7 @@ struct ComparativeBoard {
 // first, not before the period's start.
 struct DrawsBoard {
     AnalysisPeriod period;
-    int year = 0;
+    int year = 0;  // 0 when the period holds no draw (an empty archive)
     std::vector<int> draws;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
+#include "core/report_dates.h"
 #include "core/table_page_frame.h"
 #include "table_notices.h"
 
@@ -163,14 +164,32 @@ GridRows TableGrid(const TableComputation& computation) {
     return grid;
 }
 
+namespace {
+
+// The closing line of the text report: the draws the figures come from.
+QString TableSourceLine(const DrawArchive& archive, const AnalysisPeriod& period) {
+    const int s = period.PeriodStart;
+    const int e = period.PeriodEnd;
+    if (!IsStoredDraw(archive, s) || !IsStoredDraw(archive, e)) {
+        return TableComputationText::tr(
+            "  I dati di questa tabella non sono ricavati da alcuna estrazione: il periodo non "
+            "ne contiene.");
+    }
+    return TableComputationText::tr(
+               "  I dati di questa tabella sono ricavati dell'estrazione n° %1 del %2 "
+               "all'estrazione n° %3 del %4")
+        .arg(QString::number(s), archive.DrawDateText(s), QString::number(e),
+             archive.DrawDateText(e));
+}
+
+}  // namespace
+
 QStringList TableText(const DrawArchive& archive, const TableComputation& computation) {
-    const int s = computation.period.PeriodStart;
-    const int e = computation.period.PeriodEnd;
     QStringList lines{
         TableComputationText::tr("Le Tabelle di VelmoraLotto") + QStringLiteral(" -") +
             TableContactText(),
         computation.description + Translated(TextsOf(computation.sorte).delayFor),
-        TableUpdatedText() + archive.DrawDateText(e),
+        TableUpdatedLine(archive, computation.period.PeriodEnd),
         QString(),
         QString(32, QLatin1Char(' ')) + QStringLiteral("| ") +
             TableComputationText::tr("att- sto- frq") + QStringLiteral(" |"),
@@ -188,11 +207,7 @@ QStringList TableText(const DrawArchive& archive, const TableComputation& comput
                      QStringLiteral(" |");
     }
     lines << QString() << TableNoticeLine() << QString() << TableLegendLines()
-          << TableComputationText::tr(
-                 "  I dati di questa tabella sono ricavati dell'estrazione n° %1 del %2 "
-                 "all'estrazione n° %3 del %4")
-                 .arg(QString::number(s), archive.DrawDateText(s), QString::number(e),
-                      archive.DrawDateText(e));
+          << TableSourceLine(archive, computation.period);
     return lines;
 }
 
@@ -207,7 +222,7 @@ QString TablePage(const DrawArchive& archive, const TableComputation& computatio
     } else if (computation.sorte == 3) {
         frame.heading2 += TableComputationText::tr(" (ritardo per Terno)");
     }
-    frame.updatedDrawDate = archive.DrawDateText(computation.period.PeriodEnd);
+    frame.updatedDrawDate = StoredDrawDateText(archive, computation.period.PeriodEnd);
     frame.styleLines = {TableStyleLine()};
     const QStringList headings = DelayHeadings();
     frame.contentLines

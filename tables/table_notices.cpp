@@ -1,6 +1,8 @@
 #include "table_notices.h"
 
 #include "core/draw_archive.h"
+#include "core/report_dates.h"
+#include "core/table_page_frame.h"
 
 #include <QCoreApplication>
 
@@ -50,9 +52,9 @@ QString TablePagesHeading1() {
     return NoticeText::tr("Le Tabelle di VelmoraLotto Zived");
 }
 
-QString TableUpdatedText() {
-    // The page frame's own text, so both say it in the same words.
-    return QCoreApplication::translate("TablePageFrame", "Aggiornato all'estrazione del ");
+QString TableUpdatedLine(const DrawArchive& archive, int index) {
+    // The page frame's own line, so both say it in the same words.
+    return TablePageFrame::UpdatedLine(StoredDrawDateText(archive, index));
 }
 
 QStringList DelayHeadings() {
@@ -62,8 +64,8 @@ QStringList DelayHeadings() {
 QJsonObject TablePeriodJson(const DrawArchive& archive, const AnalysisPeriod& period) {
     return {{QStringLiteral("startIndex"), period.PeriodStart},
             {QStringLiteral("endIndex"), period.PeriodEnd},
-            {QStringLiteral("start"), archive.DrawDateText(period.PeriodStart)},
-            {QStringLiteral("end"), archive.DrawDateText(period.PeriodEnd)},
+            {QStringLiteral("start"), DrawDateJson(archive, period.PeriodStart)},
+            {QStringLiteral("end"), DrawDateJson(archive, period.PeriodEnd)},
             {QStringLiteral("draws"), std::max(0, period.Length())}};
 }
 

@@ -28,12 +28,15 @@ QString TableLegendDiv();
 QString TableStyleLine();
 // The first heading of every table page: "Le Tabelle di VelmoraLotto Zived".
 QString TablePagesHeading1();
-// "Aggiornato all'estrazione del ": the text reports say it as the pages do.
-QString TableUpdatedText();
+// "Aggiornato all'estrazione del dd/mm/yyyy" for draw `index`, or "Nessuna
+// estrazione" when the archive does not hold it: the text reports say it as
+// the pages do.
+QString TableUpdatedLine(const DrawArchive& archive, int index);
 // "Att.", "Sto.", "Frq.": the delay, longest delay and frequency columns.
 QStringList DelayHeadings();
 
-// The period as the JSON outputs give it: indices and dates.
+// The period as the JSON outputs give it: indices and dates (null dates when
+// the period holds no draw).
 QJsonObject TablePeriodJson(const DrawArchive& archive, const AnalysisPeriod& period);
 // A grid of numbers, dates and formulas as CSV under `header`.
 QString TableCsvText(const QString& header, const GridRows& grid);

@@ -393,6 +393,37 @@ class TestPairDelaysWindow : public QObject {
         QCOMPARE(w.GridRowCount(), SetTableCapacity);
     }
 
+    // An empty archive has no draw to date the listing by: the text, the page's
+    // title and its closing line say so instead of printing day number 0.
+    void anEmptyArchiveNamesNoDate_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Ambo") << "SpeedButton1"
+                              << "Tabella ritardo ambo";
+        QTest::newRow("terzina") << "SpeedButton2"
+                                 << "Tabella ritardo ambo in terzina";
+        QTest::newRow("Tutti gli ambi") << "SpeedButton11"
+                                        << "Tabella ritardi/frequenze ambo";
+    }
+    void anEmptyArchiveNamesNoDate() {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        Fixture f{std::vector<DrawRecord>{}};
+        QCOMPARE(f.state.Archive().DrawCount(), 0);
+        Window w(f.state);
+        w.Click(button);
+        QCOMPARE(w.Text().first(), title + QStringLiteral(" - nessuna estrazione nel periodo"));
+        const QString page = w.PageText();
+        // The title's last line, then the closing line.
+        QVERIFY2(page.contains(QStringLiteral("Nessuna estrazione")), qPrintable(page.left(300)));
+        QVERIFY2(page.contains(QStringLiteral("nessuna estrazione")), qPrintable(page.right(300)));
+        QVERIFY(!page.contains(QStringLiteral("Aggiornato all'estrazione")));
+        QVERIFY(!page.contains(QStringLiteral("aggiornata il")));
+        for (const QString& shown : {w.Text().join(QLatin1Char('\n')), page}) {
+            QVERIFY2(!shown.contains(QStringLiteral("4712")), qPrintable(shown.left(300)));
+        }
+    }
+
     void languageChange() {
         Fixture f;
         Window w(f.state);

@@ -439,6 +439,41 @@ class TestTablesWindow : public QObject {
         QCOMPARE(w.Computed(0, 2).period, (AnalysisPeriod{1, 6}));
     }
 
+    // An empty archive: every board and table says there are no draws where
+    // the date of the period's last draw would stand, never day number 0.
+    void anEmptyArchiveNamesNoDate() {
+        Fixture f;
+        f.state.Archive() = DrawArchive(f.folder.path());
+        f.state.Period().SetWholeArchive(f.state.Archive());
+        Window w(f.state);
+        const QString noDraws = QStringLiteral("Nessuna estrazione");
+        // The page's title says it where the date stood; nothing shows day 0.
+        const auto checkShown = [&w, &noDraws](const char* what) {
+            const QString page = w.tables.Page()->toPlainText();
+            QVERIFY2(page.contains(noDraws), what);
+            QVERIFY2(!page.contains(QStringLiteral("Aggiornato all'estrazione")), what);
+            for (const QString& shown : {w.Text().join(QLatin1Char('\n')), page}) {
+                QVERIFY2(!shown.contains(QStringLiteral("4712")), what);
+            }
+        };
+        w.SelectBoard(Board::Analytic);
+        QCOMPARE(w.Text().at(2), noDraws);
+        checkShown("analytic");
+        w.SelectBoard(Board::Comparative);
+        QCOMPARE(w.Text().at(1), noDraws);
+        checkShown("comparative");
+        w.SelectBoard(Board::Draws);
+        QVERIFY2(w.Text().first().startsWith(
+                     QStringLiteral("Le Estrazioni di VelmoraLotto (nessuna estrazione) -")),
+                 qPrintable(w.Text().first()));
+        checkShown("draws");
+        w.SelectTable(0);
+        QCOMPARE(w.Text().at(2), noDraws);
+        QCOMPARE(w.Text().last(), QStringLiteral("  I dati di questa tabella non sono ricavati da "
+                                                 "alcuna estrazione: il periodo non ne contiene."));
+        checkShown("table");
+    }
+
     void missingTablesFileLeavesTheBoards_data() {
         QTest::addColumn<bool>("create");
         QTest::newRow("created") << true;

@@ -59,6 +59,31 @@ class TestIntroPage : public QObject {
         QCOMPARE(site.Requests(), 1);
     }
 
+    // Without an introduction page the welcome page sums up the archive: its
+    // first and last draw, or, for an empty one, that it holds none (never a
+    // date of day number 0).
+    void welcomePageSumsUpTheArchive_data() {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("five draws")
+            << 5 << "L'archivio contiene 5 estrazioni, dal 06/01/2024 al 20/01/2024.";
+        QTest::newRow("empty") << 0 << "L'archivio non contiene estrazioni.";
+    }
+    void welcomePageSumsUpTheArchive() {
+        QFETCH(int, draws);
+        QFETCH(QString, summary);
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), draws);
+        RadarState state(dir.path());
+        state.LoadSettings();
+        TFormMain main(state);
+        main.FirstShow();
+        QCOMPARE(state.Archive().DrawCount(), draws);
+        const QString page = main.Browser()->toPlainText();
+        QVERIFY2(page.contains(summary), qPrintable(page));
+        QVERIFY2(!page.contains(QStringLiteral("4712")), qPrintable(page));
+    }
+
     void failedDownloadTriesAgainLater() {
         Site f(503, "busy");
         TFormMain& main = *f.window;
