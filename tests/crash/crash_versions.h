@@ -6,6 +6,7 @@
 
 #include "core/ini_file.h"
 #include "editor/text_file_io.h"
+#include "systems/system_catalog.h"
 #include "systems/ticket_lines.h"
 #include "tables/table_file.h"
 
@@ -81,6 +82,28 @@ inline QString EditorTextOfVersion(int version) {
         text += QStringLiteral("riga %1 della versione %2\n").arg(k).arg(version);
     }
     return text;
+}
+
+// A systems catalogue of two entries whose tickets change with the version:
+// what the catalogue generator writes, in small.
+inline std::vector<CatalogEntryData> CatalogOfVersion(int version) {
+    std::vector<CatalogEntryData> entries;
+    for (int numbers = 7; numbers <= 8; ++numbers) {
+        SystemRecord record;
+        record.kind = quint8(SystemKind::Reduced);
+        record.numbers = quint8(numbers);
+        record.ticketSize = 3;
+        record.guarantee = 2;
+        record.tickets = quint16(numbers + version % 5);
+        QByteArray data;
+        for (int ticket = 0; ticket < record.tickets; ++ticket) {
+            for (int k = 0; k < record.ticketSize; ++k) {
+                data += char((ticket + k * 2 + version) % numbers + 1);
+            }
+        }
+        entries.push_back({record, data});
+    }
+    return entries;
 }
 
 inline QString TicketFilePath(const QString& folder) {

@@ -1,6 +1,6 @@
-// Saves numbered versions of a tables file, a settings file, a ticket list
-// and an editor file in FOLDER through the program's own save functions, in
-// that order, and prints "saved N" once all four hold version N. Started as
+// Saves numbered versions of a tables file, a settings file, a ticket list,
+// an editor file and a systems catalogue in FOLDER through the program's own
+// save functions, in that order, and prints "saved N" once all hold version N. Started as
 // `crash_writer FOLDER FIRST [COUNT]`: versions FIRST, FIRST+1, ... until
 // COUNT are saved, or until it is killed when COUNT is missing.
 #include "core/radar_state.h"
@@ -36,8 +36,12 @@ QString SaveVersion(const QString& folder, IniFile& settings, int version) {
         !failure.isEmpty()) {
         return failure;
     }
-    return SaveEditorFile(crash::EditorFilePath(folder), crash::EditorTextOfVersion(version),
-                          TextFormat{});
+    if (QString failure = SaveEditorFile(crash::EditorFilePath(folder),
+                                         crash::EditorTextOfVersion(version), TextFormat{});
+        !failure.isEmpty()) {
+        return failure;
+    }
+    return WriteSystemCatalog(folder, crash::CatalogOfVersion(version));
 }
 
 int Refuse(const QString& text) {

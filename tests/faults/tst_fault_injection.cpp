@@ -369,11 +369,11 @@ QList<WritingPath> WritingPaths(const QString& serviceAddress) {
                     picture);
     }
 
-    // The tables file, the settings, a ticket list and an editor file, saved
-    // through the program's own functions by the crash writer: version 1 is
-    // there, version 2 is being saved.
+    // The tables file, the settings, a ticket list, an editor file and the
+    // systems catalogue, saved through the program's own functions by the crash
+    // writer: version 1 is there, version 2 is being saved.
     paths.append(
-        {QStringLiteral("tables, settings, tickets, editor"),
+        {QStringLiteral("tables, settings, tickets, editor, catalogue"),
          CrashWriterPath(),
          [](const QString& folder) {
              PrepareArchive(folder);
@@ -387,7 +387,9 @@ QList<WritingPath> WritingPaths(const QString& serviceAddress) {
          {{TablesFile::FileName()},
           {RadarState::SettingsFileName()},
           {crash::TicketFileName()},
-          {crash::EditorFileName()}}});
+          {crash::EditorFileName()},
+          {SystemCatalogFileName},
+          {SystemDataFileName}}});
     return paths;
 }
 
@@ -546,6 +548,8 @@ class TestFaultInjection : public QObject {
         }
         const QList<Target> targets = TouchingTargets(ReadBytes(log), cleanFolder);
         QVERIFY(targets.size() >= 2);
+        qInfo("%s: %lld calls touch its files, each failed %lld ways", qPrintable(writing.name),
+              static_cast<long long>(targets.size()), static_cast<long long>(faults.size()));
 
         int failures = 0;
         for (const Target& target : targets) {
