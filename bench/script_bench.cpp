@@ -1,8 +1,8 @@
-// The script engine: compiling the windows' sample scripts, and the pair-count
+// The script engine: compiling the windows' sample scripts, the pair-count
 // workload (every pair's draws over the full 7,000-draw archive, 20 times, the
-// numbers read through Estratto into a 42 x 42 array) in each dialect. The
-// whole radar-cli run of the same workload is timed beside CPython and Lua by
-// bench/script_workload.sh.
+// numbers read through Estratto into a 42 x 42 array) in each dialect, and a
+// workload of short strings. The whole radar-cli run of the pair workload is
+// timed beside CPython and Lua by bench/script_workload.sh.
 #include "bench_archive.h"
 #include "core/analysis_period.h"
 #include "script/script_engine.h"
@@ -41,8 +41,10 @@ void CompileSample(benchmark::State& state, ScriptDialect dialect) {
     }
 }
 
-void RunPairWorkload(benchmark::State& state, ScriptDialect dialect, const char* file) {
-    const CompileOutcome compiled = CompileScript(WorkloadSource(file), dialect);
+// Runs `source` over the full archive as often as the benchmark asks; the
+// last line it writes is the label.
+void RunWorkload(benchmark::State& state, ScriptDialect dialect, const QString& source) {
+    const CompileOutcome compiled = CompileScript(source, dialect);
     if (!compiled.Ok()) {
         state.SkipWithError(qPrintable(compiled.error.message));
         return;
@@ -61,6 +63,30 @@ void RunPairWorkload(benchmark::State& state, ScriptDialect dialect, const char*
         }
     }
     state.SetLabel(written.toStdString());
+}
+
+void RunPairWorkload(benchmark::State& state, ScriptDialect dialect, const char* file) {
+    RunWorkload(state, dialect, WorkloadSource(file));
+}
+
+// Short strings made, joined, cut and dropped in a loop: what every string
+// costs the engine beyond the characters (its object, its count, its share
+// of the run's memory account).
+const char* const StringWorkload =
+    "var s, t: string; i, n: integer;\n"
+    "begin\n"
+    "  n := 0; t := '';\n"
+    "  for i := 1 to 200000 do begin\n"
+    "    s := inttostr(i) + '-' + copy('abcdefghij', 1 + i mod 8, 3);\n"
+    "    t := t + s;\n"
+    "    if length(t) > 1000 then t := '';\n"
+    "    n := n + length(s);\n"
+    "  end;\n"
+    "  writeln(n);\n"
+    "end.\n";
+
+void BM_ScriptStringWorkloadPascal(benchmark::State& state) {
+    RunWorkload(state, ScriptDialect::Pascal, QString::fromLatin1(StringWorkload));
 }
 
 void BM_ScriptCompileSamplePascal(benchmark::State& state) {
@@ -82,3 +108,4 @@ BENCHMARK(BM_ScriptCompileSamplePascal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScriptCompileSampleBasic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScriptPairWorkloadPascal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScriptPairWorkloadBasic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScriptStringWorkloadPascal)->Unit(benchmark::kMillisecond);

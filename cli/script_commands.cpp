@@ -97,6 +97,7 @@ int RunScriptFile(Invocation& call) {
         // nothing to clear here.
         [] {},
         [&deadline] { return !deadline.hasExpired(); },
+        script::ScriptLimitsFromSettings(call.state.SettingsFile()),
     };
     const std::optional<script::ScriptError> error = script::RunScript(*compiled.script, run);
     call.out.flush();

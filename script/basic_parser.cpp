@@ -621,6 +621,7 @@ class BasicParser {
         if (!AcceptWord(QLatin1StringView("explicit"))) {
             FailUnsupported(option, option.text + QLatin1Char(' ') + Peek().text);
         }
+        program_->explicitVariables = true;
     }
 
     // If c Then <line end> ... [ElseIf ...] [Else ...] End If, or the one-line

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <limits>
 
 namespace radar::script {
@@ -74,6 +75,7 @@ class Compiler {
     }
 
     std::shared_ptr<CompiledScript> Run() {
+        implicitVariables_ = ImplicitVariables(program_);
         DeclareGlobals();
         for (std::size_t i = 0; i < program_.routines.size(); ++i) {
             CompileRoutine(program_.routines[i], static_cast<int>(i));
@@ -84,6 +86,26 @@ class Compiler {
 
   private:
     bool Pascal() const { return program_.dialect == ScriptDialect::Pascal; }
+
+    // Whether assigning a name nothing declares makes it a variable. Basic
+    // does so unless Option Explicit, as Visual Basic. In Pascal only a
+    // script of loose statements that declares no variable at all does (the
+    // windows' sample is one); a program, or a source with a var section
+    // anywhere, must declare every variable, as Free Pascal requires, so a
+    // misspelt name is an error instead of a new variable.
+    static bool ImplicitVariables(const ScriptProgram& program) {
+        if (program.explicitVariables) {
+            return false;
+        }
+        if (program.dialect == ScriptDialect::Basic) {
+            return true;
+        }
+        if (!program.globals.empty()) {
+            return false;
+        }
+        return std::none_of(program.routines.begin(), program.routines.end(),
+                            [](const Routine& r) { return !r.locals.empty(); });
+    }
 
     // ------------------------------------------------------------ emitting
 
@@ -361,7 +383,7 @@ class Compiler {
         }
     }
     void DeclareImplicitName(const QString& name, SourcePos pos) {
-        if (IsKnownName(name)) {
+        if (!implicitVariables_ || IsKnownName(name)) {
             return;
         }
         DeclareVariable(name, variantType_, pos);
@@ -1227,6 +1249,7 @@ class Compiler {
     std::shared_ptr<CompiledScript> script_;
     TypeSpec variantType_;
     SourcePos pos_;
+    bool implicitVariables_ = true;
 
     QHash<QString, int> routineIndex_;
     QHash<QString, Variable> globals_;

@@ -305,6 +305,7 @@ std::unique_ptr<ScriptProgram> PascalParser::Run() {
     program_ = std::make_unique<ScriptProgram>();
     program_->dialect = ScriptDialect::Pascal;
     const bool isProgram = AcceptWord("program"_L1);
+    program_->explicitVariables = isProgram;
     if (isProgram) {
         ExpectName();
         if (AcceptSymbol("("_L1)) {

@@ -2,6 +2,7 @@
 
 #include "script/engine_text.h"
 
+#include "core/ini_file.h"
 #include "script/basic_parser.h"
 #include "script/compiler.h"
 #include "script/pascal_parser.h"
@@ -29,6 +30,19 @@ CompileOutcome CompileScript(const QString& source, ScriptDialect dialect) {
     outcome.script = std::move(compiled.script);
     outcome.error = compiled.error;
     return outcome;
+}
+
+ScriptLimits ScriptLimitsFromSettings(const IniFile& settings) {
+    const int megabytes =
+        ReadSettingValue(settings, QStringLiteral("ScriptSettings"),
+                         QStringLiteral("MemoryBudgetMB"), DefaultScriptMemoryBudgetMB);
+    ScriptLimits limits;
+    // A hand-edited file may hold anything: a budget too small to run the
+    // sample or larger than any machine falls back to the default.
+    if (megabytes >= MinScriptMemoryBudgetMB && megabytes <= MaxScriptMemoryBudgetMB) {
+        limits.memoryBudget = qint64(megabytes) * 1024 * 1024;
+    }
+    return limits;
 }
 
 std::optional<ScriptError> RunScript(const CompiledScript& script, const ScriptRun& run) {

@@ -17,6 +17,7 @@
 
 namespace radar {
 class DrawArchive;
+class IniFile;
 struct AnalysisPeriod;
 }  // namespace radar
 
@@ -42,6 +43,12 @@ inline constexpr qsizetype MaxScriptSourceLength = qsizetype(4) * 1024 * 1024;
 // refused unread, at 1:1.
 CompileOutcome CompileScript(const QString& source, ScriptDialect dialect);
 
+// The memory budget of a run, in megabytes, when the settings name none (or
+// one outside Min..Max).
+inline constexpr int DefaultScriptMemoryBudgetMB = 512;
+inline constexpr int MinScriptMemoryBudgetMB = 16;
+inline constexpr int MaxScriptMemoryBudgetMB = 64 * 1024;
+
 // Bounds that keep a faulty script from exhausting the program.
 struct ScriptLimits {
     // Routine calls active at once; deeper recursion is a run-time error.
@@ -51,9 +58,21 @@ struct ScriptLimits {
     qint64 maxTotalArrayElements = qint64(64) * 1024 * 1024;
     // Characters of one string.
     qint64 maxStringLength = qint64(64) * 1024 * 1024;
-    // Instructions between two calls of keepRunning.
-    int pollInterval = 20000;
+    // Bytes of all strings and arrays alive at once; past it the run ends
+    // with a run-time error. A string copied from variable to variable counts
+    // once; each string a step makes counts in full, even where Qt shares its
+    // characters with another (a copy of a whole string), so the figure never
+    // falls short of what the run holds.
+    qint64 memoryBudget = qint64(DefaultScriptMemoryBudgetMB) * 1024 * 1024;
+    // Milliseconds between two calls of keepRunning, however long the
+    // instructions take: a stop is seen within this much time plus the
+    // longest single step (copying one string or array of the sizes above).
+    int pollMilliseconds = 25;
 };
+
+// The limits with the memory budget the settings file keeps in
+// [ScriptSettings] MemoryBudgetMB (whole megabytes).
+ScriptLimits ScriptLimitsFromSettings(const IniFile& settings);
 
 // Where a run reads and writes. The archive and period are read at each
 // library call, as they are at that moment.
@@ -64,8 +83,8 @@ struct ScriptRun {
     std::function<void(const QString& line)> writeLine;
     // Empties the output pane.
     std::function<void()> clearOutput;
-    // Called every pollInterval instructions (and so keeps a window painting);
-    // false stops the run with a ScriptError whose `stopped` is set.
+    // Called every pollMilliseconds of running (and so keeps a window
+    // painting); false stops the run with a ScriptError whose `stopped` is set.
     std::function<bool()> keepRunning;
     ScriptLimits limits = {};
 };

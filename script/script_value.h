@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace radar::script {
@@ -34,10 +35,33 @@ class HeapObject {
 
 class Value;
 
+// What the strings and arrays alive in one run take: the elements of its
+// arrays (for the element limits) and the bytes of both (for the memory
+// budget). Each object adds its share when it enters the account and takes
+// it back when it is destroyed, so the figures are those of the live objects.
+struct HeapAccount {
+    qint64 arrayElements = 0;
+    qint64 bytes = 0;
+    // The work left before the run next reads the clock, in units of about
+    // one instruction: making and freeing a long string or array take their
+    // share, so the clock is read right after.
+    qint64 workCountdown = 0;
+};
+
 class StringObject final : public HeapObject {
   public:
     explicit StringObject(QString value) : text(std::move(value)) {}
+    ~StringObject() override;
+    // Charges the string to `run` (once: a string already charged stays as
+    // it is) and gives the bytes charged.
+    qint64 ChargeTo(HeapAccount& run);
+    bool Charged() const { return account_ != nullptr; }
+
     QString text;
+
+  private:
+    HeapAccount* account_ = nullptr;
+    qint64 charged_ = 0;
 };
 
 // One dimension's bounds, both inclusive.
@@ -170,31 +194,36 @@ class Value {
     };
 };
 
-// The elements of an array, flat, first index varying slowest. `tally` counts
-// the elements of every array alive in one run, for the run's limit.
+// The elements of an array, flat, first index varying slowest, charged to
+// the account of the run that made it (none outside a run).
 class ArrayObject final : public HeapObject {
   public:
-    ArrayObject(std::vector<Dimension> dims, std::vector<Value> elements, qint64* tally);
+    ArrayObject(std::vector<Dimension> dims, std::vector<Value> elements, HeapAccount* account);
     ~ArrayObject() override;
     ArrayObject(const ArrayObject&) = delete;
     ArrayObject& operator=(const ArrayObject&) = delete;
 
-    // A new array with the same bounds and elements (nested arrays copied too).
-    ArrayObject* Clone() const;
+    // A new array with the same bounds and elements (nested arrays copied
+    // too). The copy is made a block at a time, and `keepGoing` is told of
+    // the elements of each block: when it says false the copy is given up
+    // and the result is null.
+    ArrayObject* Clone(const std::function<bool(qint64 elements)>& keepGoing) const;
 
     std::vector<Dimension> dims;
     std::vector<Value> items;
 
+    // What an array of `count` elements takes, as its account is charged.
+    static qint64 BytesFor(qint64 count);
+    // Elements copied in one go, well under a millisecond's work; the
+    // run reads the clock between blocks.
+    static constexpr std::size_t CopyBlock = std::size_t(1) << 16;
+
   private:
-    qint64* tally_;
+    HeapAccount* account_;
 };
 
 inline ArrayObject* Value::AsArray() const {
     return static_cast<ArrayObject*>(object_);
 }
-
-// Shared arrays are copied before they are stored, so every variable owns its
-// array: this gives `value` itself when no one else holds its array.
-Value OwnArray(Value value);
 
 }  // namespace radar::script

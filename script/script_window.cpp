@@ -362,6 +362,7 @@ std::optional<script::ScriptError> ScriptWindow::Execute(const script::CompiledS
         [this](const QString& line) { AppendOutputLine(line); },
         [this] { ClearOutput(); },
         [this] { return KeepWorking(); },
+        script::ScriptLimitsFromSettings(state_.SettingsFile()),
     };
     std::optional<script::ScriptError> error = script::RunScript(compiled, run);
     SetRunning(false);

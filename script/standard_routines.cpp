@@ -448,28 +448,172 @@ QString Slice(const QString& text, qint64 start, qint64 length) {
     return text.mid(start - 1, length);
 }
 
+// A decimal integer, or a hexadecimal one after '$'. Past its leading zeros
+// no valid integer is long, so a long text is refused unread.
 bool ParseInteger(const QString& text, qint64& out) {
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    if (trimmed.startsWith(QLatin1Char('$'))) {
-        out = trimmed.mid(1).toLongLong(&ok, 16);
-    } else {
-        out = trimmed.toLongLong(&ok, 10);
+    QStringView digits = QStringView(text).trimmed();
+    const bool hex = digits.startsWith(QLatin1Char('$'));
+    QString sign;
+    if (hex) {
+        digits = digits.mid(1);
+    } else if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))) {
+        sign = digits.left(1).toString();
+        digits = digits.mid(1);
     }
+    while (digits.size() > 1 && digits[0] == QLatin1Char('0') && digits[1].isDigit()) {
+        digits = digits.mid(1);
+    }
+    if (digits.size() > 32) {
+        return false;
+    }
+    bool ok = false;
+    out = (sign + digits.toString()).toLongLong(&ok, hex ? 16 : 10);
     return ok;
 }
 
-// Basic's Val: the longest number at the start of the text, 0 if none.
-double LeadingNumber(const QString& text) {
-    const QString trimmed = text.trimmed();
-    for (qint64 end = trimmed.size(); end > 0; --end) {
-        bool ok = false;
-        const double value = trimmed.left(end).toDouble(&ok);
-        if (ok) {
-            return value;
+// The length of the run of decimal digits at `at` in `text`.
+qsizetype DigitsAt(QStringView text, qsizetype at) {
+    qsizetype end = at;
+    while (end < text.size() && text[end] >= QLatin1Char('0') && text[end] <= QLatin1Char('9')) {
+        ++end;
+    }
+    return end - at;
+}
+
+// Where the number written with digits at the start of `text` ends (a sign,
+// digits with a decimal point, an exponent); 0 when there is none.
+qsizetype NumberEnd(QStringView text) {
+    const auto isSign = [&](qsizetype at) {
+        return at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-'));
+    };
+    qsizetype end = isSign(0) ? 1 : 0;
+    qsizetype digits = DigitsAt(text, end);
+    end += digits;
+    if (end < text.size() && text[end] == QLatin1Char('.')) {
+        const qsizetype decimals = DigitsAt(text, end + 1);
+        if (decimals > 0 || digits > 0) {
+            end += 1 + decimals;
+            digits += decimals;
         }
     }
-    return 0;
+    if (digits == 0) {
+        return 0;
+    }
+    if (end < text.size() && (text[end] == QLatin1Char('e') || text[end] == QLatin1Char('E'))) {
+        const qsizetype exponent = end + 1 + (isSign(end + 1) ? 1 : 0);
+        if (const qsizetype count = DigitsAt(text, exponent); count > 0) {
+            end = exponent + count;
+        }
+    }
+    return end;
+}
+
+// Qt reads a number at about a tenth of a microsecond a character; a text
+// longer than this is reduced before it is read.
+constexpr qsizetype LongNumberText = 1024;
+// Significant digits enough to round any double exactly, provided one more
+// nonzero digit stands for any dropped after them.
+constexpr qsizetype KeptDigits = 800;
+
+// The number `text` writes (a whole number text, NumberEnd long), as
+// "-0.DIGITSeN" with at most KeptDigits + 1 significant digits.
+QString ShortNumberText(QStringView text) {
+    QString shortText;
+    if (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+')) {
+        shortText += text.front();
+        text = text.mid(1);
+    }
+    QString digits;
+    qint64 exponent = 0;  // where the point goes after the digits kept
+    bool pointMet = false;
+    bool dropped = false;
+    qsizetype k = 0;
+    for (; k < text.size() && text[k] != QLatin1Char('e') && text[k] != QLatin1Char('E'); ++k) {
+        const QChar c = text[k];
+        if (c == QLatin1Char('.')) {
+            pointMet = true;
+        } else if (digits.isEmpty() && c == QLatin1Char('0')) {
+            exponent -= pointMet ? 1 : 0;  // a leading zero after the point
+        } else if (digits.size() < KeptDigits) {
+            digits += c;
+            exponent += pointMet ? 0 : 1;
+        } else {
+            exponent += pointMet ? 0 : 1;
+            dropped = dropped || c != QLatin1Char('0');
+        }
+    }
+    if (digits.isEmpty()) {
+        return shortText + QStringLiteral("0");
+    }
+    if (k < text.size()) {
+        // The written exponent, saturated far past any double's range.
+        QStringView written = text.mid(k + 1);
+        const bool negative = written.startsWith(QLatin1Char('-'));
+        if (negative || written.startsWith(QLatin1Char('+'))) {
+            written = written.mid(1);
+        }
+        qint64 value = 0;
+        for (const QChar c : written) {
+            value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), 1000000000);
+        }
+        exponent += negative ? -value : value;
+    }
+    return shortText + QStringLiteral("0.") + digits + (dropped ? QStringLiteral("1") : QString()) +
+           QLatin1Char('e') + QString::number(exponent);
+}
+
+// Basic's Val: the number at the start of the text, 0 if none.
+double LeadingNumber(const QString& text) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    return TextToDouble(trimmed.left(NumberEnd(trimmed)), nullptr);
+}
+
+// The most characters one stretch of a search may compare.
+constexpr qint64 SearchStretch = qint64(1) << 22;
+
+// Where `needle` first occurs in `haystack` from `from` on, -1 if nowhere (or
+// when the run stops meanwhile, which `context.work` has then said). Qt's
+// search may compare the whole needle at nearly every place of the haystack,
+// so it is given stretches of the haystack with a bounded worst case each,
+// and the run is told of each stretch.
+qsizetype Find(const QString& haystack, const QString& needle, qsizetype from,
+               StandardContext& context) {
+    const qsizetype length = needle.size();
+    const qsizetype places = std::max<qsizetype>(1, SearchStretch / std::max<qsizetype>(1, length));
+    for (qsizetype start = from; start + length <= haystack.size(); start += places) {
+        const qsizetype window = std::min(haystack.size() - start, places + length - 1);
+        const qsizetype found = QStringView(haystack).mid(start, window).indexOf(needle);
+        if (found >= 0) {
+            return start + found;
+        }
+        if (!context.work(std::min(qint64(window) * length, SearchStretch) / 32)) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// `text` in upper or lower case, a slice at a time: converting takes tens of
+// nanoseconds a character, so the run is told of each slice and the routine
+// gives up (false) when it stops.
+bool ChangeCase(bool upper, StandardContext& context, QString& text) {
+    constexpr qsizetype Slice = qsizetype(1) << 16;
+    QString changed;
+    changed.reserve(text.size());
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = std::min(text.size(), from + Slice);
+        if (text.at(end - 1).isHighSurrogate() && end < text.size()) {
+            ++end;  // a character outside the basic plane stays whole
+        }
+        QString part = text.mid(from, end - from);
+        changed += upper ? std::move(part).toUpper() : std::move(part).toLower();
+        if (!context.work(2 * (end - from))) {
+            return false;
+        }
+        from = end;
+    }
+    text = std::move(changed);
+    return true;
 }
 
 bool MathRoutine(int id, Reader& in, Value& result) {
@@ -588,7 +732,7 @@ bool TextRoutine(int id, Reader& in, StandardContext& context, Value& result, QS
             if (!in.Text(0, s) || !in.Text(1, within)) {
                 return false;
             }
-            result = Value::Integer(s.isEmpty() ? 0 : within.indexOf(s) + 1);
+            result = Value::Integer(s.isEmpty() ? 0 : Find(within, s, 0, context) + 1);
             return true;
         }
         case InStr: {
@@ -602,7 +746,7 @@ bool TextRoutine(int id, Reader& in, StandardContext& context, Value& result, QS
                 result = Value::Integer(0);
                 return true;
             }
-            result = Value::Integer(within.indexOf(s, n - 1) + 1);
+            result = Value::Integer(s.isEmpty() ? n : Find(within, s, n - 1, context) + 1);
             return true;
         }
         case UpCase:
@@ -614,20 +758,24 @@ bool TextRoutine(int id, Reader& in, StandardContext& context, Value& result, QS
             if (!in.Text(0, s)) {
                 return false;
             }
-            if (id == LowerCase) {
-                s = s.toLower();
+            if (id == LowerCase || id == UpCase || id == UpperCase) {
+                if (!ChangeCase(id != LowerCase, context, s)) {
+                    return false;
+                }
             } else if (id == Trim) {
                 s = s.trimmed();
             } else if (id == LTrim) {
-                while (!s.isEmpty() && s.front().isSpace()) {
-                    s.remove(0, 1);
+                qsizetype first = 0;
+                while (first < s.size() && s.at(first).isSpace()) {
+                    ++first;
                 }
+                s = s.mid(first);
             } else if (id == RTrim) {
-                while (!s.isEmpty() && s.back().isSpace()) {
-                    s.chop(1);
+                qsizetype end = s.size();
+                while (end > 0 && s.at(end - 1).isSpace()) {
+                    --end;
                 }
-            } else {
-                s = s.toUpper();
+                s.truncate(end);
             }
             return Text(s, result, context, error);
         case Space:
@@ -716,7 +864,7 @@ bool ConversionRoutine(int id, Reader& in, StandardContext& context, Value& resu
         case IsNumeric: {
             bool ok = in.At(0).IsNumber();
             if (in.At(0).IsString()) {
-                in.At(0).AsString().trimmed().toDouble(&ok);
+                TextToDouble(in.At(0).AsString(), &ok);
             }
             result = Value::Boolean(ok);
             return true;
@@ -753,6 +901,21 @@ bool ConversionRoutine(int id, Reader& in, StandardContext& context, Value& resu
 }
 
 }  // namespace
+
+double TextToDouble(QStringView text, bool* ok) {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.size() <= LongNumberText) {
+        return trimmed.toDouble(ok);
+    }
+    // Long: a number only if it is digits throughout (inf and nan are short).
+    if (NumberEnd(trimmed) != trimmed.size()) {
+        if (ok) {
+            *ok = false;
+        }
+        return 0;
+    }
+    return ShortNumberText(trimmed).toDouble(ok);
+}
 
 bool CallStandard(int id, const Value* arguments, int count, StandardContext& context,
                   Value& result, QString& error) {

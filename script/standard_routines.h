@@ -8,6 +8,7 @@
 #include "script/syntax_tree.h"
 
 #include <QString>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -30,6 +31,10 @@ struct StandardContext {
     ScriptDialect dialect;
     std::mt19937_64& random;
     qint64 maxStringLength;
+    // Told of the work a long routine does, in units of about one
+    // instruction, as it goes; false when the run stops, and the routine
+    // gives up.
+    std::function<bool(qint64 units)> work;
 };
 
 // Runs built-in `id` on `count` arguments; false leaves the message in `error`.
@@ -46,6 +51,11 @@ QString BasicRealText(double value);
 
 // A value as write (Pascal) or Print/CStr (Basic) shows it, without width.
 QString ValueText(const Value& value, ScriptDialect dialect);
+
+// A text as a number, as QString::toDouble reads it (blanks around it
+// allowed), in time proportional to its length: a long text is first reduced
+// to the same number written short.
+double TextToDouble(QStringView text, bool* ok);
 
 // Banker's rounding (half to even), as Free Pascal's round and Basic's CInt.
 double RoundHalfEven(double value);

@@ -221,6 +221,9 @@ struct Routine {
 
 struct ScriptProgram {
     ScriptDialect dialect = ScriptDialect::Pascal;
+    // Every variable must be declared: Basic's Option Explicit; in Pascal a
+    // program heading (see the compiler for var sections).
+    bool explicitVariables = false;
     std::vector<ConstDecl> consts;
     std::vector<VarDecl> globals;
     std::vector<Routine> routines;

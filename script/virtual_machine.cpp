@@ -5,8 +5,10 @@
 #include "script/standard_routines.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace radar::script {
 
@@ -178,7 +180,7 @@ bool Compare(BinaryOp op, const Value& a, const Value& b, Value& result, QString
 // Basic text to a number, for conversions of strings.
 bool TextNumber(const QString& text, double& out) {
     bool ok = false;
-    out = text.trimmed().toDouble(&ok);
+    out = TextToDouble(text, &ok);
     return ok;
 }
 
@@ -318,6 +320,15 @@ struct Frame {
     int returnPc;
 };
 
+// The work between two readings of the clock, in units of about one simple
+// instruction: reading it costs a few tens of nanoseconds, this much work a
+// few tens of microseconds.
+constexpr qint64 ClockInterval = 4096;
+// A step that copies or scans text counts one unit per this many characters,
+// one that copies or fills an array one per element, so the clock is read
+// right after a long one.
+constexpr qint64 CharsPerUnit = 32;
+
 class Machine {
   public:
     Machine(const CompiledScript& script, const ScriptRun& run)
@@ -325,12 +336,19 @@ class Machine {
           run_(run),
           dialect_(script.dialect),
           library_(run.archive, run.period, run.writeLine, run.clearOutput),
-          context_{script.dialect, random_, run.limits.maxStringLength} {
+          context_{script.dialect, random_, run.limits.maxStringLength,
+                   [this](qint64 units) { return Work(units); }} {
         random_.seed(std::random_device{}());
+        account_.workCountdown = ClockInterval;
+        clock_.start();
+        nextPoll_ = PollNanoseconds();
         constants_.reserve(script.constants.size());
         for (const Value& c : script.constants) {
             // Deep copies: the compiled script's values are never touched by a run.
             constants_.push_back(c.IsString() ? Value::String(c.AsString()) : c);
+            // Charged like any string; the source's size bounds them far
+            // below any budget, so the check cannot fail here.
+            Adopt(constants_.back());
         }
         const std::vector<LibraryRoutine>& routines = LotteryRoutines();
         for (const LibraryRoutine& r : routines) {
@@ -351,6 +369,48 @@ class Machine {
     }
 
   private:
+    // ------------------------------------------------------------ stopping
+
+    qint64 PollNanoseconds() const {
+        return qint64(std::max(1, run_.limits.pollMilliseconds)) * 1000000;
+    }
+
+    // Counts work done beyond one instruction; the loop reads the clock
+    // before the next one when enough has gathered.
+    void Spend(qint64 units) { account_.workCountdown -= units; }
+
+    // Spend for the characters of the strings among `count` values, which
+    // the step about to run reads through.
+    void SpendOnTexts(const Value* values, int count) {
+        for (int k = 0; k < count; ++k) {
+            if (values[k].IsString()) {
+                Spend(values[k].AsString().size() / CharsPerUnit);
+            }
+        }
+    }
+
+    // Reads the clock and, when the poll period has passed since the last
+    // call, asks keepRunning: false when the run must stop.
+    bool Poll() {
+        account_.workCountdown = ClockInterval;
+        const qint64 now = clock_.nsecsElapsed();
+        if (now < nextPoll_) {
+            return true;
+        }
+        nextPoll_ = now + PollNanoseconds();
+        if (run_.keepRunning && !run_.keepRunning()) {
+            stopRequested_ = true;
+        }
+        return !stopRequested_;
+    }
+
+    // Spend for a long routine, polling at once when due: false when the
+    // routine must give up because the run stops.
+    bool Work(qint64 units) {
+        Spend(units);
+        return account_.workCountdown > 0 || Poll();
+    }
+
     // ------------------------------------------------------------ storage
 
     Value& Target(const Value& ref) {
@@ -381,7 +441,7 @@ class Machine {
             case TypeKind::String:
             case TypeKind::Char:
                 out = Value::String(QString());
-                return true;
+                return Adopt(out);
             case TypeKind::Array:
                 return MakeArray(script_.shapes[static_cast<std::size_t>(init.shape)], out);
             default:
@@ -390,13 +450,45 @@ class Machine {
         }
     }
 
+    // Whether an array of `count` elements may be made, before it is.
     bool CheckArrayRoom(qint64 count) {
         if (count > run_.limits.maxArrayElements ||
-            count > run_.limits.maxTotalArrayElements - tally_) {
+            count > run_.limits.maxTotalArrayElements - account_.arrayElements) {
             error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "array troppo grande"));
             return false;
         }
+        return CheckMemory(ArrayObject::BytesFor(count));
+    }
+
+    // Whether `more` bytes fit in the memory budget besides what the run holds.
+    bool CheckMemory(qint64 more) {
+        if (more > run_.limits.memoryBudget - account_.bytes) {
+            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine",
+                                                  "memoria esaurita: lo script supera il "
+                                                  "limite di %1 MB"))
+                         .arg(run_.limits.memoryBudget / (1024 * 1024));
+            return false;
+        }
         return true;
+    }
+
+    // Charges a string the run has just made (a value of another kind, or a
+    // string already charged, is left alone): false when it is longer than
+    // the limit or takes the run past its memory budget.
+    bool Adopt(const Value& v) {
+        if (!v.IsString()) {
+            return true;
+        }
+        auto* string = static_cast<StringObject*>(v.Object());
+        if (string->Charged()) {
+            return true;
+        }
+        if (!CheckText(v)) {
+            return false;
+        }
+        Spend(string->text.size() / CharsPerUnit);
+        string->ChargeTo(account_);
+        return CheckMemory(0);
     }
 
     bool MakeArray(const ArrayShape& shape, Value& out) {
@@ -405,23 +497,52 @@ class Machine {
         }
         Value element;
         Initial(SlotInit{shape.element, -1, {}}, element);
-        std::vector<Value> items(static_cast<std::size_t>(shape.count), element);
-        out =
-            Value::Object(ValueTag::Array, new ArrayObject(shape.dims, std::move(items), &tally_));
+        const auto count = static_cast<std::size_t>(shape.count);
+        std::vector<Value> items;
+        items.reserve(count);
+        while (items.size() < count) {
+            const std::size_t block = std::min(count - items.size(), ArrayObject::CopyBlock);
+            items.insert(items.end(), block, element);
+            if (!Work(static_cast<qint64>(block))) {
+                return false;
+            }
+        }
+        out = Value::Object(ValueTag::Array,
+                            new ArrayObject(shape.dims, std::move(items), &account_));
         return true;
     }
 
     // Stores `value` into `slot`: an array shared with another variable is
-    // copied first, so assignment copies arrays.
+    // copied first, so assignment copies arrays and every variable owns its
+    // own. A long copy gives up when the run stops.
     bool Assign(Value& slot, Value&& value) {
         if (value.IsArray() && value.Object()->refs > 1) {
             if (!CheckArrayRoom(static_cast<qint64>(value.AsArray()->items.size()))) {
                 return false;
             }
-            value = OwnArray(std::move(value));
+            ArrayObject* copy =
+                value.AsArray()->Clone([this](qint64 count) { return Work(count); });
+            if (!copy) {
+                return false;
+            }
+            value = Value::Object(ValueTag::Array, copy);
         }
         slot = std::move(value);
         return true;
+    }
+
+    // Whether joining two strings stays within the length limit and the
+    // budget, asked before the characters are copied.
+    bool JoinFits(BinaryOp op, const Value& a, const Value& b) {
+        if ((op != BinaryOp::Add && op != BinaryOp::Concat) || !a.IsString() || !b.IsString()) {
+            return true;
+        }
+        const qint64 length = a.AsString().size() + b.AsString().size();
+        if (length > run_.limits.maxStringLength) {
+            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
+            return false;
+        }
+        return CheckMemory(length * qint64(sizeof(QChar)));
     }
 
     bool CheckText(const Value& v) {
@@ -579,6 +700,9 @@ class Machine {
                 return false;
             }
             Value item = Value::String(variable.AsString().mid(i - 1, 1));
+            if (!Adopt(item)) {
+                return false;
+            }
             Drop(1);
             Push(std::move(item));
             return true;
@@ -610,7 +734,11 @@ class Machine {
             }
             QString text = variable.AsString();
             text[i - 1] = value.AsString().at(0);
-            variable = Value::String(std::move(text));
+            Value changed = Value::String(std::move(text));
+            if (!Adopt(changed)) {
+                return false;
+            }
+            variable = std::move(changed);
             Drop(2);
             return true;
         }
@@ -750,7 +878,9 @@ class Machine {
     bool CallStandardRoutine(const Instruction& in) {
         Value result;
         const Value* arguments = stack_.data() + top_ - in.b;
-        if (!CallStandard(in.a, arguments, in.b, context_, result, error_)) {
+        SpendOnTexts(arguments, in.b);
+        if (!CallStandard(in.a, arguments, in.b, context_, result, error_) || stopRequested_ ||
+            !Adopt(result)) {
             return false;
         }
         Drop(in.b);
@@ -791,6 +921,7 @@ class Machine {
             EndLine();
         }
         const std::size_t first = top_ - static_cast<std::size_t>(in.b);
+        SpendOnTexts(stack_.data() + first, in.b);
         arguments_.resize(static_cast<std::size_t>(in.b));
         for (int k = 0; k < in.b; ++k) {
             const Value& v = stack_[first + static_cast<std::size_t>(k)];
@@ -806,12 +937,17 @@ class Machine {
         for (int k : routine.byReference) {
             const Value& v = stack_[first + static_cast<std::size_t>(k)];
             if (v.IsReference()) {
-                Target(v) = FromLibrary(arguments_[static_cast<std::size_t>(k)]);
+                Value& target = Target(v);
+                target = FromLibrary(arguments_[static_cast<std::size_t>(k)]);
+                if (!Adopt(target)) {
+                    return false;
+                }
             }
         }
         Drop(in.b);
         if (routine.result != LibraryRoutine::Result::None) {
             Push(FromLibrary(call.result));
+            return Adopt(Top());
         }
         return true;
     }
@@ -868,14 +1004,24 @@ class Machine {
             error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
             return false;
         }
+        Spend(text.size() / CharsPerUnit);
         line_ += text;
         return true;
     }
 
     // ------------------------------------------------------------ the loop
 
+    // How the run ends at `pos` after a step failed: stopped, when the step
+    // gave up because a stop came, else with the step's error.
+    ScriptError FailureAt(SourcePos pos) const {
+        if (stopRequested_) {
+            return ScriptError{
+                pos, EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "Script interrotto")), true};
+        }
+        return ScriptError{pos, error_, false};
+    }
     ScriptError Failure(int pc) const {
-        return ScriptError{script_.positions[static_cast<std::size_t>(pc)], error_, false};
+        return FailureAt(script_.positions[static_cast<std::size_t>(pc)]);
     }
 
     std::optional<ScriptError> Execute();
@@ -883,6 +1029,12 @@ class Machine {
     const CompiledScript& script_;
     const ScriptRun& run_;
     ScriptDialect dialect_;
+    // Before every value, so it outlives them all: each gives back its share
+    // as it is destroyed.
+    HeapAccount account_;
+    QElapsedTimer clock_;
+    qint64 nextPoll_ = 0;  // the clock's nanoseconds when keepRunning is next due
+    bool stopRequested_ = false;
     std::mt19937_64 random_;
     LotteryLibrary library_;
     StandardContext context_;
@@ -894,7 +1046,6 @@ class Machine {
     std::size_t base_ = 0;
     std::vector<LibraryValue> arguments_;
     std::vector<bool> writesOutput_;
-    qint64 tally_ = 0;
     QString line_;
     bool lineOpen_ = false;
     QString error_;
@@ -905,325 +1056,334 @@ std::optional<ScriptError> Machine::Execute() {
     globals_.resize(script_.globals.size());
     for (std::size_t g = 0; g < script_.globals.size(); ++g) {
         if (!Initial(script_.globals[g], globals_[g])) {
-            return ScriptError{script_.globals[g].pos, error_, false};
+            return FailureAt(script_.globals[g].pos);
         }
     }
     if (!Enter(script_.mainRoutine, 0, -1)) {
-        return ScriptError{{1, 1}, error_, false};
+        return FailureAt({1, 1});
     }
     pc = script_.routines[static_cast<std::size_t>(script_.mainRoutine)].entry;
     const Instruction* code = script_.code.data();
-    const int interval = std::max(1, run_.limits.pollInterval);
-    int budget = interval;
-    for (;;) {
-        if (--budget == 0) {
-            budget = interval;
-            if (run_.keepRunning && !run_.keepRunning()) {
-                return ScriptError{
-                    script_.positions[static_cast<std::size_t>(pc)],
-                    EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "Script interrotto")), true};
+    // The budget keeps what a script holds well below what the system
+    // gives; should the system refuse memory all the same, the run ends with
+    // an error at the step that asked for it, and what was written stays.
+    try {
+        for (;;) {
+            if (--account_.workCountdown <= 0 && !Poll()) {
+                return Failure(pc);
             }
-        }
-        const Instruction& in = code[pc];
-        switch (in.op) {
-            case OpCode::PushConst:
-                EnsureRoom();
-                stack_[top_++] = constants_[static_cast<std::size_t>(in.a)];
-                break;
-            case OpCode::PushInteger:
-                Push(Value::Integer(in.a));
-                break;
-            case OpCode::Pop:
-                Pop();
-                break;
-            case OpCode::LoadLocal: {
-                EnsureRoom();
-                const Value& slot = stack_[base_ + static_cast<std::size_t>(in.a)];
-                stack_[top_++] = slot.IsReference() ? Target(slot) : slot;
-                break;
-            }
-            case OpCode::LoadGlobal: {
-                EnsureRoom();
-                stack_[top_++] = globals_[static_cast<std::size_t>(in.a)];
-                break;
-            }
-            case OpCode::StoreLocal:
-            case OpCode::StoreGlobal: {
-                Value& slot = in.op == OpCode::StoreLocal
-                                  ? Variable(in.a)
-                                  : globals_[static_cast<std::size_t>(in.a)];
-                if (Top().IsArray()) {
-                    if (!Assign(slot, std::move(Top()))) {
+            const Instruction& in = code[pc];
+            switch (in.op) {
+                case OpCode::PushConst:
+                    EnsureRoom();
+                    stack_[top_++] = constants_[static_cast<std::size_t>(in.a)];
+                    break;
+                case OpCode::PushInteger:
+                    Push(Value::Integer(in.a));
+                    break;
+                case OpCode::Pop:
+                    Pop();
+                    break;
+                case OpCode::LoadLocal: {
+                    EnsureRoom();
+                    const Value& slot = stack_[base_ + static_cast<std::size_t>(in.a)];
+                    stack_[top_++] = slot.IsReference() ? Target(slot) : slot;
+                    break;
+                }
+                case OpCode::LoadGlobal: {
+                    EnsureRoom();
+                    stack_[top_++] = globals_[static_cast<std::size_t>(in.a)];
+                    break;
+                }
+                case OpCode::StoreLocal:
+                case OpCode::StoreGlobal: {
+                    Value& slot = in.op == OpCode::StoreLocal
+                                      ? Variable(in.a)
+                                      : globals_[static_cast<std::size_t>(in.a)];
+                    if (Top().IsArray()) {
+                        if (!Assign(slot, std::move(Top()))) {
+                            return Failure(pc);
+                        }
+                    } else {
+                        slot = std::move(Top());
+                    }
+                    --top_;  // moved from: nothing left to free
+                    break;
+                }
+                case OpCode::RefLocal: {
+                    const Value& slot = stack_[base_ + static_cast<std::size_t>(in.a)];
+                    Value ref = slot.IsReference()
+                                    ? slot
+                                    : Value::Reference(ValueTag::RefStack,
+                                                       static_cast<qint64>(base_) + in.a);
+                    Push(std::move(ref));
+                    break;
+                }
+                case OpCode::RefGlobal:
+                    Push(Value::Reference(ValueTag::RefGlobal, in.a));
+                    break;
+                case OpCode::LoadElement: {
+                    // The element takes the place of the first index; the other
+                    // indexes are integers, so dropping them frees nothing.
+                    const Value& variable = Variable(in.a);
+                    std::size_t flat = 0;
+                    if (variable.IsArray() && QuickIndex(*variable.AsArray(), in.b, flat)) {
+                        stack_[top_ - static_cast<std::size_t>(in.b)] =
+                            variable.AsArray()->items[flat];
+                        top_ -= static_cast<std::size_t>(in.b - 1);
+                        break;
+                    }
+                    if (!LoadElement(in)) {
                         return Failure(pc);
                     }
-                } else {
-                    slot = std::move(Top());
-                }
-                --top_;  // moved from: nothing left to free
-                break;
-            }
-            case OpCode::RefLocal: {
-                const Value& slot = stack_[base_ + static_cast<std::size_t>(in.a)];
-                Value ref =
-                    slot.IsReference()
-                        ? slot
-                        : Value::Reference(ValueTag::RefStack, static_cast<qint64>(base_) + in.a);
-                Push(std::move(ref));
-                break;
-            }
-            case OpCode::RefGlobal:
-                Push(Value::Reference(ValueTag::RefGlobal, in.a));
-                break;
-            case OpCode::LoadElement: {
-                // The element takes the place of the first index; the other
-                // indexes are integers, so dropping them frees nothing.
-                const Value& variable = Variable(in.a);
-                std::size_t flat = 0;
-                if (variable.IsArray() && QuickIndex(*variable.AsArray(), in.b, flat)) {
-                    stack_[top_ - static_cast<std::size_t>(in.b)] = variable.AsArray()->items[flat];
-                    top_ -= static_cast<std::size_t>(in.b - 1);
                     break;
                 }
-                if (!LoadElement(in)) {
-                    return Failure(pc);
-                }
-                break;
-            }
-            case OpCode::LoadElementAt: {
-                EnsureRoom();
-                const Value& variable = Variable(in.a);
-                std::size_t flat = 0;
-                if (variable.IsArray() && VariableIndex(*variable.AsArray(), in, flat)) {
-                    stack_[top_++] = variable.AsArray()->items[flat];
+                case OpCode::LoadElementAt: {
+                    EnsureRoom();
+                    const Value& variable = Variable(in.a);
+                    std::size_t flat = 0;
+                    if (variable.IsArray() && VariableIndex(*variable.AsArray(), in, flat)) {
+                        stack_[top_++] = variable.AsArray()->items[flat];
+                        break;
+                    }
+                    if (!LoadElement(PushIndexes(in))) {
+                        return Failure(pc);
+                    }
                     break;
                 }
-                if (!LoadElement(PushIndexes(in))) {
-                    return Failure(pc);
-                }
-                break;
-            }
-            case OpCode::StoreElementAt: {
-                const Value& variable = Variable(in.a);
-                std::size_t flat = 0;
-                if (variable.IsArray() && !Top().IsArray() &&
-                    VariableIndex(*variable.AsArray(), in, flat)) {
-                    variable.AsArray()->items[flat] = std::move(Top());
-                    --top_;
+                case OpCode::StoreElementAt: {
+                    const Value& variable = Variable(in.a);
+                    std::size_t flat = 0;
+                    if (variable.IsArray() && !Top().IsArray() &&
+                        VariableIndex(*variable.AsArray(), in, flat)) {
+                        variable.AsArray()->items[flat] = std::move(Top());
+                        --top_;
+                        break;
+                    }
+                    if (!StoreElement(PushIndexes(in))) {
+                        return Failure(pc);
+                    }
                     break;
                 }
-                if (!StoreElement(PushIndexes(in))) {
-                    return Failure(pc);
-                }
-                break;
-            }
-            case OpCode::AddInteger:
-                if (Top().IsInteger()) {
-                    Top().SetInteger(Wrap(static_cast<quint64>(Top().AsInteger()) +
-                                          static_cast<quint64>(static_cast<qint64>(in.a))));
+                case OpCode::AddInteger:
+                    if (Top().IsInteger()) {
+                        Top().SetInteger(Wrap(static_cast<quint64>(Top().AsInteger()) +
+                                              static_cast<quint64>(static_cast<qint64>(in.a))));
+                        break;
+                    }
+                    {
+                        Value result;
+                        if (!ApplyBinary(BinaryOp::Add, Top(), Value::Integer(in.a), dialect_,
+                                         result, error_)) {
+                            return Failure(pc);
+                        }
+                        Top() = std::move(result);
+                    }
+                    break;
+                case OpCode::StoreElement: {
+                    const Value& variable = Variable(in.a);
+                    Value& value = stack_[top_ - static_cast<std::size_t>(in.b) - 1];
+                    std::size_t flat = 0;
+                    if (variable.IsArray() && !value.IsArray() &&
+                        QuickIndex(*variable.AsArray(), in.b, flat)) {
+                        variable.AsArray()->items[flat] = std::move(value);
+                        top_ -= static_cast<std::size_t>(in.b + 1);
+                        break;
+                    }
+                    if (!StoreElement(in)) {
+                        return Failure(pc);
+                    }
                     break;
                 }
-                {
+                case OpCode::RefElement:
+                    if (!RefElement(in)) {
+                        return Failure(pc);
+                    }
+                    break;
+                case OpCode::Coerce:
+                    SpendOnTexts(&Top(), 1);
+                    if (!CoerceValue(static_cast<TypeKind>(in.a), dialect_, Top(), error_) ||
+                        !Adopt(Top())) {
+                        return Failure(pc);
+                    }
+                    break;
+                case OpCode::Unary: {
                     Value result;
-                    if (!ApplyBinary(BinaryOp::Add, Top(), Value::Integer(in.a), dialect_, result,
-                                     error_)) {
+                    if (!ApplyUnary(static_cast<UnaryOp>(in.a), Top(), dialect_, result, error_)) {
                         return Failure(pc);
                     }
                     Top() = std::move(result);
-                }
-                break;
-            case OpCode::StoreElement: {
-                const Value& variable = Variable(in.a);
-                Value& value = stack_[top_ - static_cast<std::size_t>(in.b) - 1];
-                std::size_t flat = 0;
-                if (variable.IsArray() && !value.IsArray() &&
-                    QuickIndex(*variable.AsArray(), in.b, flat)) {
-                    variable.AsArray()->items[flat] = std::move(value);
-                    top_ -= static_cast<std::size_t>(in.b + 1);
                     break;
                 }
-                if (!StoreElement(in)) {
-                    return Failure(pc);
+                case OpCode::Add: {
+                    Value& left = stack_[top_ - 2];
+                    const Value& right = Top();
+                    if (left.IsInteger() && right.IsInteger()) {
+                        left.SetInteger(Wrap(static_cast<quint64>(left.AsInteger()) +
+                                             static_cast<quint64>(right.AsInteger())));
+                        Pop();
+                        break;
+                    }
+                    [[fallthrough]];
                 }
-                break;
-            }
-            case OpCode::RefElement:
-                if (!RefElement(in)) {
-                    return Failure(pc);
-                }
-                break;
-            case OpCode::Coerce:
-                if (!CoerceValue(static_cast<TypeKind>(in.a), dialect_, Top(), error_)) {
-                    return Failure(pc);
-                }
-                break;
-            case OpCode::Unary: {
-                Value result;
-                if (!ApplyUnary(static_cast<UnaryOp>(in.a), Top(), dialect_, result, error_)) {
-                    return Failure(pc);
-                }
-                Top() = std::move(result);
-                break;
-            }
-            case OpCode::Add: {
-                Value& left = stack_[top_ - 2];
-                const Value& right = Top();
-                if (left.IsInteger() && right.IsInteger()) {
-                    left.SetInteger(Wrap(static_cast<quint64>(left.AsInteger()) +
-                                         static_cast<quint64>(right.AsInteger())));
-                    Pop();
-                    break;
-                }
-                [[fallthrough]];
-            }
-            case OpCode::Binary: {
-                Value& left = stack_[top_ - 2];
-                const Value& right = Top();
-                if (left.IsInteger() && right.IsInteger() && in.a >= int(BinaryOp::Equal)) {
-                    const qint64 x = left.AsInteger();
-                    const qint64 y = right.AsInteger();
-                    const bool holds = Holds(static_cast<BinaryOp>(in.a), Order(x, y));
-                    left = Value::Boolean(holds);
-                    Pop();
-                    break;
-                }
-                const BinaryOp op =
-                    in.op == OpCode::Add ? BinaryOp::Add : static_cast<BinaryOp>(in.a);
-                Value result;
-                if (!ApplyBinary(op, stack_[top_ - 2], Top(), dialect_, result, error_) ||
-                    !CheckText(result)) {
-                    return Failure(pc);
-                }
-                Pop();
-                Top() = std::move(result);
-                break;
-            }
-            case OpCode::Jump:
-                pc = in.a;
-                continue;
-            case OpCode::CompareJump: {
-                // A comparison and the jump when it fails, in one step.
-                const Value& left = stack_[top_ - 2];
-                const Value& right = Top();
-                bool holds = false;
-                if (left.IsInteger() && right.IsInteger()) {
-                    const qint64 x = left.AsInteger();
-                    const qint64 y = right.AsInteger();
-                    holds = Holds(static_cast<BinaryOp>(in.b), Order(x, y));
-                    top_ -= 2;
-                } else {
+                case OpCode::Binary: {
+                    Value& left = stack_[top_ - 2];
+                    const Value& right = Top();
+                    if (left.IsInteger() && right.IsInteger() && in.a >= int(BinaryOp::Equal)) {
+                        const qint64 x = left.AsInteger();
+                        const qint64 y = right.AsInteger();
+                        const bool holds = Holds(static_cast<BinaryOp>(in.a), Order(x, y));
+                        left = Value::Boolean(holds);
+                        Pop();
+                        break;
+                    }
+                    const BinaryOp op =
+                        in.op == OpCode::Add ? BinaryOp::Add : static_cast<BinaryOp>(in.a);
                     Value result;
-                    if (!ApplyBinary(static_cast<BinaryOp>(in.b), left, right, dialect_, result,
-                                     error_)) {
+                    SpendOnTexts(stack_.data() + top_ - 2, 2);
+                    if (!JoinFits(op, stack_[top_ - 2], Top()) ||
+                        !ApplyBinary(op, stack_[top_ - 2], Top(), dialect_, result, error_) ||
+                        !Adopt(result)) {
                         return Failure(pc);
                     }
                     Pop();
+                    Top() = std::move(result);
+                    break;
+                }
+                case OpCode::Jump:
+                    pc = in.a;
+                    continue;
+                case OpCode::CompareJump: {
+                    // A comparison and the jump when it fails, in one step.
+                    const Value& left = stack_[top_ - 2];
+                    const Value& right = Top();
+                    bool holds = false;
+                    if (left.IsInteger() && right.IsInteger()) {
+                        const qint64 x = left.AsInteger();
+                        const qint64 y = right.AsInteger();
+                        holds = Holds(static_cast<BinaryOp>(in.b), Order(x, y));
+                        top_ -= 2;
+                    } else {
+                        Value result;
+                        SpendOnTexts(stack_.data() + top_ - 2, 2);
+                        if (!ApplyBinary(static_cast<BinaryOp>(in.b), left, right, dialect_, result,
+                                         error_)) {
+                            return Failure(pc);
+                        }
+                        Pop();
+                        Pop();
+                        holds = result.AsBoolean();
+                    }
+                    if (!holds) {
+                        pc = in.a;
+                        continue;
+                    }
+                    break;
+                }
+                case OpCode::JumpIfFalse:
+                case OpCode::JumpIfTrue: {
+                    bool truth = false;
+                    if (!Truth(Top(), truth)) {
+                        return Failure(pc);
+                    }
                     Pop();
-                    holds = result.AsBoolean();
+                    if (truth == (in.op == OpCode::JumpIfTrue)) {
+                        pc = in.a;
+                        continue;
+                    }
+                    break;
                 }
-                if (!holds) {
-                    pc = in.a;
+                case OpCode::JumpIfFalseKeep:
+                case OpCode::JumpIfTrueKeep:
+                    if (Top().IsBoolean() &&
+                        Top().AsBoolean() == (in.op == OpCode::JumpIfTrueKeep)) {
+                        pc = in.a;
+                        continue;
+                    }
+                    break;
+                case OpCode::ForStart: {
+                    qint64 limit = 0;
+                    const Value* counter = CounterAndLimit(in, limit);
+                    if (!counter) {
+                        return Failure(pc);
+                    }
+                    const qint64 i = counter->AsInteger();
+                    if (in.flag ? i < limit : i > limit) {
+                        pc = in.c;
+                        continue;
+                    }
+                    break;
+                }
+                case OpCode::ForNext: {
+                    qint64 limit = 0;
+                    Value* counter = CounterAndLimit(in, limit);
+                    if (!counter) {
+                        return Failure(pc);
+                    }
+                    const qint64 i = counter->AsInteger();
+                    if (in.flag ? i > limit : i < limit) {
+                        counter->SetInteger(in.flag ? i - 1 : i + 1);
+                        pc = in.c;
+                        continue;
+                    }
+                    break;
+                }
+                case OpCode::StepStart:
+                case OpCode::StepNext: {
+                    bool within = false;
+                    if ((in.op == OpCode::StepNext && !StepCounter(in)) ||
+                        !WithinStep(in, within)) {
+                        return Failure(pc);
+                    }
+                    if (within == (in.op == OpCode::StepNext)) {
+                        pc = in.c;
+                        continue;
+                    }
+                    break;
+                }
+                case OpCode::Call: {
+                    const int entry = Call(in, pc);
+                    if (entry < 0) {
+                        return Failure(pc);
+                    }
+                    pc = entry;
                     continue;
                 }
-                break;
-            }
-            case OpCode::JumpIfFalse:
-            case OpCode::JumpIfTrue: {
-                bool truth = false;
-                if (!Truth(Top(), truth)) {
-                    return Failure(pc);
-                }
-                Pop();
-                if (truth == (in.op == OpCode::JumpIfTrue)) {
-                    pc = in.a;
+                case OpCode::CallStandard:
+                    if (!CallStandardRoutine(in)) {
+                        return Failure(pc);
+                    }
+                    break;
+                case OpCode::CallLibrary:
+                    if (!CallLibrary(in)) {
+                        return Failure(pc);
+                    }
+                    break;
+                case OpCode::Return:
+                    pc = Return();
+                    if (pc < 0) {
+                        return std::nullopt;
+                    }
                     continue;
-                }
-                break;
+                case OpCode::Write:
+                    if (!Write(in)) {
+                        return Failure(pc);
+                    }
+                    break;
+                case OpCode::WriteZone:
+                    if (!Append(QString(14 - line_.size() % 14, QLatin1Char(' ')))) {
+                        return Failure(pc);
+                    }
+                    break;
+                case OpCode::WriteLine:
+                    EndLine();
+                    break;
             }
-            case OpCode::JumpIfFalseKeep:
-            case OpCode::JumpIfTrueKeep:
-                if (Top().IsBoolean() && Top().AsBoolean() == (in.op == OpCode::JumpIfTrueKeep)) {
-                    pc = in.a;
-                    continue;
-                }
-                break;
-            case OpCode::ForStart: {
-                qint64 limit = 0;
-                const Value* counter = CounterAndLimit(in, limit);
-                if (!counter) {
-                    return Failure(pc);
-                }
-                const qint64 i = counter->AsInteger();
-                if (in.flag ? i < limit : i > limit) {
-                    pc = in.c;
-                    continue;
-                }
-                break;
-            }
-            case OpCode::ForNext: {
-                qint64 limit = 0;
-                Value* counter = CounterAndLimit(in, limit);
-                if (!counter) {
-                    return Failure(pc);
-                }
-                const qint64 i = counter->AsInteger();
-                if (in.flag ? i > limit : i < limit) {
-                    counter->SetInteger(in.flag ? i - 1 : i + 1);
-                    pc = in.c;
-                    continue;
-                }
-                break;
-            }
-            case OpCode::StepStart:
-            case OpCode::StepNext: {
-                bool within = false;
-                if ((in.op == OpCode::StepNext && !StepCounter(in)) || !WithinStep(in, within)) {
-                    return Failure(pc);
-                }
-                if (within == (in.op == OpCode::StepNext)) {
-                    pc = in.c;
-                    continue;
-                }
-                break;
-            }
-            case OpCode::Call: {
-                const int entry = Call(in, pc);
-                if (entry < 0) {
-                    return Failure(pc);
-                }
-                pc = entry;
-                continue;
-            }
-            case OpCode::CallStandard:
-                if (!CallStandardRoutine(in)) {
-                    return Failure(pc);
-                }
-                break;
-            case OpCode::CallLibrary:
-                if (!CallLibrary(in)) {
-                    return Failure(pc);
-                }
-                break;
-            case OpCode::Return:
-                pc = Return();
-                if (pc < 0) {
-                    return std::nullopt;
-                }
-                continue;
-            case OpCode::Write:
-                if (!Write(in)) {
-                    return Failure(pc);
-                }
-                break;
-            case OpCode::WriteZone:
-                if (!Append(QString(14 - line_.size() % 14, QLatin1Char(' ')))) {
-                    return Failure(pc);
-                }
-                break;
-            case OpCode::WriteLine:
-                EndLine();
-                break;
+            ++pc;
         }
-        ++pc;
+    } catch (const std::bad_alloc&) {
+        error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "memoria del sistema esaurita"));
+        return Failure(pc);
     }
 }
 

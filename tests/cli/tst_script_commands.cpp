@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,42 @@ class TestScriptCommands : public QObject {
         QCOMPARE(result.code, 1);
         QCOMPARE(result.out, QStringLiteral("x\n"));
         QVERIFY2(result.err.contains(QStringLiteral("interrotto")), qPrintable(result.err));
+    }
+
+    // Each step of this loop joins strings of 8 million characters: the
+    // timeout is seen on time all the same, not after thousands of steps.
+    void longStepsStopAtTimeout() {
+        Folder folder;
+        test::PrepareProgramFolder(folder.dir.path(), 10);
+        QElapsedTimer clock;
+        clock.start();
+        const test::CliResult result =
+            folder.Script("joins.pas",
+                          "s := 'x';\nfor i := 1 to 23 do s := s + s;\nwrite('begun');\n"
+                          "for i := 1 to 100000 do t := s + s;\n",
+                          {"--timeout", "1"});
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.out, QStringLiteral("begun\n"));
+        QVERIFY2(result.err.contains(QStringLiteral("interrotto")), qPrintable(result.err));
+        // Unstopped, the loop takes many minutes.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The budget of the settings file: past it the script ends with its
+    // line, and everything written before reaches stdout.
+    void memoryBudgetEndsScript() {
+        Folder folder;
+        test::PrepareProgramFolder(folder.dir.path(), 10, "[ScriptSettings]\nMemoryBudgetMB=16\n");
+        const test::CliResult result = folder.Script(
+            "grow.pas",
+            "Scrivi('prima');\nwrite('a metà');\ns := 'x';\nfor i := 1 to 30 do s := s + s;\n");
+        QCOMPARE(result.code, 1);
+        QCOMPARE(result.out, QStringLiteral("prima\na metà\n"));
+        const QString path = QDir(folder.dir.path()).filePath(QStringLiteral("grow.pas"));
+        QVERIFY2(result.err.startsWith(path + ":4:") &&
+                     result.err.contains(
+                         QStringLiteral("memoria esaurita: lo script supera il limite di 16 MB")),
+                 qPrintable(result.err));
     }
 
     void wrongOptionsAreUsageErrors_data() {

@@ -1,9 +1,12 @@
 #include "core/analysis_period.h"
 #include "core/draw_archive.h"
+#include "core/ini_file.h"
 #include "script/lottery_library.h"
 #include "script/script_engine.h"
 #include "tools/sample_archive.h"
 
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace radar;
@@ -176,6 +179,12 @@ class TestScriptEngine : public QObject {
     void libraryThroughScripts();
     void compiledScriptFollowsArchiveAndPeriod();
     void limitsStopRuns();
+    void memoryBudgetCountsLiveStringsAndArrays_data();
+    void memoryBudgetCountsLiveStringsAndArrays();
+    void memoryBudgetComesFromSettings_data();
+    void memoryBudgetComesFromSettings();
+    void stopIsSeenOnTimeInLongSteps_data();
+    void stopIsSeenOnTimeInLongSteps();
     void pendingLineSurvivesAnError();
 };
 
@@ -334,6 +343,36 @@ void TestScriptEngine::semantics_data() {
         << "function F(n: integer): integer; begin exit(n * 2); F := 0; end;\n"
            "begin i := 5; inc(i); inc(i, 10); dec(i, 2); writeln(i, ' ', F(4)); end."
         << QStringList{"14 8"};
+    // Texts far longer than any number: a long number is reduced before it
+    // is read, an integer's leading zeros are skipped, the trims scan once;
+    // the values stay exact.
+    QTest::newRow("basic long texts")
+        << B
+        << "z = String(1500, \"0\")\ns = Space(300000) & \"x \"\n"
+           "Print Val(\"0.\" & z & \"15e1501\"); \" \"; Val(\"1\" & z & \"e-1500\"); \" \"; "
+           "IsNumeric(\" \" & z & \"7 \"); \" \"; IsNumeric(z & \"7x\")\n"
+           "Print Len(LTrim(s)); Len(RTrim(s)); \"|\"; LTrim(\"  a \"); \"|\"; RTrim(\" a  \"); "
+           "\"|\"\n"
+           "Print Val(\"  -12.5e1x\"); \" \"; Val(\".5\"); \" \"; Val(\"7.\"); \" \"; Val(\"e5\")"
+        << QStringList{"1.5 1 True False", "2300001|a | a|", "-125 0.5 7 0"};
+    QTest::newRow("pascal long texts")
+        << P
+        << "z := ''; for i := 1 to 2000 do z := z + '0';\n"
+           "writeln(strtointdef(z + '42', 7), ' ', strtointdef('-' + z + '42', 7), ' ',"
+           " strtointdef('1' + z, 7), ' ', strtoint('$' + z + 'ff'));"
+        << QStringList{"42 -42 7 255"};
+    // A search goes in stretches of the text: a match that ends a stretch
+    // exactly (needles of 1,000 characters: stretches of 4,194 places) is
+    // found, and upper case keeps a pair of surrogates whole across the
+    // slices it converts (65,536 characters each).
+    QTest::newRow("pascal long searches and case")
+        << P
+        << "s := ''; for i := 1 to 9386 do s := s + 'a';\n"
+           "n := copy(s, 1, 999) + 'b';\nwriteln(pos(n, s + 'b'), ' ', pos(n, s));\n"
+           "t := ''; for i := 1 to 65535 do t := t + 'a';\n"
+           "t := uppercase(t + chr($D801) + chr($DC28));\n"
+           "writeln(length(t), ' ', t[65535], ' ', ord(t[65536]), ' ', ord(t[65537]));"
+        << QStringList{"8388 0", "65537 A 55297 56320"};
 }
 
 void TestScriptEngine::semantics() {
@@ -413,7 +452,7 @@ void TestScriptEngine::errors_data() {
     QTest::newRow("basic division by zero") << B << "Scrivi \"a\"\nx = 0\ny = 1 / x"
                                             << "3:7 divisione per zero" << QStringList{"a"};
     QTest::newRow("index out of bounds")
-        << P << "var a: array[1..5] of integer;\nbegin i := 6;\n  a[i] := 1; end."
+        << P << "var a: array[1..5] of integer; i: integer;\nbegin i := 6;\n  a[i] := 1; end."
         << "3:3 indice 6 fuori dai limiti 1..5" << QStringList{};
     QTest::newRow("deep recursion")
         << P << "procedure R(n: integer); begin R(n + 1); end;\nbegin\n  R(1); end."
@@ -427,6 +466,29 @@ void TestScriptEngine::errors_data() {
                                         << "2:8 tipi incompatibili" << QStringList{};
     QTest::newRow("basic step zero") << B << "For i = 1 To 2 Step 0\nNext"
                                      << "1:1 passo zero nel ciclo For" << QStringList{};
+    // A source that declares variables declares them all: a misspelt name
+    // is no new variable. Loose statements without declarations (the
+    // sample) and Basic without Option Explicit keep making them.
+    QTest::newRow("undeclared in a program")
+        << P << "program p;\nvar a: integer;\nbegin\n  a := 1;\n  b := 'x';\nend."
+        << "5:3 identificatore sconosciuto: b" << QStringList{};
+    QTest::newRow("undeclared beside a var section")
+        << P << "var a: integer;\nb := 1;"
+        << "2:1 identificatore sconosciuto: b" << QStringList{};
+    QTest::newRow("undeclared where a routine declares")
+        << P << "procedure R;\nvar k: integer;\nbegin\n  k := 1; m := 2;\nend;\nR;"
+        << "4:11 identificatore sconosciuto: m" << QStringList{};
+    QTest::newRow("undeclared in a routine of a program")
+        << P << "program p;\nprocedure R;\nbegin\n  z := 1;\nend;\nbegin R; end."
+        << "4:3 identificatore sconosciuto: z" << QStringList{};
+    QTest::newRow("undeclared counter")
+        << P << "program p;\nbegin\n  for i := 1 to 3 do writeln(i);\nend."
+        << "3:3 identificatore sconosciuto: i" << QStringList{};
+    QTest::newRow("undeclared by reference")
+        << P << "program p;\nbegin\n  inc(n);\nend."
+        << "3:7 identificatore sconosciuto: n" << QStringList{};
+    QTest::newRow("basic option explicit") << B << "Option Explicit\nDim a\na = 1\nb = 2"
+                                           << "4:1 identificatore sconosciuto: b" << QStringList{};
 }
 
 void TestScriptEngine::errors() {
@@ -533,6 +595,97 @@ void TestScriptEngine::limitsStopRuns() {
                                   ScriptDialect::Pascal, f, {}, limits);
     QVERIFY(total.error);
     QCOMPARE(total.error->message, QStringLiteral("array troppo grande"));
+}
+
+// Live strings and arrays count against the budget, and only while they
+// live: 2,000 strings of a million characters each (4 GB unbounded) end the
+// run at the 64 MB budget, the same strings made and dropped one by one do
+// not, and an array copied by assignment counts while both copies live.
+void TestScriptEngine::memoryBudgetCountsLiveStringsAndArrays_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");  // line:column and the start of the message
+    QTest::addColumn<QStringList>("lines");
+    const QString million = "s := 'x';\nfor i := 1 to 20 do s := s + s;\n";
+    QTest::newRow("strings kept")
+        << "var a: array[1..2000] of string; s: string; i: integer;\nbegin\n" + million +
+               "writeln('begun'); write('half');\nfor i := 1 to 2000 do\n"
+               "  a[i] := s + inttostr(i);\nwriteln('never');\nend."
+        << "7:13 memoria esaurita: lo script supera il limite di 64 MB"
+        << QStringList{"begun", "half"};
+    QTest::newRow("strings dropped")
+        << million + "for i := 1 to 2000 do t := s + inttostr(i);\nwriteln(length(t));"
+        << "no error" << QStringList{"1048580"};
+    QTest::newRow("array copied")
+        << "var a, b: array[1..1500000] of integer;\nbegin a[1] := 1;\n  b := a;\nend."
+        << "3:3 memoria esaurita" << QStringList{};
+    QTest::newRow("array declared")
+        << "var a: array[1..3000000] of integer;\n  b: array[1..3000000] of integer;\nbegin end."
+        << "2:3 memoria esaurita" << QStringList{};
+}
+
+void TestScriptEngine::memoryBudgetCountsLiveStringsAndArrays() {
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, lines);
+    Fixture f(20);
+    ScriptLimits limits;
+    limits.memoryBudget = qint64(64) * 1024 * 1024;
+    const Outcome outcome = Execute(source, ScriptDialect::Pascal, f, {}, limits);
+    QVERIFY2(Where(outcome.error).startsWith(expected), qPrintable(Where(outcome.error)));
+    QCOMPARE(outcome.lines, lines);
+}
+
+void TestScriptEngine::memoryBudgetComesFromSettings_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("megabytes");
+    QTest::newRow("no key") << QByteArray("[ScriptSettings]\nFontSize=9\n") << 512;
+    QTest::newRow("set") << QByteArray("[ScriptSettings]\nMemoryBudgetMB=100\n") << 100;
+    QTest::newRow("smallest") << QByteArray("[ScriptSettings]\nMemoryBudgetMB=16\n") << 16;
+    QTest::newRow("too small") << QByteArray("[ScriptSettings]\nMemoryBudgetMB=15\n") << 512;
+    QTest::newRow("too large") << QByteArray("[ScriptSettings]\nMemoryBudgetMB=65537\n") << 512;
+    QTest::newRow("not a number") << QByteArray("[ScriptSettings]\nMemoryBudgetMB=lots\n") << 512;
+}
+
+void TestScriptEngine::memoryBudgetComesFromSettings() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, megabytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VelmoraRadar.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    IniFile ini(path);
+    QVERIFY(ini.Load().ok);
+    QCOMPARE(ScriptLimitsFromSettings(ini).memoryBudget, qint64(megabytes) * 1024 * 1024);
+}
+
+// Polling goes by time, not by instructions: a stop asked for while every
+// step takes tens of milliseconds (joining strings of 8 million characters),
+// or in the middle of one step that would take hours (a search comparing a
+// million characters at each of a million places), ends the run promptly.
+void TestScriptEngine::stopIsSeenOnTimeInLongSteps_data() {
+    QTest::addColumn<QString>("source");
+    QTest::newRow("long joins") << "s := 'x';\nfor i := 1 to 23 do s := s + s;\nwriteln('begun');\n"
+                                   "for i := 1 to 100000 do t := s + s;";
+    QTest::newRow("one long search")
+        << "s := 'a';\nfor i := 1 to 21 do s := s + s;\nn := 'b' + copy(s, 1, 1000000);\n"
+           "writeln('begun');\nwriteln(pos(n, s));";
+}
+
+void TestScriptEngine::stopIsSeenOnTimeInLongSteps() {
+    QFETCH(QString, source);
+    Fixture f(20);
+    QElapsedTimer clock;
+    constexpr qint64 Deadline = 300;
+    clock.start();
+    const Outcome outcome =
+        Execute(source, ScriptDialect::Pascal, f, [&clock] { return clock.elapsed() < Deadline; });
+    const qint64 late = clock.elapsed() - Deadline;
+    QVERIFY2(outcome.error && outcome.error->stopped, qPrintable(Where(outcome.error)));
+    QCOMPARE(outcome.lines, QStringList{"begun"});
+    // Unstopped, these runs take many minutes; a stop is due within a
+    // quarter of a second, and the bound leaves a loaded machine room.
+    QVERIFY2(late < 5000, qPrintable(QStringLiteral("stopped %1 ms late").arg(late)));
 }
 
 // Lines already written stay; the line begun with write is ended; the

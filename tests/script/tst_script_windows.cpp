@@ -160,13 +160,22 @@ class TestScriptWindows : public QObject {
         QCOMPARE(f.pascal->Editor()->markersAtLine(0), 0u);
     }
 
-    // Needs the script engine.
+    // Needs the script engine. Esc is seen on time whether the steps are
+    // short or each takes tens of milliseconds (joining strings of 8 million
+    // characters).
+    void escStopsAnEndlessLoop_data() {
+        QTest::addColumn<QStringList>("script");
+        QTest::newRow("short steps") << QStringList{"Scrivi('prima');", "while true do ;"};
+        QTest::newRow("long steps")
+            << QStringList{"Scrivi('prima');", "s := 'x';", "for i := 1 to 23 do s := s + s;",
+                           "while true do t := s + s;"};
+    }
     void escStopsAnEndlessLoop() {
+        QFETCH(QStringList, script);
         Fixture f;
         f.pascal->show();
         QVERIFY(QTest::qWaitForWindowActive(f.pascal.get()));
-        SetScript(*f.pascal,
-                  {QStringLiteral("Scrivi('prima');"), QStringLiteral("while true do ;")});
+        SetScript(*f.pascal, script);
         QTimer::singleShot(100, f.pascal.get(), [&f] {
             QVERIFY(Action(*f.pascal, "Ferma")->isEnabled());
             QVERIFY(!Action(*f.pascal, "EseguiScript")->isEnabled());
@@ -189,6 +198,22 @@ class TestScriptWindows : public QObject {
         SetScript(*f.pascal, {QStringLiteral("Scrivi('dopo');")});
         Run(*f.pascal);
         QCOMPARE(f.pascal->OutputLines().last(), QStringLiteral("dopo"));
+    }
+
+    // Needs the script engine. The budget of the settings ends the run; what
+    // it wrote stays in the pane, the line begun with write included.
+    void outputStaysWhenTheMemoryBudgetEndsARun() {
+        Fixture f("[ScriptSettings]\nMemoryBudgetMB=16\n");
+        SetScript(*f.pascal,
+                  {QStringLiteral("Scrivi('prima');"), QStringLiteral("write('a metà');"),
+                   QStringLiteral("s := 'x';"), QStringLiteral("for i := 1 to 30 do s := s + s;")});
+        Run(*f.pascal);
+        QVERIFY2(Message(*f.pascal).startsWith(QLatin1String("Riga 4,")) &&
+                     Message(*f.pascal).endsWith(
+                         QLatin1String("memoria esaurita: lo script supera il limite di 16 MB")),
+                 qPrintable(Message(*f.pascal)));
+        QCOMPARE(f.pascal->OutputLines(),
+                 (QStringList{QStringLiteral("prima"), QStringLiteral("a metà")}));
     }
 
     void formatReformatsAsOneUndoableEdit() {
