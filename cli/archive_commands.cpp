@@ -60,12 +60,13 @@ void PrintAdded(Invocation& call, int index) {
              << '\n';
 }
 
-std::optional<int> WholeNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^\\d{1,3}$"));
-    if (!digits.match(text.trimmed()).hasMatch()) {
+std::optional<int> WholeNumber(const QString& text, int maxDigits = 3) {
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() > maxDigits || !digits.match(trimmed).hasMatch()) {
         return std::nullopt;
     }
-    return text.trimmed().toInt();
+    return trimmed.toInt();
 }
 
 int RunAdd(Invocation& call) {
@@ -104,6 +105,7 @@ int RunAdd(Invocation& call) {
         }
         numbers[static_cast<std::size_t>(k)] = *number;
     }
+    const std::optional<PreviousDraw> previous = NewestAsPrevious(archive);
     DrawOrdinals ordinals = NextOrdinals(archive, *day);
     for (const auto& [name, target] : {std::pair{QStringLiteral("year-no"), &ordinals.yearNo},
                                        std::pair{QStringLiteral("month-no"), &ordinals.monthNo}}) {
@@ -118,8 +120,16 @@ int RunAdd(Invocation& call) {
         }
         *target = *value;
     }
+    if (!previous && !call.options.Has(QStringLiteral("month-no"))) {
+        ordinals = FirstDrawOrdinals(*day, ordinals.yearNo);
+    }
     // The ordinals that follow a 255th draw would not fit their byte.
     if (const QString problem = DrawOrdinalsProblem(ordinals.yearNo, ordinals.monthNo);
+        !problem.isEmpty()) {
+        return Fail(call.err, ExitDataError, problem);
+    }
+    // Given ones must be the calendar's.
+    if (const QString problem = OrdinalsSequenceProblem(previous, *day, ordinals);
         !problem.isEmpty()) {
         return Fail(call.err, ExitDataError, problem);
     }
@@ -172,13 +182,16 @@ int RunPaste(Invocation& call) {
 int RunUpdate(Invocation& call) {
     int timeout = DrawUpdateTimeoutSetting(call.state.SettingsFile());
     if (call.options.Has(QStringLiteral("timeout"))) {
-        bool ok = false;
-        timeout = call.options.Value(QStringLiteral("timeout")).toInt(&ok);
-        if (!ok || timeout < 1) {
+        // The setting's range: a larger value would overflow the timer.
+        const QString given = call.options.Value(QStringLiteral("timeout"));
+        const std::optional<int> seconds = WholeNumber(given, 9);
+        if (!seconds || *seconds < 1 || *seconds > DrawUpdateClient::LongestTimeoutSeconds) {
             return Fail(call.err, ExitUsageError,
-                        CliText::tr("valore non valido per --timeout: %1")
-                            .arg(call.options.Value(QStringLiteral("timeout"))));
+                        CliText::tr("valore non valido per --timeout: %1 (da 1 a %2 secondi)")
+                            .arg(given)
+                            .arg(DrawUpdateClient::LongestTimeoutSeconds));
         }
+        timeout = *seconds;
     }
     int code = ExitSuccess;
     if (!LoadForAppending(call, code)) {
@@ -238,12 +251,16 @@ QList<Command> ArchiveCommands() {
                                  "I sei numeri estratti, da 1 a 42, separati da virgole.")},
               {"--year-no N",
                QT_TRANSLATE_NOOP("RadarCli",
-                                 "Il numero dell'estrazione nell'anno (1..255); senza, segue "
-                                 "quello dell'ultima e riparte da 1 con un anno nuovo.")},
+                                 "Il numero dell'estrazione nell'anno; senza, quello del "
+                                 "calendario: uno più dell'ultima, 1 con un anno nuovo. Dato, "
+                                 "deve essere quello; per la prima estrazione di un archivio "
+                                 "non supera il giorno dell'anno.")},
               {"--month-no N",
                QT_TRANSLATE_NOOP("RadarCli",
-                                 "Il numero dell'estrazione nel mese (1..255); senza, segue "
-                                 "quello dell'ultima e riparte da 1 con un mese nuovo.")}},
+                                 "Il numero dell'estrazione nel mese; senza, quello del "
+                                 "calendario: uno più dell'ultima, 1 con un mese nuovo. Dato, "
+                                 "deve essere quello; per la prima estrazione di un archivio "
+                                 "non supera il giorno del mese.")}},
          .examples = {"radar-cli add --date 10/01/2026 --numbers 3,11,19,24,33,41"}},
         {.name = "paste",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "[FILE]"),
@@ -272,8 +289,8 @@ QList<Command> ArchiveCommands() {
                                                          "l'impostazione [Web] DrawService.")},
                         {"--timeout S",
                          QT_TRANSLATE_NOOP("RadarCli",
-                                           "I secondi di attesa della risposta; senza, "
-                                           "l'impostazione [Web] UpdateTimeout.")}},
+                                           "I secondi di attesa della risposta, da 1 a 3600; "
+                                           "senza, l'impostazione [Web] UpdateTimeout.")}},
          .examples = {"radar-cli update",
                       "radar-cli update --url http://127.0.0.1:8642 --timeout 10"}},
     };

@@ -3,17 +3,24 @@
 
 #include "draw_entry.h"
 #include "draw_listing.h"
+#include "draw_service.h"
 #include "log_file.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
 
 namespace radar {
 
@@ -32,23 +39,10 @@ QString NativePath(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// Bytes no text file holds: C0 controls other than tab, CR and LF, and DEL.
-bool HasControlBytes(const QByteArray& bytes) {
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7F) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The file as text: UTF-8 (an initial byte-order mark dropped), else Latin-1;
-// nothing when it is neither.
-std::optional<QString> DecodeImportText(const QByteArray& bytes) {
-    if (HasControlBytes(bytes)) {
-        return std::nullopt;
-    }
+// The file as text: UTF-8 (an initial byte-order mark dropped), else Latin-1.
+// A control character makes its line a problem (ImportPlanner::Plan), so the
+// report says where it is.
+QString DecodeImportText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -205,6 +199,16 @@ QString RecordNumbersText(const DrawRecord& record) {
     return NumbersText(numbers);
 }
 
+// Keeps the first MaxListedImportProblems problems and counts the others, so
+// a file of nothing but bad lines costs no more than a good one.
+void AddProblem(ImportPlan& plan, ImportProblem problem) {
+    if (plan.problems.size() < std::size_t{MaxListedImportProblems}) {
+        plan.problems.push_back(std::move(problem));
+    } else {
+        ++plan.unlistedProblems;
+    }
+}
+
 // Plans the import of the lines of `text` against `archive`.
 class ImportPlanner {
   public:
@@ -215,19 +219,36 @@ class ImportPlanner {
     }
 
     void Plan(const QString& text, ImportPlan& plan) {
-        const QStringList lines = text.split(QLatin1Char('\n'));
         bool seenFirst = false;
-        for (qsizetype k = 0; k < lines.size(); ++k) {
-            QString line = lines.at(k);
+        // The lines are taken one at a time: a file of millions of short lines
+        // is never held as millions of texts.
+        qsizetype start = 0;
+        for (int lineNo = 1; start <= text.size(); ++lineNo) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            if (end < 0) {
+                end = text.size();
+            }
+            QString line = text.sliced(start, end - start);
+            start = end + 1;
             if (line.endsWith(QLatin1Char('\r'))) {
                 line.chop(1);
             }
             if (line.trimmed().isEmpty()) {
                 continue;
             }
-            const int lineNo = static_cast<int>(k + 1);
+            if (const qsizetype at = ControlCharacterAt(line); at >= 0) {
+                AddProblem(
+                    plan,
+                    {lineNo, ShortExcerpt(line, ShownLineLength),
+                     ManagementText::tr("La riga contiene un carattere di controllo (codice %1): "
+                                        "un file di estrazioni è solo testo.")
+                         .arg(line.at(at).unicode())});
+                seenFirst = true;
+                continue;
+            }
             if (line.size() > MaxImportLineLength) {
-                plan.problems.push_back(
+                AddProblem(
+                    plan,
                     {lineNo, ShownLine(line),
                      ManagementText::tr("La riga è lunga %1 caratteri, troppi per un'estrazione.")
                          .arg(line.size())});
@@ -247,7 +268,7 @@ class ImportPlanner {
                 reason = Place(*draw, lineNo, plan);
             }
             if (!reason.isEmpty()) {
-                plan.problems.push_back({lineNo, ShownLine(line), reason});
+                AddProblem(plan, {lineNo, ShownLine(line), reason});
             }
         }
         if (readLines_ == 0 && plan.problems.empty()) {
@@ -301,9 +322,14 @@ class ImportPlanner {
                        "programma può gestire.")
                 .arg(MaxDraws);
         }
+        const std::optional<PreviousDraw> previous = Previous(plan);
         const DrawOrdinals ordinals =
-            line.ordinals ? *line.ordinals : PlannedOrdinals(plan, line.day);
+            line.ordinals ? *line.ordinals : OrdinalsAfter(previous, line.day);
         if (QString problem = DrawOrdinalsProblem(ordinals.yearNo, ordinals.monthNo);
+            !problem.isEmpty()) {
+            return problem;
+        }
+        if (QString problem = OrdinalsSequenceProblem(previous, line.day, ordinals);
             !problem.isEmpty()) {
             return problem;
         }
@@ -327,14 +353,14 @@ class ImportPlanner {
         return archive_.DrawCount() > 0 ? archive_.DrawDay(archive_.DrawCount()) : 0;
     }
 
-    // The ordinals the draw entry would give: after the draw planned before
-    // this one, or the newest stored one.
-    DrawOrdinals PlannedOrdinals(const ImportPlan& plan, DayNumber day) const {
+    // The draw a new one follows: the one planned before it, or the newest
+    // stored one.
+    std::optional<PreviousDraw> Previous(const ImportPlan& plan) const {
         if (plan.additions.empty()) {
-            return NextOrdinals(archive_, day);
+            return NewestAsPrevious(archive_);
         }
         const DrawRecord& previous = plan.additions.back();
-        return OrdinalsAfter(previous.Day, {previous.YearDrawNo, previous.MonthDrawNo}, day);
+        return PreviousDraw{previous.Day, {previous.YearDrawNo, previous.MonthDrawNo}};
     }
 
     const DrawArchive& archive_;
@@ -359,13 +385,8 @@ ImportPlan PlanImport(const QByteArray& fileContent, const DrawArchive& archive,
                 "Il file supera %1 KB, più di qualsiasi archivio: non è stato letto.")
                 .arg(MaxImportFileSize / 1024));
     }
-    const std::optional<QString> text = DecodeImportText(fileContent);
-    if (!text) {
-        return FileProblem(ManagementText::tr(
-            "Il file non è un testo (contiene caratteri di controllo): non è stato letto."));
-    }
     ImportPlan plan;
-    ImportPlanner(archive, today).Plan(*text, plan);
+    ImportPlanner(archive, today).Plan(DecodeImportText(fileContent), plan);
     return plan;
 }
 
@@ -391,6 +412,10 @@ QStringList ImportProblemLines(const ImportPlan& plan) {
                                        : ManagementText::tr("riga %1: %2 - %3")
                                              .arg(problem.line)
                                              .arg(problem.content, problem.reason));
+    }
+    if (plan.unlistedProblems > 0) {
+        lines.append(ManagementText::tr("... e altre %n righe non valide.", "",
+                                        plan.unlistedProblems));
     }
     return lines;
 }
@@ -437,9 +462,82 @@ ArchiveStatus ExportDraws(const DrawArchive& archive, const AnalysisPeriod& peri
     return {};
 }
 
-ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace) {
+QString KeptArchiveFileName(const QDateTime& when, int attempt) {
+    const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString base = QFileInfo(DrawArchive::FileName()).completeBaseName();
+    const QString suffix = QFileInfo(DrawArchive::FileName()).suffix();
+    // "_" sorts after ".", so a second copy within the second follows the first.
+    const QString count =
+        attempt > 1 ? QStringLiteral("_%1").arg(attempt, 2, 10, QLatin1Char('0')) : QString();
+    return base + QLatin1Char('-') + stamp + count + QLatin1Char('.') + suffix;
+}
+
+namespace {
+
+// The most copies kept within one second before giving up.
+constexpr int MaxKeptCopiesPerSecond = 99;
+
+// Gives the file at `path` a second name, `copy`, in the same folder: a hard
+// link when the file system allows one (the very same bytes, nothing to
+// write), else a synced copy. Never replaces an existing file: `taken` says
+// the name was in use. Returns an empty text, or why the copy failed.
+QString KeepUnderSecondName(const QString& path, const QString& copy, bool& taken) {
+    const QByteArray from = QFile::encodeName(path);
+    const QByteArray to = QFile::encodeName(copy);
+    // A linked archive is followed: the copy must hold its bytes, not the link.
+    if (::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        SyncFolder(QFileInfo(copy).absolutePath());
+        return {};
+    }
+    taken = errno == EEXIST;
+    if (taken) {
+        return SystemErrorText(EEXIST);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString();
+    }
+    const QString failure = CreateWholeFile(copy, bytes);
+    taken = !failure.isEmpty() && failure == SystemErrorText(EEXIST);
+    return failure;
+}
+
+// Keeps the archive at `path` under a dated name beside it, synced, before it
+// is replaced. `kept` gets the copy's path.
+ArchiveStatus KeepDatedCopy(const QString& path, QString& kept) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QDateTime now = QDateTime::currentDateTime();
+    QString failure;
+    for (int attempt = 1; attempt <= MaxKeptCopiesPerSecond; ++attempt) {
+        kept = folder.filePath(KeptArchiveFileName(now, attempt));
+        bool taken = false;
+        failure = KeepUnderSecondName(path, kept, taken);
+        if (failure.isEmpty()) {
+            return {};
+        }
+        if (!taken) {
+            break;
+        }
+    }
+    const QString failed = kept;
+    kept.clear();
+    return ArchiveStatus::Failed(
+        ArchiveStatus::Kind::IoError,
+        ManagementText::tr("Non è stato possibile conservare una copia dell'archivio %1 in %2 "
+                           "(%3): l'archivio non è stato sostituito.")
+            .arg(NativePath(path), NativePath(failed), failure));
+}
+
+}  // namespace
+
+ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace, QString* keptCopy) {
     const QString path = QDir(folder).filePath(DrawArchive::FileName());
-    if (!replace && QFile::exists(path)) {
+    const bool exists = QFileInfo::exists(path);
+    if (!replace && exists) {
         return ArchiveStatus::Failed(
             ArchiveStatus::Kind::Invalid,
             ManagementText::tr("Il file %1 esiste già: non viene sostituito.")
@@ -450,7 +548,29 @@ ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace) {
             ArchiveStatus::Kind::ReadOnly,
             ManagementText::tr("La cartella %1 non può essere creata.").arg(NativePath(folder)));
     }
-    return WriteArchiveFile(path, {});
+    // The old draws get their second, dated name before the empty archive
+    // takes the first: at every moment they are whole in at least one file.
+    // An empty file holds nothing to keep.
+    QString kept;
+    if (exists && QFileInfo(path).size() > 0) {
+        if (ArchiveStatus status = KeepDatedCopy(path, kept); !status.ok()) {
+            return status;
+        }
+    }
+    ArchiveStatus status = WriteArchiveFile(path, {});
+    if (!status.ok() && !kept.isEmpty()) {
+        QFile::remove(kept);  // the archive is still there, whole
+        kept.clear();
+    }
+    if (keptCopy != nullptr) {
+        *keptCopy = kept;
+    }
+    return status;
+}
+
+QString KeptArchiveText(const QString& keptCopy) {
+    return ManagementText::tr("L'archivio precedente è conservato nel file %1.")
+        .arg(NativePath(keptCopy));
 }
 
 namespace {
@@ -541,42 +661,43 @@ ArchiveCheck CheckArchiveFile(const QString& path) {
                                   status.recordProblems[k]});
     }
     DrawOrdinals previous;  // what the draw before held, or should have
+    bool followed = false;  // whether `previous` is known, so a draw follows it
     for (int i = 1; i <= archive.DrawCount(); ++i) {
         const DayNumber day = archive.DrawDay(i);
         if (!IsStorableDrawDay(day)) {
+            followed = false;
             continue;
         }
         if (const QString warning = WeekdayWarning(day); !warning.isEmpty()) {
             check.findings.push_back({ArchiveFinding::Severity::Warning, i, warning});
         }
         const DrawOrdinals stored{archive.DrawYearNo(i), archive.DrawMonthNo(i)};
-        if (i == 1 || !IsStorableDrawDay(archive.DrawDay(i - 1))) {
-            previous = stored;
-            continue;
-        }
+        // The first draw, or one after a date the load refused or after a
+        // wrong first draw, follows no draw the check can trust.
+        const bool first = !followed;
+        const DayNumber previousDay = first ? 0 : archive.DrawDay(i - 1);
+        const QString problem = OrdinalsSequenceProblem(
+            first ? std::nullopt : std::optional(PreviousDraw{previousDay, previous}), day, stored);
         // A draw is wrong only when it follows neither the draw before it as
         // stored nor what that draw should have held: one wrong ordinal is
         // reported once, and a count that restarts off by one only where it
         // goes wrong.
-        const DayNumber previousDay = archive.DrawDay(i - 1);
-        const DrawOrdinals expected = OrdinalsAfter(previousDay, previous, day);
-        const DrawOrdinals afterStored = OrdinalsAfter(
-            previousDay, {archive.DrawYearNo(i - 1), archive.DrawMonthNo(i - 1)}, day);
-        if (stored == expected || stored == afterStored) {
+        const PreviousDraw asStored{previousDay,
+                                    {archive.DrawYearNo(i - 1), archive.DrawMonthNo(i - 1)}};
+        if (problem.isEmpty() ||
+            (!first && OrdinalsSequenceProblem(asStored, day, stored).isEmpty())) {
             previous = stored;
+            followed = true;
             continue;
         }
-        previous = expected;
-        check.findings.push_back(
-            {ArchiveFinding::Severity::Error, i,
-             ManagementText::tr("Estrazione %1 del %2: i numeri da inizio anno e mese sono "
-                                "%3 e %4, secondo il calendario dovrebbero essere %5 e %6.")
-                 .arg(i)
-                 .arg(archive.DrawDateText(i))
-                 .arg(stored.yearNo)
-                 .arg(stored.monthNo)
-                 .arg(expected.yearNo)
-                 .arg(expected.monthNo)});
+        followed = !first;
+        if (followed) {
+            previous = OrdinalsAfter(previousDay, previous, day);
+        }
+        check.findings.push_back({ArchiveFinding::Severity::Error, i,
+                                  ManagementText::tr("Estrazione %1 del %2: %3")
+                                      .arg(i)
+                                      .arg(archive.DrawDateText(i), AsClause(problem))});
     }
     std::stable_sort(
         check.findings.begin(), check.findings.end(),

@@ -4,6 +4,7 @@
 #include "draw_archive.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -14,6 +15,9 @@ namespace radar {
 
 // The largest file an import reads: far more than every draw the archive can hold.
 inline constexpr qint64 MaxImportFileSize = 4 * 1024 * 1024;
+
+// The bad lines an import lists one by one; the rest are counted.
+inline constexpr int MaxListedImportProblems = 1000;
 
 // One line of an import file that cannot be taken, as reported: "line N:", the
 // line as it stands, the reason.
@@ -30,7 +34,8 @@ struct ImportProblem {
 struct ImportPlan {
     std::vector<DrawRecord> additions;  // in order, each the successor of the one before
     int alreadyStored = 0;              // lines equal to a stored draw, skipped
-    std::vector<ImportProblem> problems;
+    std::vector<ImportProblem> problems;  // the first MaxListedImportProblems
+    int unlistedProblems = 0;             // the bad lines past them
     QStringList warnings;  // draws on a day that is not Wednesday or Saturday
     bool ok() const { return problems.empty(); }
 };
@@ -40,11 +45,13 @@ struct ImportPlan {
 // blanks; an optional header line; the year and month ordinals computed when
 // absent. The columns of `radar-cli export --format csv` (index, date, year_no,
 // month_no, n1..n6) are read with their ordinals, so an exported archive
-// imports back byte for byte. Dates are strict and not after `today`.
+// imports back byte for byte; ordinals given must follow the calendar
+// (OrdinalsSequenceProblem). Dates are strict and not after `today`. A line
+// with a control character (ControlCharacterAt) is a problem of its own.
 ImportPlan PlanImport(const QByteArray& fileContent, const DrawArchive& archive, DayNumber today);
 
-// Reads `path` (at most MaxImportFileSize bytes; a larger file, or one that is
-// not UTF-8 or Latin-1 text, is one problem) and plans its import.
+// Reads `path` (at most MaxImportFileSize bytes; a larger file is one problem)
+// as UTF-8, or Latin-1 when it is not UTF-8, and plans its import.
 ImportPlan PlanImportFile(const QString& path, const DrawArchive& archive, DayNumber today);
 
 // The problems, one line each: "line N: <content> - <reason>".
@@ -71,10 +78,24 @@ ArchiveStatus ExportDraws(const DrawArchive& archive, const AnalysisPeriod& peri
 
 // -------------------------------------------------------------- New archive
 
-// Creates an empty archive file in `folder`. An existing archive there is
-// refused (Kind::Invalid, saying it exists) unless `replace` is true, in which
-// case it is replaced atomically.
-ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace);
+// Creates an empty archive file in `folder` (made when missing). An existing
+// archive there is refused (Kind::Invalid, saying it exists) unless `replace`
+// is true. Then it is first kept under a dated name beside it
+// (KeptArchiveFileName: a hard link, or a synced copy where links are not
+// possible), and only then replaced atomically by the empty one, so a crash at
+// any moment leaves every old draw in a whole file. `keptCopy`, when given,
+// gets the copy's path (empty when there was no archive, or an empty file).
+// No copy, no replacement: the archive stays as it was.
+ArchiveStatus CreateEmptyArchive(const QString& folder, bool replace, QString* keptCopy = nullptr);
+
+// The name a replaced archive is kept under: "RadarExtr-2026-12-15-154210.dat"
+// for the copy made at that local time, "RadarExtr-2026-12-15-154210_02.dat"
+// for the second one within that second (`attempt` 2) and so on. The names
+// sort by time and are never the archive's own.
+QString KeptArchiveFileName(const QDateTime& when, int attempt);
+
+// "The previous archive is kept in FILE.", for the window and radar-cli alike.
+QString KeptArchiveText(const QString& keptCopy);
 
 // ------------------------------------------------------------- Remove last
 
@@ -107,8 +128,9 @@ struct ArchiveCheck {
 
 // Reads the archive file again and checks: dates strictly increasing and real,
 // draws on other days than Wednesday and Saturday (warnings), ordinals
-// consistent with the calendar (year ordinal 1 at a new year and +1 otherwise,
-// the same for months), numbers in 1..42 and distinct, the record count and a
+// consistent with the calendar (OrdinalsSequenceProblem: year ordinal 1 at a
+// new year and +1 otherwise, the same for months; the first draw within what
+// its date allows), numbers in 1..42 and distinct, the record count and a
 // trailing fragment.
 ArchiveCheck CheckArchiveFile(const QString& path);
 QStringList ArchiveCheckText(const ArchiveCheck& check);

@@ -35,12 +35,7 @@ std::optional<int> Decimal(const QString& text) {
 }  // namespace
 
 DrawOrdinals NextOrdinals(const DrawArchive& archive, DayNumber day) {
-    const int newest = archive.DrawCount();
-    if (newest == 0) {
-        return {};
-    }
-    return OrdinalsAfter(archive.DrawDay(newest),
-                         {archive.DrawYearNo(newest), archive.DrawMonthNo(newest)}, day);
+    return OrdinalsAfter(NewestAsPrevious(archive), day);
 }
 
 DrawOrdinals OrdinalsAfter(DayNumber previousDay, const DrawOrdinals& previous, DayNumber day) {
@@ -54,6 +49,83 @@ DrawOrdinals OrdinalsAfter(DayNumber previousDay, const DrawOrdinals& previous, 
         }
     }
     return ordinals;
+}
+
+DrawOrdinals OrdinalsAfter(const std::optional<PreviousDraw>& previous, DayNumber day) {
+    return previous ? OrdinalsAfter(previous->day, previous->ordinals, day) : DrawOrdinals{};
+}
+
+std::optional<PreviousDraw> NewestAsPrevious(const DrawArchive& archive) {
+    const int newest = archive.DrawCount();
+    if (newest == 0) {
+        return std::nullopt;
+    }
+    return PreviousDraw{archive.DrawDay(newest),
+                        {archive.DrawYearNo(newest), archive.DrawMonthNo(newest)}};
+}
+
+namespace {
+
+// Where `day` lies in its year: its day of the year and of the month, and how
+// many days of the year come before its month.
+struct DayInYear {
+    int dayOfYear = 0;
+    int daysBeforeMonth = 0;
+    int dayOfMonth = 0;
+};
+DayInYear PlaceInYear(DayNumber day) {
+    const CalendarDate date = DateFromDayNumber(day);
+    const int dayOfYear = day - DayNumberFromDate(1, 1, date.year) + 1;
+    return {dayOfYear, dayOfYear - date.day, date.day};
+}
+
+int LowestFirstMonthNo(const DayInYear& place, int yearNo) {
+    return std::max(1, yearNo - place.daysBeforeMonth);
+}
+
+}  // namespace
+
+QString OrdinalsSequenceProblem(const std::optional<PreviousDraw>& previous, DayNumber day,
+                                const DrawOrdinals& given) {
+    if (previous) {
+        const DrawOrdinals expected = OrdinalsAfter(previous->day, previous->ordinals, day);
+        if (given == expected) {
+            return {};
+        }
+        return EntryText::tr(
+                   "I numeri da inizio anno e mese sono %1 e %2, secondo il calendario "
+                   "dovrebbero essere %3 e %4.")
+            .arg(given.yearNo)
+            .arg(given.monthNo)
+            .arg(expected.yearNo)
+            .arg(expected.monthNo);
+    }
+    const DayInYear place = PlaceInYear(day);
+    if (given.yearNo < 1 || given.yearNo > place.dayOfYear) {
+        return EntryText::tr(
+                   "Il numero da inizio anno è %1, ma il %2 è il giorno %3 dell'anno: per la "
+                   "prima estrazione dell'archivio va da 1 a %3.")
+            .arg(given.yearNo)
+            .arg(DayNumberText(day))
+            .arg(place.dayOfYear);
+    }
+    const int lowest = LowestFirstMonthNo(place, given.yearNo);
+    const int highest = std::min(given.yearNo, place.dayOfMonth);
+    if (given.monthNo < lowest || given.monthNo > highest) {
+        return EntryText::tr(
+                   "Il numero da inizio mese è %1: per la prima estrazione dell'archivio, il "
+                   "%3, con %2 da inizio anno va da %4 a %5.")
+            .arg(given.monthNo)
+            .arg(given.yearNo)
+            .arg(DayNumberText(day))
+            .arg(lowest)
+            .arg(highest);
+    }
+    return {};
+}
+
+DrawOrdinals FirstDrawOrdinals(DayNumber day, int yearNo) {
+    return {yearNo, LowestFirstMonthNo(PlaceInYear(day), yearNo)};
 }
 
 bool IsDrawWeekday(DayNumber day) {
@@ -105,7 +177,8 @@ PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
     if (text.trimmed().isEmpty()) {
         return Refused(PastedDraw::Problem::Empty, EntryText::tr("La clipboard è vuota"));
     }
-    QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList rawLines = text.split(QLatin1Char('\n'));
+    QStringList lines = rawLines;
     for (QString& line : lines) {
         line = line.trimmed();
     }
@@ -122,6 +195,16 @@ PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
                 EntryText::tr("Il contenuto della clipboard sembra essere non valido"));
     if (k >= lines.size() || !lines.at(k).startsWith(PasteKey()) || k + 3 >= lines.size()) {
         return invalid;
+    }
+    // Trimming would hide a vertical tab or a form feed at either end.
+    for (qsizetype n = 0; n <= k + 3; ++n) {
+        if (const qsizetype at = ControlCharacterAt(rawLines.at(n)); at >= 0) {
+            return Refused(PastedDraw::Problem::Invalid,
+                           EntryText::tr("La riga %1 del testo incollato contiene un carattere "
+                                         "di controllo (codice %2): il testo non è stato letto.")
+                               .arg(n + 1)
+                               .arg(rawLines.at(n).at(at).unicode()));
+        }
     }
     const QString ordinalText = lines.at(k).mid(PasteKey().size()).trimmed();
     const std::optional<int> yearNo = Decimal(ordinalText);
@@ -169,12 +252,20 @@ PastedDraw ParsePastedResults(const QString& text, const DrawArchive& archive) {
         }
         numbers[static_cast<std::size_t>(n)] = *number;
     }
-    const int monthNo = NextOrdinals(archive, *day).monthNo;
-    if (const QString problem = DrawOrdinalsProblem(*yearNo, monthNo); !problem.isEmpty()) {
+    const std::optional<PreviousDraw> previous = NewestAsPrevious(archive);
+    const DrawOrdinals ordinals = previous
+                                      ? DrawOrdinals{*yearNo, OrdinalsAfter(previous, *day).monthNo}
+                                      : FirstDrawOrdinals(*day, *yearNo);
+    if (const QString problem = DrawOrdinalsProblem(ordinals.yearNo, ordinals.monthNo);
+        !problem.isEmpty()) {
         return Refused(PastedDraw::Problem::Invalid, problem);
     }
+    if (const QString problem = OrdinalsSequenceProblem(previous, *day, ordinals);
+        !problem.isEmpty()) {
+        return Refused(PastedDraw::Problem::OutOfSequence, problem);
+    }
     PastedDraw pasted;
-    pasted.record = DrawRecord::ForDraw(*day, *yearNo, monthNo, numbers);
+    pasted.record = DrawRecord::ForDraw(*day, ordinals.yearNo, ordinals.monthNo, numbers);
     if (const QString problem = archive.ValidateNewDraw(pasted.record); !problem.isEmpty()) {
         return Refused(PastedDraw::Problem::Invalid, problem);
     }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace radar {
@@ -23,6 +24,33 @@ DrawOrdinals NextOrdinals(const DrawArchive& archive, DayNumber day);
 // ordinals (an import chains it over the draws it plans, the archive check
 // compares each stored draw with it).
 DrawOrdinals OrdinalsAfter(DayNumber previousDay, const DrawOrdinals& previous, DayNumber day);
+
+// The draw a new one follows: its day and ordinals.
+struct PreviousDraw {
+    DayNumber day = 0;
+    DrawOrdinals ordinals;
+};
+// The newest stored draw; nothing for an empty archive.
+std::optional<PreviousDraw> NewestAsPrevious(const DrawArchive& archive);
+// OrdinalsAfter the previous draw; 1 and 1 when there is none.
+DrawOrdinals OrdinalsAfter(const std::optional<PreviousDraw>& previous, DayNumber day);
+
+// Why a draw held on `day` cannot carry the ordinals `given` after `previous`,
+// as a sentence that names the right values; empty when it can. The one rule
+// every way a draw comes in (update, import, paste, add) and the archive
+// check apply. After a draw the calendar decides (OrdinalsAfter): year ordinal
+// 1 at the first draw of a new year and one more than the previous draw's
+// otherwise, the same for the month. The first draw of an archive (`previous`
+// empty) follows nothing, and an archive may begin in the middle of a year, so
+// only what no real draw can break is checked: there is at most one draw a
+// day, so the year ordinal is at most the day of the year, the month ordinal
+// at most the day of the month and not above the year ordinal, and the draws
+// of the year before this month at most the days before it.
+QString OrdinalsSequenceProblem(const std::optional<PreviousDraw>& previous, DayNumber day,
+                                const DrawOrdinals& given);
+// The ordinals of a first draw whose month ordinal is not known: `yearNo` and
+// the lowest month ordinal OrdinalsSequenceProblem accepts with it.
+DrawOrdinals FirstDrawOrdinals(DayNumber day, int yearNo);
 
 // Draws are held on Wednesdays and Saturdays.
 bool IsDrawWeekday(DayNumber day);
@@ -50,9 +78,12 @@ NewDrawProposal ProposeNextDraw(const DrawArchive& archive, DayNumber today);
 // draw's ordinal in the year, the date on the next line and the six numbers,
 // separated by single blanks, three lines after it. The ordinal must follow the
 // newest stored draw's (or be 1 when that one is past the hundredth of its
-// year); an empty archive takes any ordinal. The date must be exactly
-// "dd/mm/yyyy", a real date, after the newest draw's and not after the
-// archive's Today(). A text longer than MaxPastedTextLength is refused unread.
+// year), and then the calendar (OrdinalsSequenceProblem); the month ordinal
+// is the calendar's, or FirstDrawOrdinals' for the first draw of an archive.
+// The date must be exactly "dd/mm/yyyy", a real date, after the newest draw's
+// and not after the archive's Today(). A control character (ControlCharacterAt)
+// in any line read, up to the numbers, refuses the text. A text longer than
+// MaxPastedTextLength is refused unread.
 // The draw returned is one AppendDraw accepts; `warning` is set for a draw held
 // on a day other than Wednesday or Saturday, which the caller shows.
 struct PastedDraw {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 namespace radar {
 
@@ -15,10 +17,17 @@ class ServiceText {
 };
 
 // Every piece of text that ends with "|" is a field; text after the last "|"
-// is not.
-QStringList Fields(const QString& line) {
-    QStringList fields = line.split(QLatin1Char('|'));
-    fields.removeLast();
+// is not. No more than DrawLineFields + 1 are made: a line with more is no
+// draw line whatever they hold, and a long run of "|" in a broken answer must
+// not become millions of texts.
+QStringList Fields(QStringView line) {
+    QStringList fields;
+    qsizetype start = 0;
+    for (qsizetype bar = line.indexOf(u'|'); bar >= 0 && fields.size() <= DrawLineFields;
+         bar = line.indexOf(u'|', start)) {
+        fields.append(line.sliced(start, bar - start).toString());
+        start = bar + 1;
+    }
     return fields;
 }
 
@@ -40,30 +49,32 @@ std::optional<int> Decimal(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The answer's lines, without a byte-order mark a server script may put first.
-QStringList AnswerLines(const QString& answer) {
-    static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n"));
-    QString text = answer;
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
+// Calls visit(n, line, last) for the answer's lines in turn (n from 0, a line
+// break "\n" or "\r\n", `last` for the text after the last break), without a
+// byte-order mark a server script may put first, until it returns false. The
+// lines are views: an answer of millions of short lines is never held twice.
+template <typename Visit>
+void ForEachAnswerLine(QStringView answer, Visit visit) {
+    if (answer.startsWith(QChar(0xFEFF))) {
+        answer = answer.sliced(1);
     }
-    return text.split(lineBreak);
+    qsizetype start = 0;
+    for (qsizetype n = 0;; ++n) {
+        const qsizetype newline = answer.indexOf(u'\n', start);
+        QStringView line = answer.sliced(start, (newline < 0 ? answer.size() : newline) - start);
+        if (newline >= 0 && line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        if (!visit(n, line, newline < 0) || newline < 0) {
+            return;
+        }
+        start = newline + 1;
+    }
 }
 
 bool IsEndLine(const QString& line) {
     const QStringList fields = Fields(line);
     return !fields.isEmpty() && fields.first() == QLatin1String("END");
-}
-
-// A complaint about one line of the answer, as a clause of the plan's error.
-QString Clause(QString sentence) {
-    if (sentence.endsWith(QLatin1Char('.'))) {
-        sentence.chop(1);
-    }
-    if (!sentence.isEmpty()) {
-        sentence[0] = sentence.at(0).toLower();
-    }
-    return sentence;
 }
 
 // The draw a well-shaped line describes, or why it describes none.
@@ -86,7 +97,7 @@ std::optional<DrawRecord> DrawFromFields(const QStringList& fields, QString& pro
     }
     // Checked before building the record, whose bytes would wrap 256 into 0.
     if (const QString ordinals = DrawOrdinalsProblem(values[2], values[3]); !ordinals.isEmpty()) {
-        problem = Clause(ordinals);
+        problem = AsClause(ordinals);
         return std::nullopt;
     }
     std::array<int, NumbersPerDraw> numbers{};
@@ -101,6 +112,42 @@ std::optional<DrawRecord> DrawFromFields(const QStringList& fields, QString& pro
         numbers[static_cast<std::size_t>(k)] = number;
     }
     return DrawRecord::ForDraw(*day, values[2], values[3], numbers);
+}
+
+// The index of a draw line; past any real index when it does not fit, so it
+// counts as a later draw.
+qint64 LineIndex(const QStringList& fields) {
+    bool ok = false;
+    const qint64 index = fields.first().toLongLong(&ok);
+    return ok ? index : std::numeric_limits<qint64>::max();
+}
+
+// Why an answer whose draw lines have the indices `listed` stops short of draw
+// `next`, the one after the last it added; empty when it does not. The service
+// says there is nothing new with its own line, never with a list of draws.
+QString MissingDrawProblem(const std::vector<qint64>& listed, int next, bool addedAny) {
+    if (listed.empty() || std::find(listed.begin(), listed.end(), next) != listed.end()) {
+        return {};
+    }
+    const auto [lowest, highest] = std::minmax_element(listed.begin(), listed.end());
+    if (*highest < next) {
+        if (addedAny) {
+            return {};  // stored draws and then the new ones: nothing is missing
+        }
+        return ServiceText::tr(
+                   "La risposta del servizio non contiene l'estrazione %1, la prossima da "
+                   "aggiungere: elenca solo estrazioni già presenti (dalla %2 alla %3).")
+            .arg(next)
+            .arg(*lowest)
+            .arg(*highest);
+    }
+    return ServiceText::tr(
+               "La risposta del servizio non contiene l'estrazione %1, la prossima da "
+               "aggiungere, ma ne elenca di successive (dalla %2 alla %3): le estrazioni "
+               "devono arrivare senza salti.")
+        .arg(next)
+        .arg(*lowest)
+        .arg(*highest);
 }
 
 }  // namespace
@@ -125,40 +172,66 @@ QString ShortExcerpt(const QString& text, int maxCharacters) {
     return shown.trimmed();
 }
 
+qsizetype ControlCharacterAt(QStringView text) {
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text.at(k).unicode();
+        if ((c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+QString AsClause(QString sentence) {
+    if (sentence.endsWith(QLatin1Char('.'))) {
+        sentence.chop(1);
+    }
+    if (!sentence.isEmpty()) {
+        sentence[0] = sentence.at(0).toLower();
+    }
+    return sentence;
+}
+
 DrawAnswerShape CheckDrawUpdateAnswer(const QString& answer) {
     DrawAnswerShape shape;
-    const QStringList lines = AnswerLines(answer);
-    // The text after the last line break is a line that never got its end.
-    const qsizetype unended = lines.last().isEmpty() ? -1 : lines.size() - 1;
     bool sawLine = false;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = lines.at(n).trimmed();
+    ForEachAnswerLine(answer, [&](qsizetype n, QStringView view, bool last) {
+        if (const qsizetype at = ControlCharacterAt(view); at >= 0) {
+            shape.problem = DrawAnswerShape::Problem::Malformed;
+            shape.line = static_cast<int>(n + 1);
+            shape.control = view.at(at).unicode();
+            shape.excerpt = ShortExcerpt(view.toString());
+            sawLine = true;
+            return false;
+        }
+        const QString line = view.trimmed().toString();
         if (line.isEmpty()) {
-            continue;
+            return true;
         }
         sawLine = true;
         if (line == NoNewDrawsLine()) {
-            return shape;
+            return false;
         }
         if (IsEndLine(line)) {
-            continue;
+            return true;
         }
         const QStringList fields = Fields(line);
         const bool drawLine = !fields.isEmpty() && IsDecimal(fields.first());
         if (drawLine && fields.size() == DrawLineFields && line.endsWith(QLatin1Char('|'))) {
-            continue;
+            return true;
         }
         // What could be the start of a good line, had the rest arrived.
         const bool incomplete =
             NoNewDrawsLine().startsWith(line) ||
-            (IsDecimal(line.section(QLatin1Char('|'), 0, 0)) && fields.size() < DrawLineFields);
-        shape.problem = n == unended && incomplete ? DrawAnswerShape::Problem::CutOff
-                                                   : DrawAnswerShape::Problem::Malformed;
+            (IsDecimal(line.left(line.indexOf(u'|'))) && fields.size() < DrawLineFields);
+        // The text after the last line break is a line that never got its end.
+        shape.problem = last && incomplete ? DrawAnswerShape::Problem::CutOff
+                                           : DrawAnswerShape::Problem::Malformed;
         shape.line = static_cast<int>(n + 1);
-        shape.fields = drawLine ? static_cast<int>(fields.size()) : -1;
+        shape.fields = drawLine ? static_cast<int>(line.count(u'|')) : -1;
         shape.excerpt = ShortExcerpt(line);
-        return shape;
-    }
+        return false;
+    });
     if (!sawLine) {
         shape.problem = DrawAnswerShape::Problem::Empty;
     }
@@ -181,6 +254,14 @@ QString DrawAnswerProblemText(const DrawAnswerShape& shape) {
                 .arg(shape.line)
                 .arg(shape.excerpt);
         case DrawAnswerShape::Problem::Malformed:
+            if (shape.control >= 0) {
+                return ServiceText::tr(
+                           "la riga %1 della risposta contiene un carattere di controllo "
+                           "(codice %2): \"%3\"")
+                    .arg(shape.line)
+                    .arg(shape.control)
+                    .arg(shape.excerpt);
+            }
             if (shape.fields >= 0) {
                 return ServiceText::tr(
                            "la riga %1 della risposta ha %2 campi invece di %3 (\"%4\")")
@@ -243,39 +324,49 @@ DrawUpdatePlan PlanDrawUpdate(const QString& answer, const DrawArchive& archive)
         return plan;
     }
     int expected = archive.DrawCount() + 1;
-    DayNumber previousDay = archive.DrawCount() > 0 ? archive.DrawDay(archive.DrawCount()) : 0;
+    std::optional<PreviousDraw> previous = NewestAsPrevious(archive);
     const DayNumber today = archive.Today();
-    const QStringList lines = AnswerLines(answer);
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QString line = lines.at(n).trimmed();
+    std::vector<qint64> listed;  // the indices of the draw lines
+    ForEachAnswerLine(answer, [&](qsizetype n, QStringView view, bool) {
+        const QString line = view.trimmed().toString();
         if (line == NoNewDrawsLine()) {
-            break;
+            return false;
         }
         if (line.isEmpty() || IsEndLine(line)) {
-            continue;
+            return true;
         }
         const QStringList fields = Fields(line);
-        if (fields.first().toInt() != expected) {
-            continue;
+        listed.push_back(LineIndex(fields));
+        if (listed.back() != expected) {
+            return true;
         }
         QString problem;
         const std::optional<DrawRecord> draw = DrawFromFields(fields, problem);
         if (draw) {
-            problem = Clause(DrawSuccessorProblem(*draw, previousDay, today));
+            problem = DrawSuccessorProblem(*draw, previous ? previous->day : 0, today);
+            if (problem.isEmpty()) {
+                problem = OrdinalsSequenceProblem(previous, draw->Day,
+                                                  {draw->YearDrawNo, draw->MonthDrawNo});
+            }
+            problem = AsClause(problem);
         }
         if (!problem.isEmpty()) {
             plan.error = ServiceText::tr("Riga %1 della risposta del servizio non valida: %2.")
                              .arg(n + 1)
                              .arg(problem);
-            break;
+            return false;
         }
         if (const QString warning = WeekdayWarning(draw->Day); !warning.isEmpty()) {
             plan.warnings
-                << ServiceText::tr("Estrazione %1: %2").arg(expected).arg(Clause(warning));
+                << ServiceText::tr("Estrazione %1: %2").arg(expected).arg(AsClause(warning));
         }
         plan.draws.push_back(*draw);
-        previousDay = draw->Day;
+        previous = PreviousDraw{draw->Day, {draw->YearDrawNo, draw->MonthDrawNo}};
         ++expected;
+        return true;
+    });
+    if (plan.error.isEmpty()) {
+        plan.error = MissingDrawProblem(listed, expected, !plan.draws.empty());
     }
     return plan;
 }

@@ -2,12 +2,14 @@
 
 #include "draw_service.h"
 #include "ini_file.h"
+#include "redirect_rule.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 
 namespace radar {
 
@@ -20,8 +22,6 @@ class ClientText {
 using Failure = DrawUpdateReply::Failure;
 using Outcome = DrawUpdateReply::Outcome;
 
-constexpr int LongestTimeoutSeconds = 3600;
-
 DrawUpdateReply Failed(Failure failure) {
     DrawUpdateReply reply;
     reply.failure = failure;
@@ -32,6 +32,12 @@ DrawUpdateReply Failed(Failure failure) {
         reply.answerShape.problem = DrawAnswerShape::Problem::CutOff;
     }
     return reply;
+}
+
+// An address a service pointed to, fit to show: without a password, and cut
+// short, since a redirect's target can be as long as the service likes.
+QString ShownAddress(const QUrl& url) {
+    return url.isEmpty() ? QString() : ShortExcerpt(url.toDisplayString(), 100);
 }
 
 bool IsHttpFailureStatus(int status) {
@@ -60,10 +66,22 @@ Failure TransportFailure(QNetworkReply::NetworkError error, bool gotBytes) {
 // The ending of an exchange the transport completed: a transport error, an
 // HTTP error status, a body shorter than announced, or a body that must have
 // the answer's shape to count as answered.
-DrawUpdateReply Classify(QNetworkReply& reply, const QByteArray& received) {
+DrawUpdateReply Classify(QNetworkReply& reply, const QByteArray& received, const QUrl& address,
+                         bool redirected) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     DrawUpdateReply result;
-    if (IsHttpFailureStatus(status)) {
+    // A redirect still in hand at the end was one the transport gave up on;
+    // after one was followed, a failure without an HTTP error status of the
+    // new address is the redirect's too (the transport does not always say
+    // more than "unknown error" then).
+    const bool redirect = status >= 300 && status <= 399 && reply.hasRawHeader("Location");
+    const bool lostAfterRedirect =
+        redirected && status < 400 && (reply.error() != QNetworkReply::NoError || status < 200);
+    if (reply.error() == QNetworkReply::TooManyRedirectsError || redirect || lostAfterRedirect) {
+        result = Failed(Failure::RedirectUnfollowed);
+        result.redirectTarget = ShownAddress(
+            redirect ? address.resolved(QUrl::fromEncoded(reply.rawHeader("Location"))) : address);
+    } else if (IsHttpFailureStatus(status)) {
         result = Failed(Failure::HttpError);
     } else if (reply.error() != QNetworkReply::NoError) {
         result = Failed(TransportFailure(reply.error(), !received.isEmpty()));
@@ -140,6 +158,14 @@ QString DrawUpdateFailureText(const DrawUpdateReply& reply) {
             return ClientText::tr(
                 "il collegamento sicuro con il servizio non è riuscito "
                 "(certificato non valido o protocollo non accettato)");
+        case Failure::RedirectUnfollowed:
+            return ClientText::tr("il servizio rimanda a %1 senza mai arrivare a una risposta")
+                .arg(reply.redirectTarget);
+        case Failure::Redirected:
+            return ClientText::tr(
+                       "il servizio rimanda a un altro indirizzo (%1): un rimando è seguito "
+                       "solo sullo stesso server, con lo stesso protocollo e la stessa porta")
+                .arg(reply.redirectTarget);
         case Failure::Other:
             return ClientText::tr("errore di rete (codice %1)").arg(reply.networkError);
     }
@@ -150,7 +176,7 @@ int DrawUpdateTimeoutSetting(const IniFile& settings) {
     const int seconds =
         ReadSettingValue(settings, QStringLiteral("Web"), QStringLiteral("UpdateTimeout"),
                          DrawUpdateClient::DefaultTimeoutSeconds);
-    return seconds >= 1 && seconds <= LongestTimeoutSeconds
+    return seconds >= 1 && seconds <= DrawUpdateClient::LongestTimeoutSeconds
                ? seconds
                : DrawUpdateClient::DefaultTimeoutSeconds;
 }
@@ -186,19 +212,24 @@ void DrawUpdateClient::Start(const QString& base, int latestDraw, int timeoutSec
     // A plain body keeps the announced length comparable with what arrived,
     // and the size cap meaningful.
     request.setRawHeader("Accept-Encoding", "identity");
+    // Each redirect is judged here (Redirected): the service's address is a
+    // setting, and only that service may answer.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     received_.clear();
+    address_ = request.url();
+    redirects_ = 0;
     reply_ = network_->post(request, DrawUpdateRequestBody(latestDraw));
     connect(reply_, &QNetworkReply::readyRead, this, &DrawUpdateClient::ReadArrived);
+    connect(reply_, &QNetworkReply::redirected, this, &DrawUpdateClient::Redirected);
     connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64, qint64 total) {
         if (total > MaxAnswerBytes) {
             Finish(Failure::TooLarge);
         }
     });
     connect(reply_, &QNetworkReply::finished, this, [this] { Finish(Failure::None); });
-    timeout_->start(std::max(1, timeoutSeconds) * 1000);
+    timeout_->start(std::clamp(timeoutSeconds, 1, LongestTimeoutSeconds) * 1000);
 }
 
 void DrawUpdateClient::Cancel() {
@@ -219,7 +250,24 @@ void DrawUpdateClient::ReadArrived() {
     }
 }
 
-void DrawUpdateClient::Finish(Failure forced) {
+void DrawUpdateClient::Redirected(const QUrl& target) {
+    if (!reply_) {
+        return;
+    }
+    const QUrl to = address_.resolved(target);
+    if (!IsSameServiceRedirect(address_, to)) {
+        Finish(Failure::Redirected, to);
+        return;
+    }
+    if (++redirects_ > MaxRedirects) {
+        Finish(Failure::RedirectUnfollowed, to);
+        return;
+    }
+    address_ = to;
+    Q_EMIT reply_->redirectAllowed();
+}
+
+void DrawUpdateClient::Finish(Failure forced, const QUrl& redirectTarget) {
     timeout_->stop();
     QNetworkReply* reply = reply_;
     if (reply == nullptr) {
@@ -237,8 +285,9 @@ void DrawUpdateClient::Finish(Failure forced) {
     if (forced != Failure::None) {
         reply->abort();
         result = Failed(forced);
+        result.redirectTarget = ShownAddress(redirectTarget);
     } else {
-        result = Classify(*reply, received_);
+        result = Classify(*reply, received_, address_, redirects_ > 0);
     }
     if (result.reason.isEmpty()) {
         result.reason = DrawUpdateFailureText(result);

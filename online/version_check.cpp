@@ -1,5 +1,7 @@
 #include "version_check.h"
 
+#include "core/redirect_rule.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -272,16 +274,12 @@ QNetworkReply* UpdateClient::Get(const QUrl& url, int timeoutSeconds) {
     return reply;
 }
 
-// Only the same service may answer instead: another host, port or scheme
-// could hand over anything.
 void UpdateClient::Redirected(const QUrl& url) {
     if (!reply_) {
         return;
     }
     const QUrl to = address_.resolved(url);
-    if (to.scheme() == address_.scheme() &&
-        to.host().compare(address_.host(), Qt::CaseInsensitive) == 0 &&
-        to.port() == address_.port()) {
+    if (IsSameServiceRedirect(address_, to)) {
         address_ = to;
         Q_EMIT reply_->redirectAllowed();
     } else {

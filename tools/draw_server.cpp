@@ -70,11 +70,29 @@ bool IsExactly(const QHttpServerRequest& request, const QString& path) {
     return request.url().path() == path;
 }
 
-QHttpServerResponse UpdateResponse(const DrawServerOptions& options,
-                                   const QHttpServerRequest& request) {
-    if (!IsExactly(request, DrawUpdatePath())) {
-        return NotFound();
+QHttpServerResponse Redirect(const UpdateRedirect& redirect) {
+    QHttpServerResponse response = PlainText(QStringLiteral("moved to %1").arg(redirect.to),
+                                             static_cast<Status>(redirect.status));
+    response.setHeader(QByteArrayLiteral("Location"), redirect.to.toUtf8());
+    return response;
+}
+
+// The path of this server the service has moved to, if it moved here.
+std::optional<QString> MovedPath(const UpdateRedirect& redirect,
+                                 const QHttpServerRequest& request) {
+    if (redirect.to.isEmpty()) {
+        return std::nullopt;
     }
+    const QUrl to = request.url().resolved(QUrl(redirect.to));
+    if (to.host() != request.url().host() || to.port() != request.url().port()) {
+        return std::nullopt;
+    }
+    return to.path();
+}
+
+// The update answer, wherever the service lives.
+QHttpServerResponse UpdateAnswer(const DrawServerOptions& options,
+                                 const QHttpServerRequest& request) {
     if (request.method() != Method::Post) {
         return MethodNotAllowed(QByteArrayLiteral("POST"));
     }
@@ -94,6 +112,17 @@ QHttpServerResponse UpdateResponse(const DrawServerOptions& options,
                          Status::InternalServerError);
     }
     return QHttpServerResponse(PlainTextType, DrawUpdateAnswer(archive, *latest).toUtf8());
+}
+
+QHttpServerResponse UpdateResponse(const DrawServerOptions& options, const UpdateRedirect& redirect,
+                                   const QHttpServerRequest& request) {
+    if (!IsExactly(request, DrawUpdatePath())) {
+        return NotFound();
+    }
+    if (!redirect.to.isEmpty()) {
+        return Redirect(redirect);
+    }
+    return UpdateAnswer(options, request);
 }
 
 QHttpServerResponse IntroResponse(const QString& givenPath, bool english,
@@ -156,6 +185,10 @@ void LogRequest(const QHttpServerRequest& request, int status) {
 
 }  // namespace
 
+bool IsRedirectStatus(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
 QByteArray BuiltInIntroPage(bool english) {
     // Written as XHTML-compatible HTML, so any XML reader accepts it too.
     if (english) {
@@ -209,7 +242,7 @@ ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive) {
 DrawServer::DrawServer(DrawServerOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), server_(new QHttpServer(this)) {
     server_->route(DrawUpdatePath(), [this](const QHttpServerRequest& request) {
-        return UpdateResponse(options_, request);
+        return UpdateResponse(options_, redirect_, request);
     });
     server_->route(IntroPagePath(false), [this](const QHttpServerRequest& request) {
         return IntroResponse(options_.introItalianPath, false, request);
@@ -227,6 +260,12 @@ DrawServer::DrawServer(DrawServerOptions options, QObject* parent)
     // expresses, so its requests arrive here too.
     server_->setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            if (MovedPath(redirect_, request) == request.url().path()) {
+                QHttpServerResponse response = UpdateAnswer(options_, request);
+                LogRequest(request, static_cast<int>(response.statusCode()));
+                response.write(std::move(responder));
+                return;
+            }
             const std::optional<QString> name = UpdateFileName(request);
             if (name && !options_.updatesFolder.isEmpty()) {
                 QHttpServerResponse response =

@@ -18,6 +18,18 @@ struct DrawServerOptions {
     QString updatesFolder;     // set: the new-version service's files, see DrawServer
 };
 
+// A draw-update service that has moved to `to`: every request on the update
+// path gets a redirect of `status` (301, 302, 303, 307 or 308) there, and when
+// `to` is a path of this server (a path alone, or this server's own address)
+// that path answers as the update path did.
+struct UpdateRedirect {
+    QString to;
+    int status = 302;
+};
+
+// Whether `status` is one of the redirects UpdateRedirect takes.
+bool IsRedirectStatus(int status);
+
 // The page served when no introduction file is given.
 QByteArray BuiltInIntroPage(bool english);
 
@@ -32,7 +44,8 @@ ArchiveStatus ReadArchiveFile(const QString& path, DrawArchive& archive);
 // of the request, so appending a draw to the file is enough to publish it.
 // A non-POST request on the update path gets 405 (with "Allow: POST"), a
 // malformed body 400, an unreadable file 500; every request is logged to
-// stderr as "METHOD path status".
+// stderr as "METHOD path status". With a redirect set (SetUpdateRedirect),
+// the update path only points to the new address.
 // With an updates folder it is also the new-version service, under any
 // folder path: a GET of ".../VelmoraRadar.inf.php" (any query) gets the
 // folder's file of that name, a GET of ".../VelmoraRadar.zip" the package;
@@ -50,8 +63,12 @@ class DrawServer : public QObject {
 
     const DrawServerOptions& Options() const { return options_; }
 
+    // Moves the update service (an empty `to`: back to its own path).
+    void SetUpdateRedirect(UpdateRedirect redirect) { redirect_ = std::move(redirect); }
+
   private:
     DrawServerOptions options_;
+    UpdateRedirect redirect_;
     QHttpServer* server_ = nullptr;
 };
 

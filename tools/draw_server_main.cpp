@@ -1,6 +1,7 @@
 // The reference draw-update and introduction-page service, on 127.0.0.1.
 // Usage: radar-drawserver --archive FILE [--port N] [--intro-it FILE]
 //        [--intro-en FILE] [--answer FILE] [--updates DIR]
+//        [--redirect URL [--redirect-status N]]
 #include "draw_server.h"
 
 #include <QCommandLineParser>
@@ -72,8 +73,17 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Serve the new-version check from this folder (VelmoraRadar.inf.php and "
                        "VelmoraRadar.zip), under any path."),
         QStringLiteral("DIR"));
-    parser.addOptions(
-        {archiveOption, portOption, introItOption, introEnOption, answerOption, updatesOption});
+    const QCommandLineOption redirectOption(
+        QStringLiteral("redirect"),
+        QStringLiteral("Answer the update path with a redirect to this address; a path of this "
+                       "server named by it answers the update instead (a moved service)."),
+        QStringLiteral("URL"));
+    const QCommandLineOption redirectStatusOption(
+        QStringLiteral("redirect-status"),
+        QStringLiteral("The redirect's status: 301, 302, 303, 307 or 308 (default 302)."),
+        QStringLiteral("N"), QStringLiteral("302"));
+    parser.addOptions({archiveOption, portOption, introItOption, introEnOption, answerOption,
+                       updatesOption, redirectOption, redirectStatusOption});
 
     // Usage errors exit with 2, not QCommandLineParser::process's 1, so a
     // script can tell them from a server that could not start.
@@ -105,6 +115,12 @@ int main(int argc, char* argv[]) {
             QStringLiteral("\"%1\" is not a port number").arg(parser.value(portOption)));
     }
 
+    const int redirectStatus = parser.value(redirectStatusOption).toInt();
+    if (!radar::tools::IsRedirectStatus(redirectStatus)) {
+        return usageError(QStringLiteral("\"%1\" is not a redirect status")
+                              .arg(parser.value(redirectStatusOption)));
+    }
+
     radar::tools::DrawServerOptions options;
     options.archivePath = parser.value(archiveOption);
     options.introItalianPath = parser.value(introItOption);
@@ -133,6 +149,7 @@ int main(int argc, char* argv[]) {
     }
 
     radar::tools::DrawServer server(options);
+    server.SetUpdateRedirect({parser.value(redirectOption), redirectStatus});
     const quint16 bound = server.Listen(static_cast<quint16>(port));
     if (bound == 0) {
         err << app.applicationName() << ": cannot listen on 127.0.0.1:" << port << "\n";

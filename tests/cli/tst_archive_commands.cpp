@@ -89,6 +89,25 @@ QStringList AddingArguments(const QString& command, const Folder& f, test::FakeH
     return {command, QStringLiteral("--url"), service.BaseAddress()};
 }
 
+// The reference service on a free port, serving `draws` draws from a folder
+// of its own.
+struct ReferenceService {
+    explicit ReferenceService(int draws) : server(Options(master.path(), draws)) {
+        port = server.Listen(0);
+    }
+    static tools::DrawServerOptions Options(const QString& folder, int draws) {
+        test::PrepareProgramFolder(folder, draws);
+        tools::DrawServerOptions options;
+        options.archivePath = QDir(folder).filePath(DrawArchive::FileName());
+        return options;
+    }
+    QString Address() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+    QByteArray ArchiveBytes() const { return ::ArchiveBytes(master.path()); }
+    QTemporaryDir master;
+    tools::DrawServer server;
+    quint16 port = 0;
+};
+
 // A date some weeks ahead of the computer's, however long the test takes.
 QString FutureDateText() {
     return QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
@@ -117,10 +136,50 @@ class TestArchiveCommands : public QObject {
         Folder f;
         const CliResult r = f.Run({QStringLiteral("add"), QStringLiteral("--date=02/03/2024"),
                                    QStringLiteral("--numbers=1,2,3,4,5,6"),
-                                   QStringLiteral("--year-no"), QStringLiteral("40")});
+                                   QStringLiteral("--year-no"), QStringLiteral("11")});
         QCOMPARE(r.code, 0);
         QVERIFY(ArchiveBytes(f.dir.path())
-                    .endsWith(Record(DayNumberFromDate(2, 3, 2024), 40, 1, {1, 2, 3, 4, 5, 6})));
+                    .endsWith(Record(DayNumberFromDate(2, 3, 2024), 11, 1, {1, 2, 3, 4, 5, 6})));
+    }
+
+    // Ordinals given by hand must be the calendar's; the first draw of an
+    // archive only has to fit its date (10 February: the 41st day).
+    void addChecksGivenOrdinals_data() {
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<QStringList>("ordinals");
+        QTest::addColumn<QString>("says");  // empty: stored
+        QTest::newRow("year ordinal off the calendar")
+            << 10 << QStringList{QStringLiteral("--year-no=40")} << "11 e 3";
+        QTest::newRow("month ordinal off the calendar")
+            << 10 << QStringList{QStringLiteral("--month-no=1")} << "11 e 3";
+        QTest::newRow("both right")
+            << 10 << QStringList{QStringLiteral("--year-no=11"), QStringLiteral("--month-no=3")}
+            << "";
+        QTest::newRow("first draw, 41st of the year")
+            << 0 << QStringList{QStringLiteral("--year-no=41")} << "";
+        QTest::newRow("first draw, 200th of the year")
+            << 0 << QStringList{QStringLiteral("--year-no=200")} << "da 1 a 41";
+        QTest::newRow("first draw, month ordinal past the day of the month")
+            << 0 << QStringList{QStringLiteral("--year-no=20"), QStringLiteral("--month-no=11")}
+            << "da 1 a 10";
+    }
+    void addChecksGivenOrdinals() {
+        QFETCH(int, draws);
+        QFETCH(QStringList, ordinals);
+        QFETCH(QString, says);
+        const Folder f(draws);
+        const QByteArray before = ArchiveBytes(f.dir.path());
+        const CliResult r =
+            f.RunItalian(QStringList{QStringLiteral("add"), QStringLiteral("--date=10/02/2024"),
+                                     QStringLiteral("--numbers=1,2,3,4,5,6")} +
+                         ordinals);
+        QCOMPARE(r.code, says.isEmpty() ? 0 : 1);
+        QVERIFY2(r.err.contains(says), qPrintable(r.err));
+        if (says.isEmpty()) {
+            QCOMPARE(ArchiveBytes(f.dir.path()).size(), before.size() + DrawRecordSize);
+        } else {
+            QCOMPARE(ArchiveBytes(f.dir.path()), before);
+        }
     }
 
     void addRefusesBadDraws_data() {
@@ -371,6 +430,13 @@ class TestArchiveCommands : public QObject {
             << n1 + "12|2024-02-14|256|4|7|8|9|10|11|12|\n" + n3 << 1 << 1;
         QTest::newRow("month ordinal 0 stops")
             << n1 + "12|2024-02-14|12|0|7|8|9|10|11|12|\n" + n3 << 1 << 1;
+        QTest::newRow("only stored draws")
+            << QByteArray("1|2024-01-06|1|1|1|2|3|4|5|6|\n2|2024-01-10|2|2|1|2|3|4|5|6|\n") << 0
+            << 1;
+        QTest::newRow("starts past the next") << n2 + n3 << 0 << 1;
+        QTest::newRow("a gap after the next") << n1 + n3 << 1 << 1;
+        QTest::newRow("year ordinal off the calendar")
+            << QByteArray("11|2024-02-10|200|3|1|2|3|4|5|6|\n") << 0 << 1;
         QTest::newRow("date after today stops") << n1 + "12|" +
                                                        QDate::currentDate()
                                                            .addDays(30)
@@ -408,6 +474,10 @@ class TestArchiveCommands : public QObject {
         QTest::newRow("last line cut off")
             << QByteArray("11|2024-02-10|11|3|1|2|3|4|5|6|\n12|2024-02-14|12|4|7|8|9|10|11|1")
             << "interrotta a metà della riga 2";
+        QTest::newRow("form feed in a number")
+            << QByteArray("11|2024-02-10|11|3|1|2|3|4|5|\f6|\n") << "carattere di controllo";
+        QTest::newRow("vertical tab before nothing new")
+            << QByteArray("\vNessuna estrazione trovata!\n") << "carattere di controllo";
     }
     void updateRefusesWhatIsNoAnswer() {
         QFETCH(QByteArray, answer);
@@ -486,22 +556,85 @@ class TestArchiveCommands : public QObject {
         QCOMPARE(ArchiveBytes(f.dir.path()), before);
     }
 
+    // The timeout takes the setting's range: a value past it would overflow
+    // the timer, so that no timeout applied at all.
+    void updateTimeoutIsWithinTheSettingsRange_data() {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("code");
+        QTest::newRow("the longest") << "3600" << 0;
+        QTest::newRow("one") << "1" << 0;
+        QTest::newRow("zero") << "0" << 2;
+        QTest::newRow("an hour and a second") << "3601" << 2;
+        QTest::newRow("past the timer's milliseconds") << "2147484" << 2;
+        QTest::newRow("past an int") << "99999999999" << 2;
+        QTest::newRow("not a number") << "soon" << 2;
+    }
+    void updateTimeoutIsWithinTheSettingsRange() {
+        QFETCH(QString, seconds);
+        QFETCH(int, code);
+        const Folder f;
+        test::FakeHttpServer service;
+        service.Answer(200, (NoNewDrawsLine() + QLatin1Char('\n')).toUtf8());
+        const CliResult r =
+            f.RunItalian({QStringLiteral("update"), QStringLiteral("--url"), service.BaseAddress(),
+                          QStringLiteral("--timeout"), seconds});
+        QCOMPARE(r.code, code);
+        if (code != 0) {
+            QVERIFY2(r.err.contains(QStringLiteral("--timeout: ") + seconds) &&
+                         r.err.contains(QStringLiteral("da 1 a 3600")),
+                     qPrintable(r.err));
+            QCOMPARE(service.Requests(), 0);
+        }
+    }
+
+    // Only the service itself may answer in its place: a redirect to another
+    // port is refused, naming it, with nothing stored; a moved service on the
+    // same server is followed (307 and 308 keep the request as it was).
+    void updateFollowsOnlyTheSameService_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sameServer");
+        QTest::newRow("301 to another port") << 301 << false;
+        QTest::newRow("302 to another port") << 302 << false;
+        QTest::newRow("307 to another port") << 307 << false;
+        QTest::newRow("308 to another port") << 308 << false;
+        QTest::newRow("307 to a new path") << 307 << true;
+        QTest::newRow("308 to a new path") << 308 << true;
+    }
+    void updateFollowsOnlyTheSameService() {
+        QFETCH(int, status);
+        QFETCH(bool, sameServer);
+        Folder f;
+        const ReferenceService elsewhere(14);
+        ReferenceService service(14);
+        QVERIFY(elsewhere.port != 0 && service.port != 0);
+        const QString movedTo = sameServer ? QStringLiteral("/nuovo/radar33.php")
+                                           : elsewhere.Address() + DrawUpdatePath();
+        service.server.SetUpdateRedirect({movedTo, status});
+        const QByteArray before = ArchiveBytes(f.dir.path());
+        const CliResult r =
+            f.RunItalian({QStringLiteral("update"), QStringLiteral("--url"), service.Address()});
+        if (sameServer) {
+            QVERIFY2(r.code == 0, qPrintable(r.err));
+            QCOMPARE(ArchiveBytes(f.dir.path()), service.ArchiveBytes());
+            return;
+        }
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("rimanda a un altro indirizzo (") + movedTo + ')'),
+                 qPrintable(r.err));
+        QCOMPARE(ArchiveBytes(f.dir.path()), before);
+    }
+
     // The whole way: the reference service, fed by a longer copy of the archive.
     void updateThroughTheReferenceService() {
         Folder f;
-        QTemporaryDir master;
-        test::PrepareProgramFolder(master.path(), 14);
-        tools::DrawServerOptions options;
-        options.archivePath = QDir(master.path()).filePath(DrawArchive::FileName());
-        tools::DrawServer server(options);
-        const quint16 port = server.Listen(0);
-        QVERIFY(port != 0);
-        const CliResult r = f.Run({QStringLiteral("update"), QStringLiteral("--url"),
-                                   QStringLiteral("http://127.0.0.1:%1").arg(port)});
+        const ReferenceService service(14);
+        QVERIFY(service.port != 0);
+        const CliResult r =
+            f.Run({QStringLiteral("update"), QStringLiteral("--url"), service.Address()});
         QCOMPARE(r.code, 0);
-        QCOMPARE(ArchiveBytes(f.dir.path()), ArchiveBytes(master.path()));
-        const CliResult again = f.Run({QStringLiteral("update"), QStringLiteral("--url"),
-                                       QStringLiteral("http://127.0.0.1:%1").arg(port)});
+        QCOMPARE(ArchiveBytes(f.dir.path()), service.ArchiveBytes());
+        const CliResult again =
+            f.Run({QStringLiteral("update"), QStringLiteral("--url"), service.Address()});
         QCOMPARE(again.code, 0);
         QVERIFY(again.out.contains(QStringLiteral("0 draws added")));
     }

@@ -3,13 +3,18 @@
 #include "support/lock_holder.h"
 #include "tools/sample_archive.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <optional>
 
 using namespace radar;
 
@@ -65,6 +70,11 @@ class TestArchiveManagement : public QObject {
     void removalIsRefused_data();
     void removalIsRefused();
     void newArchiveNeverReplacesSilently();
+    void replacedArchiveIsKeptUnderADatedName_data();
+    void replacedArchiveIsKeptUnderADatedName();
+    void keptCopiesNeverReplaceOneAnother();
+    void noCopyMeansNoReplacement();
+    void keptNamesSortByTime();
     void checkFindings_data();
     void checkFindings();
     void checkJsonCarriesTheFindings();
@@ -147,6 +157,12 @@ void TestArchiveManagement::malformedInputIsRefusedWhole_data() {
                                  << 3 << QStringLiteral("futuro");
     QTest::newRow("ordinal 0") << good + "24/01/2024,0,4,1,2,3,4,5,6\n"
                                << 3 << QStringLiteral("(0)");
+    // After the 5th draw of the year and of January, both 6.
+    QTest::newRow("year ordinal off the calendar")
+        << good + "24/01/2024,200,6,1,2,3,4,5,6\n"
+        << 3 << QStringLiteral("dovrebbero essere 6 e 6");
+    QTest::newRow("month ordinal off the calendar") << good + "24/01/2024,6,1,1,2,3,4,5,6\n"
+                                                    << 3 << QStringLiteral("6 e 1");
     QTest::newRow("wrong index")
         << QByteArray(
                "index,date,year_no,month_no,n1,n2,n3,n4,n5,n6\n9,20/01/2024,5,5,1,2,3,4,5,6\n")
@@ -156,8 +172,14 @@ void TestArchiveManagement::malformedInputIsRefusedWhole_data() {
     QTest::newRow("empty file") << QByteArray() << 0 << QStringLiteral("nessuna estrazione");
     QTest::newRow("header only") << QByteArray("data;numeri\n\n") << 0
                                  << QStringLiteral("nessuna estrazione");
-    QTest::newRow("not text") << good + QByteArray("\x01\x02\x00\x10", 4) << 0
-                              << QStringLiteral("controllo");
+    // A control character refuses its line, named in the report.
+    QTest::newRow("not text") << good + QByteArray("\x01\x02\x00\x10", 4) << 3
+                              << QStringLiteral("controllo (codice 1)");
+    QTest::newRow("NUL at the end of a line") << good + QByteArray("24/01/2024,1,2,3,4,5,6\0\n", 24)
+                                              << 3 << QStringLiteral("controllo (codice 0)");
+    QTest::newRow("vertical tab that trimming would drop")
+        << good + "24/01/2024,1,2,3,4,5,6\v\n"
+        << 3 << QStringLiteral("controllo (codice 11)");
     QTest::newRow("too large") << QByteArray(MaxImportFileSize + 1, ' ') << 0
                                << QStringLiteral("KB");
 }
@@ -377,6 +399,134 @@ void TestArchiveManagement::newArchiveNeverReplacesSilently() {
     QCOMPARE(ReadAll(path), QByteArray());
 }
 
+void TestArchiveManagement::replacedArchiveIsKeptUnderADatedName_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("archive file") << QString();
+    // The copy must hold the draws, not a second link to the file emptied.
+    QTest::newRow("archive linked to a file beside it") << QStringLiteral("beside");
+    // No hard link across file systems: the bytes are copied.
+    QTest::newRow("archive linked to another file system") << QStringLiteral("/dev/shm");
+}
+
+void TestArchiveManagement::replacedArchiveIsKeptUnderADatedName() {
+    QFETCH(QString, stored);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(DrawArchive::FileName());
+    std::optional<QTemporaryDir> otherDevice;
+    QString target = path;
+    if (stored == QLatin1String("beside")) {
+        target = folder.filePath(QStringLiteral("elsewhere.bin"));
+    } else if (!stored.isEmpty()) {
+        otherDevice.emplace(stored + QStringLiteral("/radar-XXXXXX"));
+        struct stat here = {};
+        struct stat there = {};
+        if (!otherDevice->isValid() || ::stat(qPrintable(folder.path()), &here) != 0 ||
+            ::stat(qPrintable(otherDevice->path()), &there) != 0 || here.st_dev == there.st_dev) {
+            QSKIP("no second file system to link to");
+        }
+        target = otherDevice->filePath(QStringLiteral("elsewhere.bin"));
+    }
+    QVERIFY(WriteArchiveFile(target, JanuaryDraws(5)).ok());
+    if (target != path) {
+        QVERIFY(QFile::link(target, path));
+    }
+    const QByteArray before = ReadAll(path);
+    QCOMPARE(before.size(), 5 * DrawRecordSize);
+
+    QString kept;
+    QVERIFY(CreateEmptyArchive(folder.path(), true, &kept).ok());
+    QCOMPARE(ReadAll(path), QByteArray());
+    QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(path).absolutePath());
+    const QRegularExpression dated(QStringLiteral("^RadarExtr-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.dat$"));
+    QVERIFY2(dated.match(QFileInfo(kept).fileName()).hasMatch(), qPrintable(kept));
+    QVERIFY(!QFileInfo(kept).isSymLink());
+    QCOMPARE(ReadAll(kept), before);
+    QVERIFY(KeptArchiveText(kept).contains(QDir::toNativeSeparators(kept)));
+
+    // Nothing to keep, no archive or an empty one: no copy.
+    const QTemporaryDir empty;
+    for (int run = 0; run < 2; ++run) {
+        QString none = QStringLiteral("unchanged");
+        QVERIFY(CreateEmptyArchive(empty.path(), true, &none).ok());
+        QCOMPARE(none, QString());
+        QCOMPARE(QDir(empty.path()).entryList(QDir::Files), QStringList{DrawArchive::FileName()});
+    }
+}
+
+namespace {
+
+// Files holding "taken" under the names the copies made in the next few
+// seconds would take first.
+QStringList TakeKeptNames(const QString& folder, int attempts) {
+    QStringList taken;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 5; ++second) {
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
+            taken.append(QDir(folder).filePath(KeptArchiveFileName(now.addSecs(second), attempt)));
+            WriteAll(taken.last(), "taken");
+        }
+    }
+    return taken;
+}
+
+}  // namespace
+
+void TestArchiveManagement::keptCopiesNeverReplaceOneAnother() {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(DrawArchive::FileName());
+    const QStringList taken = TakeKeptNames(folder.path(), 1);
+    QVERIFY(WriteArchiveFile(path, JanuaryDraws(3)).ok());
+    const QByteArray three = ReadAll(path);
+    QString first;
+    QVERIFY(CreateEmptyArchive(folder.path(), true, &first).ok());
+    QVERIFY(!taken.contains(first));
+    QCOMPARE(ReadAll(first), three);
+
+    QVERIFY(WriteArchiveFile(path, JanuaryDraws(4)).ok());
+    const QByteArray four = ReadAll(path);
+    QString second;
+    QVERIFY(CreateEmptyArchive(folder.path(), true, &second).ok());
+    QVERIFY(second != first);
+    QVERIFY2(QFileInfo(second).fileName() > QFileInfo(first).fileName(), qPrintable(second));
+    QCOMPARE(ReadAll(second), four);
+    QCOMPARE(ReadAll(first), three);
+    for (const QString& name : taken) {
+        QCOMPARE(ReadAll(name), QByteArray("taken"));
+    }
+}
+
+void TestArchiveManagement::noCopyMeansNoReplacement() {
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(DrawArchive::FileName());
+    QVERIFY(WriteArchiveFile(path, JanuaryDraws(3)).ok());
+    const QByteArray before = ReadAll(path);
+    // Every name a copy could take in the next seconds is in use.
+    TakeKeptNames(folder.path(), 99);
+    QString kept = QStringLiteral("unchanged");
+    const ArchiveStatus status = CreateEmptyArchive(folder.path(), true, &kept);
+    QCOMPARE(status.kind, ArchiveStatus::Kind::IoError);
+    QVERIFY2(status.message.contains(QDir::toNativeSeparators(path)), qPrintable(status.message));
+    QCOMPARE(ReadAll(path), before);
+    QCOMPARE(kept, QStringLiteral("unchanged"));
+}
+
+void TestArchiveManagement::keptNamesSortByTime() {
+    const QDateTime when(QDate(2026, 12, 15), QTime(15, 42, 10));
+    QCOMPARE(KeptArchiveFileName(when, 1), QStringLiteral("RadarExtr-2026-12-15-154210.dat"));
+    QCOMPARE(KeptArchiveFileName(when, 2), QStringLiteral("RadarExtr-2026-12-15-154210_02.dat"));
+    const QStringList inOrder{KeptArchiveFileName(when, 1),
+                              KeptArchiveFileName(when, 2),
+                              KeptArchiveFileName(when, 10),
+                              KeptArchiveFileName(when, 99),
+                              KeptArchiveFileName(when.addSecs(1), 1),
+                              KeptArchiveFileName(when.addSecs(3600), 1),
+                              KeptArchiveFileName(when.addDays(40), 1)};
+    QStringList sorted = inOrder;
+    sorted.sort();
+    QCOMPARE(sorted, inOrder);
+    QVERIFY(!inOrder.contains(DrawArchive::FileName()));
+}
+
 void TestArchiveManagement::checkFindings_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("errors");
@@ -392,6 +542,10 @@ void TestArchiveManagement::checkFindings_data() {
                                  << QStringLiteral("9 e 3");
     QTest::newRow("ordinals off by one from a draw on")
         << QStringLiteral("shift") << 1 << 0 << 3 << QStringLiteral("4 e 4");
+    // Saturday 6 January is the 6th day of the year: no 7th draw yet. The
+    // draws after it are judged on their own dates, not against it.
+    QTest::newRow("first draw past its date")
+        << QStringLiteral("first") << 1 << 0 << 1 << QStringLiteral("da 1 a 6");
     QTest::newRow("repeated number")
         << QStringLiteral("repeat") << 1 << 0 << 2 << QStringLiteral("ripetuto");
     QTest::newRow("number 0") << QStringLiteral("zero") << 1 << 0 << 2
@@ -417,6 +571,8 @@ void TestArchiveManagement::checkFindings() {
         draws[3].Day = DayNumberFromDate(10, 1, 2024);
     } else if (damage == QLatin1String("ordinal")) {
         draws[2].YearDrawNo = 9;
+    } else if (damage == QLatin1String("first")) {
+        draws[0].YearDrawNo = 7;
     } else if (damage == QLatin1String("shift")) {
         for (std::size_t k = 2; k < draws.size(); ++k) {
             ++draws[k].YearDrawNo;

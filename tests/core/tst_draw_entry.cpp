@@ -60,6 +60,74 @@ class TestDrawEntry : public QObject {
         QTEST(ordinals.monthNo, "monthNo");
     }
 
+    // One rule for every way a draw comes in. After a draw the calendar
+    // decides; the first draw of an archive only has to fit its date.
+    void ordinalsSequence_data() {
+        QTest::addColumn<int>("previousDay");  // 0: no previous draw
+        QTest::addColumn<int>("previousYearNo");
+        QTest::addColumn<int>("previousMonthNo");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("yearNo");
+        QTest::addColumn<int>("monthNo");
+        QTest::addColumn<QString>("says");  // empty: accepted
+        const int wed = Day(7, 2, 2024);
+        QTest::newRow("next in the month") << wed << 10 << 2 << Day(10, 2, 2024) << 11 << 3 << "";
+        QTest::newRow("year ordinal 200")
+            << wed << 10 << 2 << Day(10, 2, 2024) << 200 << 3 << "dovrebbero essere 11 e 3";
+        QTest::newRow("month not restarted")
+            << wed << 10 << 2 << Day(2, 3, 2024) << 11 << 3 << "dovrebbero essere 11 e 1";
+        QTest::newRow("new year") << Day(27, 12, 2025) << 104 << 8 << Day(3, 1, 2026) << 1 << 1
+                                  << "";
+        QTest::newRow("1 on 31 December") << Day(27, 12, 2025) << 104 << 8 << Day(31, 12, 2025) << 1
+                                          << 1 << "dovrebbero essere 105 e 9";
+        QTest::newRow("year not restarted") << Day(27, 12, 2025) << 104 << 8 << Day(3, 1, 2026)
+                                            << 105 << 1 << "dovrebbero essere 1 e 1";
+        // 10 February: the 41st day of the year, 31 of them before February.
+        QTest::newRow("first draw, 1 and 1") << 0 << 0 << 0 << Day(10, 2, 2024) << 1 << 1 << "";
+        QTest::newRow("first draw, the most the date allows")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 41 << 10 << "";
+        QTest::newRow("first draw, year ordinal past the day of the year")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 42 << 10 << "da 1 a 41";
+        QTest::newRow("first draw, year ordinal 200")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 200 << 1 << "da 1 a 41";
+        QTest::newRow("first draw, month ordinal past the day of the month")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 41 << 11 << "da 10 a 10";
+        QTest::newRow("first draw, month ordinal above the year's")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 3 << 4 << "da 1 a 3";
+        QTest::newRow("first draw, too many draws before the month")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 35 << 1 << "da 4 a 10";
+        QTest::newRow("first draw, January") << 0 << 0 << 0 << Day(20, 1, 2024) << 6 << 6 << "";
+        QTest::newRow("first draw, January, month ordinal short")
+            << 0 << 0 << 0 << Day(20, 1, 2024) << 6 << 1 << "da 6 a 6";
+        QTest::newRow("first draw, year ordinal 0")
+            << 0 << 0 << 0 << Day(10, 2, 2024) << 0 << 1 << "da 1 a 41";
+    }
+    void ordinalsSequence() {
+        QFETCH(int, previousDay);
+        QFETCH(int, previousYearNo);
+        QFETCH(int, previousMonthNo);
+        QFETCH(int, day);
+        QFETCH(int, yearNo);
+        QFETCH(int, monthNo);
+        QFETCH(QString, says);
+        std::optional<PreviousDraw> previous;
+        if (previousDay > 0) {
+            previous = PreviousDraw{previousDay, {previousYearNo, previousMonthNo}};
+        }
+        const QString problem = OrdinalsSequenceProblem(previous, day, {yearNo, monthNo});
+        QCOMPARE(problem.isEmpty(), says.isEmpty());
+        QVERIFY2(problem.contains(says), qPrintable(problem));
+        // A first draw whose month ordinal is unknown gets the lowest one the
+        // rule accepts.
+        const int dayOfYear = day - Day(1, 1, DateFromDayNumber(day).year) + 1;
+        if (!previous && yearNo >= 1 && yearNo <= dayOfYear) {
+            const DrawOrdinals first = FirstDrawOrdinals(day, yearNo);
+            QVERIFY(OrdinalsSequenceProblem(std::nullopt, day, first).isEmpty());
+            QVERIFY(
+                !OrdinalsSequenceProblem(std::nullopt, day, {yearNo, first.monthNo - 1}).isEmpty());
+        }
+    }
+
     void proposalFollowsTheNewestDraw() {
         const NewDrawProposal proposal = ProposeNextDraw(TenDraws(), Day(1, 1, 2030));
         QCOMPARE(proposal.index, 11);
@@ -102,6 +170,24 @@ class TestDrawEntry : public QObject {
         QTest::newRow("out of range")
             << QStringLiteral("Concorso N. 11\n10/02/2024\n-\n5 6 7 8 9 300\n")
             << int(PastedDraw::Problem::Invalid);
+        // Trimming would drop these at a line's end and take the line.
+        QTest::newRow("vertical tab after the ordinal")
+            << QStringLiteral("Concorso N. 11\v\n10/02/2024\n-\n5 6 7 8 9 10\n")
+            << int(PastedDraw::Problem::Invalid);
+        QTest::newRow("form feed after the date")
+            << QStringLiteral("Concorso N. 11\n10/02/2024\f\n-\n5 6 7 8 9 10\n")
+            << int(PastedDraw::Problem::Invalid);
+        QTest::newRow("NUL in the line between")
+            << QStringLiteral("Concorso N. 11\n10/02/2024\n-") + QChar(0) +
+                   QStringLiteral("\n5 6 7 8 9 10\n")
+            << int(PastedDraw::Problem::Invalid);
+        QTest::newRow("control character after the numbers line is not read")
+            << QStringLiteral("Concorso N. 11\n10/02/2024\n-\n5 6 7 8 9 10\nJolly\x01\n")
+            << int(PastedDraw::Problem::None);
+        QTest::newRow("CR LF line ends") << QStringLiteral(
+                                                "Concorso N. 11\r\n10/02/2024\r\n-\r\n5 6 7 8 "
+                                                "9 10\r\n")
+                                         << int(PastedDraw::Problem::None);
     }
     void paste() {
         QFETCH(QString, text);
@@ -109,6 +195,11 @@ class TestDrawEntry : public QObject {
         const PastedDraw pasted = ParsePastedResults(text, TenDraws());
         QCOMPARE(int(pasted.problem), problem);
         QCOMPARE(pasted.message.isEmpty(), problem == int(PastedDraw::Problem::None));
+        if (QTest::currentDataTag() == QByteArrayView("NUL in the line between")) {
+            QVERIFY2(pasted.message.contains(QStringLiteral("riga 3")) &&
+                         pasted.message.contains(QStringLiteral("(codice 0)")),
+                     qPrintable(pasted.message));
+        }
         if (problem == int(PastedDraw::Problem::None)) {
             QCOMPARE(pasted.record.Day, Day(10, 2, 2024));
             QCOMPARE(int(pasted.record.YearDrawNo), 11);
@@ -118,24 +209,37 @@ class TestDrawEntry : public QObject {
         }
     }
 
+    // Ordinal 1 is taken after a draw past the hundredth of its year, and
+    // only when the calendar says a new year has begun.
     void pasteOfTheFirstDrawOfAYear_data() {
         QTest::addColumn<int>("newestYearNo");
+        QTest::addColumn<QString>("date");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("after the 104th") << 104 << true;
-        QTest::newRow("after the 50th") << 50 << false;
+        QTest::newRow("after the 104th") << 104 << "03/01/2026" << true;
+        QTest::newRow("after the 50th") << 50 << "03/01/2026" << false;
+        QTest::newRow("after the 104th, still in December") << 104 << "31/12/2025" << false;
     }
     void pasteOfTheFirstDrawOfAYear() {
         QFETCH(int, newestYearNo);
+        QFETCH(QString, date);
         QFETCH(bool, accepted);
         DrawArchive archive;
         archive.SetDraws(
             {DrawRecord::ForDraw(Day(27, 12, 2025), newestYearNo, 8, {1, 2, 3, 4, 5, 6})});
+        archive.SetClock([] { return Day(10, 1, 2026); });
         const PastedDraw pasted = ParsePastedResults(
-            QStringLiteral("Concorso N. 1\n03/01/2026\n-\n5 6 7 8 9 10\n"), archive);
+            QStringLiteral("Concorso N. 1\n%1\n-\n5 6 7 8 9 10\n").arg(date), archive);
         QCOMPARE(pasted.problem == PastedDraw::Problem::None, accepted);
         if (accepted) {
             QCOMPARE(int(pasted.record.YearDrawNo), 1);
             QCOMPARE(int(pasted.record.MonthDrawNo), 1);
+        } else {
+            QCOMPARE(pasted.problem, PastedDraw::Problem::OutOfSequence);
+        }
+        if (date.startsWith(QLatin1String("31"))) {
+            // The message names the ordinals the calendar gives.
+            QVERIFY2(pasted.message.contains(QStringLiteral("105 e 9")),
+                     qPrintable(pasted.message));
         }
     }
 
@@ -146,32 +250,38 @@ class TestDrawEntry : public QObject {
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("problem");
         QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("today");
         const int none = int(PastedDraw::Problem::None);
         const int bad = int(PastedDraw::Problem::BadDate);
-        QTest::newRow("a Saturday") << "10/02/2024" << none << false;
-        QTest::newRow("blanks around are trimmed") << "  10/02/2024 " << none << false;
-        QTest::newRow("a Sunday") << "11/02/2024" << none << true;
-        QTest::newRow("today") << "31/12/2025" << none << false;
-        QTest::newRow("tomorrow") << "01/01/2026" << bad << false;
-        QTest::newRow("99/99") << "99/99/2025" << bad << false;
-        QTest::newRow("31 February") << "31/02/2024" << bad << false;
-        QTest::newRow("29 February of 2025") << "29/02/2025" << bad << false;
-        QTest::newRow("trailing text") << "10/02/2024xyz" << bad << false;
-        QTest::newRow("dashes") << "10-02-2024" << bad << false;
-        QTest::newRow("one-digit month") << "10/2/2024" << bad << false;
-        QTest::newRow("the newest draw's day") << "07/02/2024" << bad << false;
+        const int late = Day(31, 12, 2025);
+        QTest::newRow("a Saturday") << "10/02/2024" << none << false << late;
+        QTest::newRow("blanks around are trimmed") << "  10/02/2024 " << none << false << late;
+        QTest::newRow("a Sunday") << "11/02/2024" << none << true << late;
+        // A day after the newest draw in the same year, so ordinal 11 follows it.
+        QTest::newRow("today") << "14/02/2024" << none << false << Day(14, 2, 2024);
+        QTest::newRow("tomorrow") << "01/01/2026" << bad << false << late;
+        QTest::newRow("99/99") << "99/99/2025" << bad << false << late;
+        QTest::newRow("31 February") << "31/02/2024" << bad << false << late;
+        QTest::newRow("29 February of 2025") << "29/02/2025" << bad << false << late;
+        QTest::newRow("trailing text") << "10/02/2024xyz" << bad << false << late;
+        QTest::newRow("dashes") << "10-02-2024" << bad << false << late;
+        QTest::newRow("one-digit month") << "10/2/2024" << bad << false << late;
+        QTest::newRow("the newest draw's day") << "07/02/2024" << bad << false << late;
     }
     void pasteDatesAreStrict() {
         QFETCH(QString, date);
         QFETCH(int, problem);
         QFETCH(bool, warned);
+        QFETCH(int, today);
+        DrawArchive archive = TenDraws();
+        archive.SetClock([today] { return today; });
         const PastedDraw pasted = ParsePastedResults(
-            Page(QStringLiteral("11"), date, QStringLiteral("5 6 7 8 9 10")), TenDraws());
+            Page(QStringLiteral("11"), date, QStringLiteral("5 6 7 8 9 10")), archive);
         QCOMPARE(int(pasted.problem), problem);
         QCOMPARE(pasted.warning.isEmpty(), !warned);
         if (problem == int(PastedDraw::Problem::None)) {
             QCOMPARE(pasted.record.Day, StrictDayNumberFromText(date.trimmed()).value_or(-1));
-            QVERIFY(TenDraws().ValidateNewDraw(pasted.record).isEmpty());
+            QVERIFY(archive.ValidateNewDraw(pasted.record).isEmpty());
         } else {
             QVERIFY2(pasted.message.contains(date.trimmed().left(10)), qPrintable(pasted.message));
         }
@@ -207,22 +317,30 @@ class TestDrawEntry : public QObject {
         }
     }
 
-    // With nothing stored there is no sequence to follow: any ordinal that
-    // fits its byte is taken.
+    // With nothing stored there is no sequence to follow: any ordinal the
+    // date allows (10 February is the 41st day of its year) is taken, with
+    // the lowest month ordinal that goes with it.
     void pasteOrdinals_data() {
         QTest::addColumn<int>("newestYearNo");  // 0: empty archive
         QTest::addColumn<QString>("ordinal");
         QTest::addColumn<int>("problem");
-        QTest::newRow("empty archive, 57") << 0 << "57" << int(PastedDraw::Problem::None);
-        QTest::newRow("empty archive, 0") << 0 << "0" << int(PastedDraw::Problem::Invalid);
-        QTest::newRow("empty archive, 256") << 0 << "256" << int(PastedDraw::Problem::Invalid);
-        QTest::newRow("after the 255th, 256") << 255 << "256" << int(PastedDraw::Problem::Invalid);
-        QTest::newRow("after the 254th, 255") << 254 << "255" << int(PastedDraw::Problem::None);
+        QTest::addColumn<int>("monthNo");
+        const int none = int(PastedDraw::Problem::None);
+        QTest::newRow("empty archive, 6") << 0 << "6" << none << 1;
+        QTest::newRow("empty archive, 41") << 0 << "41" << none << 10;
+        QTest::newRow("empty archive, 57")
+            << 0 << "57" << int(PastedDraw::Problem::OutOfSequence) << 0;
+        QTest::newRow("empty archive, 0") << 0 << "0" << int(PastedDraw::Problem::Invalid) << 0;
+        QTest::newRow("empty archive, 256") << 0 << "256" << int(PastedDraw::Problem::Invalid) << 0;
+        QTest::newRow("after the 255th, 256")
+            << 255 << "256" << int(PastedDraw::Problem::Invalid) << 0;
+        QTest::newRow("after the 254th, 255") << 254 << "255" << none << 3;
     }
     void pasteOrdinals() {
         QFETCH(int, newestYearNo);
         QFETCH(QString, ordinal);
         QFETCH(int, problem);
+        QFETCH(int, monthNo);
         DrawArchive archive;
         if (newestYearNo > 0) {
             archive.SetDraws(
@@ -233,7 +351,7 @@ class TestDrawEntry : public QObject {
         QCOMPARE(int(pasted.problem), problem);
         if (problem == int(PastedDraw::Problem::None)) {
             QCOMPARE(int(pasted.record.YearDrawNo), ordinal.toInt());
-            QCOMPARE(int(pasted.record.MonthDrawNo), newestYearNo > 0 ? 3 : 1);
+            QCOMPARE(int(pasted.record.MonthDrawNo), monthNo);
         } else {
             QVERIFY2(pasted.message.contains(ordinal), qPrintable(pasted.message));
         }
@@ -301,6 +419,99 @@ class TestDrawEntry : public QObject {
             QVERIFY(plan.draws.empty());
             QVERIFY(plan.error.contains(text));
         }
+    }
+
+    // No line of an answer holds a control character, not even one that
+    // trimming would hide or on a line that would be blank without it.
+    void answerLinesWithControlCharacters_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("code");
+        const QString n11 = QStringLiteral("11|2024-02-10|11|3|1|2|3|4|5|6|\n");
+        QTest::newRow("vertical tab before the no-news line")
+            << QStringLiteral("\v") + NoNewDrawsLine() + "\n"
+            << 1 << 0x0B;
+        QTest::newRow("form feed in a number")
+            << QStringLiteral("11|2024-02-10|11|3|1|2|3|4|5|\f6|\n") << 1 << 0x0C;
+        QTest::newRow("NUL alone on a line") << n11 + QChar(0) + "\n" << 2 << 0;
+        QTest::newRow("escape in a later line")
+            << n11 + QStringLiteral("12|2024-02-14|12|4|7|8|9|10|11|12|\x1b\n") << 2 << 0x1B;
+        QTest::newRow("DEL") << n11 + QStringLiteral("END|\x7f\n") << 2 << 0x7F;
+    }
+    void answerLinesWithControlCharacters() {
+        QFETCH(QString, answer);
+        QFETCH(int, line);
+        QFETCH(int, code);
+        const DrawAnswerShape shape = CheckDrawUpdateAnswer(answer);
+        QCOMPARE(shape.problem, DrawAnswerShape::Problem::Malformed);
+        QCOMPARE(shape.line, line);
+        QCOMPARE(shape.control, code);
+        QVERIFY(!shape.excerpt.contains(QChar(code)));
+        const QString text = DrawAnswerProblemText(shape);
+        QVERIFY2(text.contains(QStringLiteral("riga %1").arg(line)) &&
+                     text.contains(QStringLiteral("(codice %1)").arg(code)),
+                 qPrintable(text));
+        const DrawUpdatePlan plan = PlanDrawUpdate(answer, TenDraws());
+        QVERIFY(plan.draws.empty());
+        QVERIFY(plan.error.contains(text));
+    }
+
+    // The service says "nothing new" with its own line. An answer that lists
+    // draws but never the next one to add has lost it, and says which.
+    void planNamesTheMissingDraw_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("says");  // empty: no error
+        const auto line = [](int index, const char* date, int yearNo, int monthNo) {
+            return QStringLiteral("%1|%2|%3|%4|1|2|3|4|5|6|\n")
+                .arg(index)
+                .arg(QLatin1String(date))
+                .arg(yearNo)
+                .arg(monthNo);
+        };
+        const QString n11 = line(11, "2024-02-10", 11, 3);
+        const QString n12 = line(12, "2024-02-14", 12, 4);
+        const QString n13 = line(13, "2024-02-17", 13, 5);
+        const QString old =
+            line(1, "2024-01-06", 1, 1) + line(2, "2024-01-10", 2, 2) + line(3, "2024-01-13", 3, 3);
+        QTest::newRow("only stored draws") << old << 0 << "l'estrazione 11, la prossima";
+        QTest::newRow("starts past the next") << n12 + n13 << 0 << "l'estrazione 11, la prossima";
+        QTest::newRow("a gap after the first") << n11 + n13 << 1 << "l'estrazione 12, la prossima";
+        QTest::newRow("next after nothing new") << NoNewDrawsLine() + "\n" + n11 << 0 << "";
+        QTest::newRow("nothing new") << NoNewDrawsLine() + "\n" << 0 << "";
+        QTest::newRow("stored draws, then the new ones") << old + n11 + n12 << 2 << "";
+        QTest::newRow("N+1, N+3, N+2") << n11 + n13 + n12 << 2 << "";
+        QTest::newRow("END lines only") << QStringLiteral("END|\nEND|\n") << 0 << "";
+    }
+    void planNamesTheMissingDraw() {
+        QFETCH(QString, answer);
+        QFETCH(int, added);
+        QFETCH(QString, says);
+        const DrawUpdatePlan plan = PlanDrawUpdate(answer, TenDraws());
+        QCOMPARE(int(plan.draws.size()), added);
+        QCOMPARE(plan.error.isEmpty(), says.isEmpty());
+        QVERIFY2(plan.error.contains(says), qPrintable(plan.error));
+    }
+
+    // The first draw of an empty archive follows nothing: its ordinals only
+    // have to fit its date.
+    void planOfAFirstDraw_data() {
+        QTest::addColumn<QString>("ordinals");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("the 6th of the year") << "6|1"
+                                             << "";
+        QTest::newRow("200 on the 41st day") << "200|1"
+                                             << "da 1 a 41";
+    }
+    void planOfAFirstDraw() {
+        QFETCH(QString, ordinals);
+        QFETCH(QString, says);
+        DrawArchive empty;
+        empty.SetClock([] { return Day(31, 12, 2025); });
+        const DrawUpdatePlan plan =
+            PlanDrawUpdate(QStringLiteral("1|2024-02-10|%1|1|2|3|4|5|6|\n").arg(ordinals), empty);
+        QCOMPARE(plan.draws.size(), std::size_t(says.isEmpty() ? 1 : 0));
+        QVERIFY2(plan.error.contains(says), qPrintable(plan.error));
     }
 
     void planWarnsAboutTheWeekday() {
@@ -382,6 +593,10 @@ class TestDrawEntry : public QObject {
                                          << "(0)";
         QTest::newRow("month ordinal 256") << "11|2024-02-10|11|256|1|2|3|4|5|6|"
                                            << "(256)";
+        QTest::newRow("year ordinal off the calendar") << "11|2024-02-10|200|3|1|2|3|4|5|6|"
+                                                       << "200 e 3";
+        QTest::newRow("month ordinal not restarted") << "11|2024-03-02|11|4|1|2|3|4|5|6|"
+                                                     << "11 e 1";
     }
     void planStopsAtTheFirstBadNextLine() {
         QFETCH(QString, line);

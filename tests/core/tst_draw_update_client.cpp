@@ -1,5 +1,6 @@
 #include "core/draw_update_client.h"
 #include "core/ini_file.h"
+#include "core/redirect_rule.h"
 #include "support/fake_http_server.h"
 #include "support/test_support.h"
 
@@ -21,6 +22,11 @@ const QByteArray TwoDraws = "11|2024-02-10|11|3|1|2|3|4|5|6|\n12|2024-02-14|12|4
 QByteArray RawAnswer(const QByteArray& headers, const QByteArray& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n" + headers +
            "Connection: close\r\n\r\n" + body;
+}
+
+QByteArray Redirect(int status, const QByteArray& location) {
+    return "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " + location +
+           "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
 // The reply of one exchange with `base`, cancelled at once when asked.
@@ -127,6 +133,79 @@ class TestDrawUpdateClient : public QObject {
         QVERIFY2(!text.contains(reply.reason) || reply.reason == text, qPrintable(reply.reason));
     }
 
+    // Only the same service may answer instead: same scheme, host and port,
+    // a port left out being the scheme's own.
+    void sameServiceRule_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("same");
+        const QString base = QStringLiteral("http://127.0.0.1:8642/velmorairish/radar33.php");
+        QTest::newRow("another path") << base << "http://127.0.0.1:8642/moved/radar33.php" << true;
+        QTest::newRow("another port")
+            << base << "http://127.0.0.1:8643/velmorairish/radar33.php" << false;
+        QTest::newRow("another host")
+            << base << "http://127.0.0.2:8642/velmorairish/radar33.php" << false;
+        QTest::newRow("another scheme")
+            << base << "https://127.0.0.1:8642/velmorairish/radar33.php" << false;
+        QTest::newRow("host in capitals") << "http://service.example/a"
+                                          << "HTTP://SERVICE.EXAMPLE/b" << true;
+        QTest::newRow("the scheme's own port") << "http://service.example/a"
+                                               << "http://service.example:80/b" << true;
+        QTest::newRow("https's own port") << "https://service.example:443/a"
+                                          << "https://service.example/b" << true;
+        QTest::newRow("http on 443") << "http://service.example/a"
+                                     << "http://service.example:443/b" << false;
+        QTest::newRow("no address") << "http://service.example/a"
+                                    << "" << false;
+    }
+    void sameServiceRule() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QTEST(IsSameServiceRedirect(QUrl(from), QUrl(to)), "same");
+    }
+
+    // A redirect to another service is refused, whatever its kind, before
+    // that service is asked; the message names where it pointed. One that
+    // never ends is told as such.
+    void redirects_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("to");  // "other": another port; "loop": the same address
+        QTest::newRow("301 to another port") << 301 << "other";
+        QTest::newRow("302 to another port") << 302 << "other";
+        QTest::newRow("307 to another port") << 307 << "other";
+        QTest::newRow("308 to another port") << 308 << "other";
+        QTest::newRow("302 to https") << 302 << "https";
+        QTest::newRow("307 back to itself, for ever") << 307 << "loop";
+    }
+    void redirects() {
+        QFETCH(int, status);
+        QFETCH(QString, to);
+        test::FakeHttpServer service;
+        test::FakeHttpServer other;
+        other.Answer(200, TwoDraws);
+        QString target = other.BaseAddress() + DrawUpdatePath();
+        if (to == QLatin1String("https")) {
+            target = QUrl(service.BaseAddress()).adjusted(QUrl::RemovePath).toString();
+            target.replace(QStringLiteral("http:"), QStringLiteral("https:"));
+        } else if (to == QLatin1String("loop")) {
+            target = DrawUpdatePath();
+        }
+        service.AnswerRaw(Redirect(status, target.toLatin1()));
+        const DrawUpdateReply reply = Exchange(service.BaseAddress(), 30);
+        QCOMPARE(reply.failure,
+                 to == QLatin1String("loop") ? Failure::RedirectUnfollowed : Failure::Redirected);
+        QCOMPARE(reply.outcome, Outcome::Failed);
+        QVERIFY(reply.body.isEmpty());
+        QCOMPARE(other.Requests(), 0);
+        const QString text = DrawUpdateFailureText(reply);
+        const QString named = to == QLatin1String("loop") ? service.BaseAddress() + DrawUpdatePath()
+                                                          : QUrl(target).toDisplayString();
+        QVERIFY2(text.contains(named), qPrintable(text));
+        QVERIFY2(text.contains(to == QLatin1String("loop") ? QStringLiteral("senza mai arrivare")
+                                                           : QStringLiteral("stesso server")),
+                 qPrintable(text));
+    }
+
     void timeoutSetting_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("seconds");
@@ -137,6 +216,10 @@ class TestDrawUpdateClient : public QObject {
         QTest::newRow("zero") << QByteArray("[Web]\nUpdateTimeout=0\n") << standard;
         QTest::newRow("negative") << QByteArray("[Web]\nUpdateTimeout=-4\n") << standard;
         QTest::newRow("too long") << QByteArray("[Web]\nUpdateTimeout=3601\n") << standard;
+        QTest::newRow("past the timer's milliseconds")
+            << QByteArray("[Web]\nUpdateTimeout=2147484\n") << standard;
+        QTest::newRow("past an int")
+            << QByteArray("[Web]\nUpdateTimeout=99999999999\n") << standard;
         QTest::newRow("not a number") << QByteArray("[Web]\nUpdateTimeout=soon\n") << standard;
     }
     void timeoutSetting() {

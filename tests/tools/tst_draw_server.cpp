@@ -38,6 +38,7 @@ struct Reply {
     int status = 0;
     QByteArray contentType;
     QByteArray allow;
+    QByteArray location;
     QByteArray body;
 };
 
@@ -67,6 +68,7 @@ class TestDrawServer : public QObject {
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         result.contentType = reply->rawHeader("Content-Type");
         result.allow = reply->rawHeader("Allow");
+        result.location = reply->rawHeader("Location");
         result.body = reply->readAll();
         return result;
     }
@@ -254,6 +256,31 @@ class TestDrawServer : public QObject {
         QVERIFY(reply.finished);
         QCOMPARE(reply.status, 405);
         QCOMPARE(reply.allow, QByteArrayLiteral("POST"));
+    }
+
+    // A moved service: the update path only points to the new address, which
+    // answers the update, until the redirect is lifted.
+    void movedUpdateService_data() {
+        QTest::addColumn<int>("status");
+        QTest::newRow("301") << 301;
+        QTest::newRow("308") << 308;
+    }
+    void movedUpdateService() {
+        QFETCH(int, status);
+        const QString moved = QStringLiteral("/nuovo/radar33.php");
+        server_->SetUpdateRedirect({moved, status});
+        network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        const QByteArray body = DrawUpdateRequestBody(ArchiveDraws - 2);
+        const Reply pointed = PostUpdate(body);
+        QVERIFY(pointed.finished);
+        QCOMPARE(pointed.status, status);
+        QCOMPARE(pointed.location, moved.toUtf8());
+        const Reply answered = Send("POST", moved, body);
+        QCOMPARE(answered.status, 200);
+        QCOMPARE(answered.body, ExpectedAnswer(ArchivePath(), ArchiveDraws - 2));
+        server_->SetUpdateRedirect({});
+        QCOMPARE(PostUpdate(body).status, 200);
+        QCOMPARE(Send("POST", moved, body).status, 404);
     }
 
     void builtInIntroPages_data() {

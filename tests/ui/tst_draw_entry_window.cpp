@@ -338,6 +338,13 @@ class TestDrawEntryWindow : public QObject {
         QTest::newRow("number out of range")
             << line(6) + QStringLiteral("7|2024-01-27|7|7|1|2|3|4|5|43|\n") + line(8) << 1
             << QStringLiteral("43");
+        // An answer without the next draw, or with ordinals off the calendar,
+        // is an error the window shows.
+        QTest::newRow("next draw missing")
+            << line(7) + line(8) << 0 << QStringLiteral("non contiene l'estrazione 6");
+        QTest::newRow("year ordinal off the calendar")
+            << QStringLiteral("6|2024-01-24|60|6|1|2|3|4|5|6|\n") << 0
+            << QStringLiteral("dovrebbero essere 6 e 6");
     }
     void updateAddsTheNewDraws() {
         QFETCH(QString, answer);
