@@ -15,14 +15,14 @@ int main(int argc, char* argv[]) {
     radar::WatchStartup(app, QStringLiteral("FormMain"));
 
     const QStringList arguments = QApplication::arguments();
-    const radar::DataFolder folder =
-        radar::ChooseDataFolder(radar::DataDirOption(arguments), QApplication::applicationDirPath(),
-                                radar::UserDataFolder());
+    const QString dataDir = radar::DataDirOption(arguments);
+    const radar::DataFolder folder = radar::ChooseDataFolder(
+        dataDir, QApplication::applicationDirPath(), radar::UserDataFolder());
     if (!folder.problem.isEmpty()) {
         qWarning("%s", qPrintable(folder.problem));
     }
     radar::RemoveStaleTemporaries(folder.path);
-    radar::RadarState state(folder.path);
+    radar::RadarState state(folder.path, radar::ArchivePlaceFor(dataDir));
     radar::LanguageSwitch language;
     radar::ApplicationShell shell(app, state, language, arguments);
     return shell.Run();

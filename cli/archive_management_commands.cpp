@@ -98,14 +98,18 @@ int RunInit(Invocation& call) {
     if (folder.isEmpty()) {
         return Fail(call.err, ExitUsageError, CliText::tr("manca la cartella del nuovo archivio"));
     }
+    QString keptCopy;
     const ArchiveStatus status =
-        CreateEmptyArchive(folder, call.options.Has(QStringLiteral("force")));
+        CreateEmptyArchive(folder, call.options.Has(QStringLiteral("force")), &keptCopy);
     if (!status.ok()) {
         return Fail(call.err, ExitDataError, status.message);
     }
     call.out << CliText::tr("Creato l'archivio vuoto %1")
                     .arg(QDir::toNativeSeparators(QDir(folder).filePath(DrawArchive::FileName())))
              << '\n';
+    if (!keptCopy.isEmpty()) {
+        call.out << KeptArchiveText(keptCopy) << '\n';
+    }
     return ExitSuccess;
 }
 
@@ -194,8 +198,9 @@ QList<Command> ArchiveManagementCommands() {
         {.name = "init",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "CARTELLA [--force]"),
          .summary = QT_TRANSLATE_NOOP("RadarCli",
-                                      "Crea un archivio vuoto nella cartella (uno esistente solo "
-                                      "con --force)."),
+                                      "Crea un archivio vuoto nella cartella (al posto di uno "
+                                      "esistente solo con --force, che lo conserva in una copia "
+                                      "datata)."),
          .valueOptions = {},
          .formats = {},
          .run = RunInit,
@@ -205,7 +210,9 @@ QList<Command> ArchiveManagementCommands() {
              {{QT_TRANSLATE_NOOP("RadarCli", "CARTELLA"),
                QT_TRANSLATE_NOOP("RadarCli", "La cartella del nuovo archivio, creata se manca.")},
               {"--force",
-               QT_TRANSLATE_NOOP("RadarCli", "Sostituisce con un archivio vuoto quello che c'è.")}},
+               QT_TRANSLATE_NOOP("RadarCli",
+                                 "Sostituisce con un archivio vuoto quello che c'è, dopo averlo "
+                                 "conservato accanto come RadarExtr-AAAA-MM-GG-hhmmss.dat.")}},
          .examples = {"radar-cli init /tmp/radar", "radar-cli init /tmp/radar --force"}},
         {.name = "remove-last",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "--yes"),

@@ -28,8 +28,9 @@ const QList<OptionHelp> PeriodOptionHelp{
 const QList<OptionHelp> GlobalOptionHelp{
     {QT_TRANSLATE_NOOP("RadarCli", "--data-dir CARTELLA"),
      QT_TRANSLATE_NOOP("RadarCli",
-                       "La cartella dei file di dati; senza, quella accanto al programma o, per "
-                       "un programma installato, la cartella dei dati dell'utente.")},
+                       "La cartella dei file di dati, archivio compreso; senza, quella accanto "
+                       "al programma o, per un programma installato, la cartella dei dati "
+                       "dell'utente, con l'archivio aperto l'ultima volta dalle finestre.")},
     {"--lang it|en",
      QT_TRANSLATE_NOOP("RadarCli", "La lingua dei messaggi; senza, quella delle impostazioni.")},
     {"--help, -h",

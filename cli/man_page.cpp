@@ -29,7 +29,14 @@ constexpr std::array<Example, 4> ManExamples{{
 }};
 
 const QList<OptionHelp> DataFiles{
-    {"RadarExtr.dat", QT_TRANSLATE_NOOP("RadarCli", "L'archivio delle estrazioni.")},
+    {"RadarExtr.dat",
+     QT_TRANSLATE_NOOP("RadarCli",
+                       "L'archivio delle estrazioni: nella cartella dei dati o in quella che le "
+                       "impostazioni ricordano ([Archivio] Cartella=).")},
+    {"RadarExtr-*.dat",
+     QT_TRANSLATE_NOOP("RadarCli",
+                       "Un archivio sostituito da \"Nuovo archivio\" o da init --force, "
+                       "conservato accanto a quello nuovo.")},
     {"VelmoraRadar.ini",
      QT_TRANSLATE_NOOP("RadarCli", "Le impostazioni, tra cui la lingua e le quote.")},
     {"RadarTab.dat", QT_TRANSLATE_NOOP("RadarCli", "Le tabelle dell'utente.")},
@@ -122,7 +129,10 @@ QString Closing() {
                "l'archivio e vi si può scrivere. Un programma installato li tiene nella "
                "cartella dei dati dell'utente, ~/.local/share/VelmoraRadar "
                "($XDG_DATA_HOME/VelmoraRadar), riempita al primo avvio con i file forniti, senza "
-               "mai sostituirne uno. --data-dir CARTELLA sceglie sempre la cartella.")) +
+               "mai sostituirne uno. L'archivio è quello che la finestra Caricamento Estrazioni "
+               "ha aperto l'ultima volta con \"Nuovo archivio\", che le impostazioni ricordano, "
+               "finché c'è; gli altri file restano nella cartella dei dati. --data-dir CARTELLA "
+               "sceglie sempre la cartella, per l'archivio e per tutti gli altri file.")) +
            TaggedList(TranslatedLines(DataFiles)) + Heading(".SH", CliText::tr("STATO DI USCITA")) +
            TaggedList(TranslatedLines(ExitStatuses)) + Heading(".SH", CliText::tr("ESEMPI")) +
            examples + Heading(".SH", CliText::tr("VEDERE ANCHE")) +

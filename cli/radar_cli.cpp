@@ -286,10 +286,13 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
     // What a save killed half way left behind goes before anything is read.
     RemoveStaleTemporaries(folder.path);
-    RadarState state(folder.path);
+    RadarState state(folder.path, ArchivePlaceFor(global.dataDir));
     const FileStatus settingsStatus = state.LoadSettings();
     if (global.lang.isEmpty()) {
         speak(state.Settings().LanguageIndex);
+    }
+    if (!state.ArchiveFolderProblem().isEmpty()) {
+        err << "radar-cli: " << state.ArchiveFolderProblem() << '\n';
     }
     if (!settingsStatus.ok) {
         err << "radar-cli: " << settingsStatus.message << '\n';

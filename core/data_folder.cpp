@@ -1,6 +1,7 @@
 #include "core/data_folder.h"
 
 #include "core/draw_archive.h"
+#include "core/ini_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,6 +83,44 @@ DataFolder ChooseDataFolder(const QString& dataDirOption, const QString& executa
 QString UserDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/VelmoraRadar");
+}
+
+QString RememberedArchiveFolder(const IniFile& settings, const QString& dataFolder) {
+    const QString stored = settings.Value(ArchiveFolderSettingSection, ArchiveFolderSettingKey)
+                               .value_or(QString())
+                               .trimmed();
+    return stored.isEmpty() ? QString()
+                            : QDir::cleanPath(QDir(dataFolder).absoluteFilePath(stored));
+}
+
+FileStatus RememberArchiveFolder(IniFile& settings, const QString& folder,
+                                 const QString& dataFolder) {
+    const QDir data(QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath()));
+    const QString absolute = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QString stored = QDir::cleanPath(data.relativeFilePath(absolute));
+    if (stored == QLatin1String(".")) {
+        stored.clear();
+    } else if (stored == QLatin1String("..") || stored.startsWith(QLatin1String("../")) ||
+               QDir::isAbsolutePath(stored)) {
+        stored = absolute;
+    }
+    return settings.SetValue(ArchiveFolderSettingSection, ArchiveFolderSettingKey, stored);
+}
+
+ArchiveFolderChoice ChooseArchiveFolder(const QString& remembered, const QString& dataFolder) {
+    if (remembered.isEmpty()) {
+        return {dataFolder, {}};
+    }
+    return HoldsArchive(remembered) ? ArchiveFolderChoice{remembered, {}}
+                                    : ArchiveFolderChoice{dataFolder, remembered};
+}
+
+QString MissingArchiveText(const QString& missingFolder, const QString& dataFolder) {
+    return QCoreApplication::translate("DataFolder",
+                                       "L'archivio %1 aperto l'ultima volta non c'è più: si apre "
+                                       "quello della cartella %2.")
+        .arg(QDir::toNativeSeparators(QDir(missingFolder).filePath(DrawArchive::FileName())),
+             QDir::toNativeSeparators(dataFolder));
 }
 
 bool SeedDataFolder(const QString& defaults, const QString& target, QString& error) {

@@ -12,6 +12,9 @@
 
 namespace radar {
 
+class IniFile;
+struct FileStatus;
+
 // Subfolder of the installation prefix's share folder holding the defaults.
 inline constexpr const char* InstalledDataSubfolder = "share/velmoraradar";
 
@@ -30,6 +33,40 @@ DataFolder ChooseDataFolder(const QString& dataDirOption, const QString& executa
 // The user's data folder for the program: the same for the windows and for
 // radar-cli, whatever their executables are called.
 QString UserDataFolder();
+
+// -------------------------------------------------------- The archive's folder
+//
+// "Nuovo archivio" may open an archive in another folder; the settings
+// remember it there for the next start, and radar-cli opens the same one. Only
+// the archive moves: settings, tables, systems, skins and the log stay in the
+// data folder, whose settings file is the one that remembers.
+
+inline const QString ArchiveFolderSettingSection = QStringLiteral("Archivio");
+inline const QString ArchiveFolderSettingKey = QStringLiteral("Cartella");
+
+// The folder the settings remember for the archive, absolute; a relative one
+// is read from `dataFolder`. Empty when none is remembered.
+QString RememberedArchiveFolder(const IniFile& settings, const QString& dataFolder);
+
+// Remembers `folder` as the archive's. The data folder itself is remembered as
+// no folder, and one inside it as a relative path, so a program unpacked into
+// a folder of its own can be moved with its archive.
+FileStatus RememberArchiveFolder(IniFile& settings, const QString& folder,
+                                 const QString& dataFolder);
+
+struct ArchiveFolderChoice {
+    QString path;
+    // The remembered folder when it no longer holds an archive: the program
+    // opens the data folder's instead and says so (MissingArchiveText). The
+    // folder is never made.
+    QString missing;
+};
+
+// `remembered` when it holds an archive file, else `dataFolder`.
+ArchiveFolderChoice ChooseArchiveFolder(const QString& remembered, const QString& dataFolder);
+
+// Says that the archive of `missingFolder` is gone and `dataFolder`'s opens.
+QString MissingArchiveText(const QString& missingFolder, const QString& dataFolder);
 
 // Copies into `target` every file and folder of `defaults` that `target` does
 // not have yet, made writable by the user; what exists is never replaced.

@@ -1,12 +1,15 @@
 #include "radar_state.h"
 
+#include "data_folder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace radar {
 
-RadarState::RadarState(const QString& programFolder)
+RadarState::RadarState(const QString& programFolder, ArchivePlace archivePlace)
     : programFolder_(QDir::cleanPath(QFileInfo(programFolder).absoluteFilePath())),
+      archivePlace_(archivePlace),
       archive_(programFolder_),
       settingsFile_(QDir(programFolder_).filePath(SettingsFileName())) {}
 
@@ -15,7 +18,24 @@ FileStatus RadarState::LoadSettings() {
     settings_ = radar::LoadSettings(settingsFile_);
     period_.PeriodStart = settings_.Inizio;
     period_.PeriodEnd = settings_.Fine;
+    if (archivePlace_ == ArchivePlace::Remembered) {
+        const ArchiveFolderChoice folder = ChooseArchiveFolder(
+            RememberedArchiveFolder(settingsFile_, programFolder_), programFolder_);
+        archive_.UseFolder(folder.path);
+        missingArchiveFolder_ = folder.missing;
+    }
     return settingsProblem_;
+}
+
+QString RadarState::ArchiveFolderProblem() const {
+    return missingArchiveFolder_.isEmpty()
+               ? QString()
+               : MissingArchiveText(missingArchiveFolder_, programFolder_);
+}
+
+FileStatus RadarState::UseArchiveFolder(const QString& folder) {
+    archive_.UseFolder(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    return RememberArchiveFolder(settingsFile_, folder, programFolder_);
 }
 
 ArchiveStatus RadarState::LoadDrawArchive() {

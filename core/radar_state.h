@@ -21,8 +21,16 @@ class RadarState {
   public:
     static QString SettingsFileName() { return QStringLiteral("VelmoraRadar.ini"); }
 
-    explicit RadarState(const QString& programFolder);
+    // Where the archive opens: in the folder the settings remember (see
+    // ChooseArchiveFolder), or always in the program's folder, as when the
+    // user named it with --data-dir.
+    enum class ArchivePlace { Remembered, ProgramFolder };
 
+    explicit RadarState(const QString& programFolder,
+                        ArchivePlace archivePlace = ArchivePlace::Remembered);
+
+    // The data folder: settings, tables, systems, skins, the log and, unless
+    // the settings remember another folder, the archive.
     QString ProgramFolder() const { return programFolder_; }
 
     DrawArchive& Archive() { return archive_; }
@@ -49,13 +57,22 @@ class RadarState {
     QString& LastTextFolder() { return ReportFolders[TextFilesFolderFamily]; }
 
     // Reads the settings file into the preferences; the period takes the stored
-    // "Inizio" and "Fine" until an archive loads. When the file exists but
-    // cannot be read, the preferences keep their defaults, the file is never
-    // written during the run, and the failure is returned and kept.
+    // "Inizio" and "Fine" until an archive loads, and the archive moves to the
+    // remembered folder. When the file exists but cannot be read, the
+    // preferences keep their defaults, the file is never written during the
+    // run, and the failure is returned and kept.
     FileStatus LoadSettings();
     // The failure of the last LoadSettings, for a window built later to show;
     // ok when the file was read or is not there yet.
     const FileStatus& SettingsProblem() const { return settingsProblem_; }
+
+    // Why the remembered archive folder was not taken (LoadSettings); empty
+    // when it was, or when none is remembered.
+    QString ArchiveFolderProblem() const;
+
+    // Works on the archive in `folder` from now on and remembers it in the
+    // settings for the next start (the returned status is that write's).
+    FileStatus UseArchiveFolder(const QString& folder);
 
     // Loads the archive; when it loads, the period becomes the whole archive.
     ArchiveStatus LoadDrawArchive();
@@ -66,6 +83,8 @@ class RadarState {
 
   private:
     QString programFolder_;
+    ArchivePlace archivePlace_;
+    QString missingArchiveFolder_;  // see ArchiveFolderChoice
     DrawArchive archive_;
     AnalysisPeriod period_;
     IniFile settingsFile_;
@@ -78,5 +97,12 @@ class RadarState {
 // arguments; empty when not given. ChooseDataFolder (core/data_folder.h)
 // decides the folder.
 QString DataDirOption(const QStringList& arguments);
+
+// --data-dir names the folder of every data file, the archive included, so
+// a remembered archive folder is followed only without it.
+inline RadarState::ArchivePlace ArchivePlaceFor(const QString& dataDirOption) {
+    return dataDirOption.isEmpty() ? RadarState::ArchivePlace::Remembered
+                                   : RadarState::ArchivePlace::ProgramFolder;
+}
 
 }  // namespace radar

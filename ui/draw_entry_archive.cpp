@@ -32,7 +32,7 @@ namespace {
 constexpr int MaxMessageLines = 20;
 
 // Where the archive's imports, exports and new archives were last chosen.
-const QString ArchiveFolderKey = QStringLiteral("Archivio");
+const QString DialogFolderFamily = QStringLiteral("Archivio");
 
 QString AskPathWithDialog(QWidget* parent, TFormCarica::PathKind kind, const QString& caption,
                           const QString& folder, const QString& filter) {
@@ -109,13 +109,13 @@ void TFormCarica::ApplyArchiveMenuTexts() {
     checkArchiveAction_->setText(tr("Verifica archivio"));
 }
 
-QString TFormCarica::ArchiveFolder() const {
-    const QString remembered = state_.ReportFolders.value(ArchiveFolderKey);
-    return remembered.isEmpty() ? state_.ProgramFolder() : remembered;
+QString TFormCarica::DialogFolder() const {
+    const QString remembered = state_.ReportFolders.value(DialogFolderFamily);
+    return remembered.isEmpty() ? state_.Archive().ProgramFolder() : remembered;
 }
 
-void TFormCarica::RememberArchiveFolder(const QString& folder) {
-    state_.ReportFolders.insert(ArchiveFolderKey, folder);
+void TFormCarica::RememberDialogFolder(const QString& folder) {
+    state_.ReportFolders.insert(DialogFolderFamily, folder);
 }
 
 // The first lines of a long list, and how many were left out.
@@ -172,12 +172,12 @@ bool TFormCarica::ConfirmImport(const ImportPlan& plan) {
 
 void TFormCarica::ImportClick() {
     const QString path = askPath_(
-        this, PathKind::OpenFile, tr("Importa estrazioni"), ArchiveFolder(),
+        this, PathKind::OpenFile, tr("Importa estrazioni"), DialogFolder(),
         tr("File CSV o di testo (*.csv *.txt)") + QStringLiteral(";;") + tr("Tutti i file (*)"));
     if (path.isEmpty()) {
         return;
     }
-    RememberArchiveFolder(QFileInfo(path).absolutePath());
+    RememberDialogFolder(QFileInfo(path).absolutePath());
     DrawArchive& archive = state_.Archive();
     const ImportPlan plan = PlanImportFile(path, archive, archive.Today());
     if (!plan.ok()) {
@@ -216,7 +216,7 @@ void TFormCarica::ImportClick() {
 
 void TFormCarica::ExportClick(bool wholeArchive) {
     QString path =
-        askPath_(this, PathKind::SaveFile, tr("Esporta estrazioni"), ArchiveFolder(),
+        askPath_(this, PathKind::SaveFile, tr("Esporta estrazioni"), DialogFolder(),
                  tr("File CSV (*.csv)") + QStringLiteral(";;") + tr("File JSON (*.json)"));
     if (path.isEmpty()) {
         return;
@@ -229,7 +229,7 @@ void TFormCarica::ExportClick(bool wholeArchive) {
     } else if (format != QLatin1String("json")) {
         format = QStringLiteral("csv");
     }
-    RememberArchiveFolder(QFileInfo(path).absolutePath());
+    RememberDialogFolder(QFileInfo(path).absolutePath());
     const DrawArchive& archive = state_.Archive();
     AnalysisPeriod period = state_.Period();
     if (wholeArchive) {
@@ -252,35 +252,52 @@ void TFormCarica::ExportClick(bool wholeArchive) {
 
 void TFormCarica::NewArchiveClick() {
     const QString folder =
-        askPath_(this, PathKind::Folder, tr("Cartella del nuovo archivio"), ArchiveFolder(), {});
+        askPath_(this, PathKind::Folder, tr("Cartella del nuovo archivio"), DialogFolder(), {});
     if (folder.isEmpty()) {
         return;
     }
+    QString keptCopy;
     ArchiveStatus status = CreateEmptyArchive(folder, false);
     if (!status.ok() && QFileInfo::exists(QDir(folder).filePath(DrawArchive::FileName()))) {
         const int answer = ShowMessageDialog(
-            tr("Nella cartella %1 esiste già un archivio. Sostituirlo con un archivio vuoto? Le "
-               "estrazioni che contiene andranno perse.")
+            tr("Nella cartella %1 esiste già un archivio. Sostituirlo con un archivio vuoto? "
+               "Quello che c'è sarà conservato, con tutte le sue estrazioni, in una copia datata "
+               "nella stessa cartella.")
                 .arg(QDir::toNativeSeparators(folder)),
             MessageKind::Confirmation, MessageButton::Yes | MessageButton::No, 0, this);
         if (answer != ResultYes) {
             return;
         }
-        status = CreateEmptyArchive(folder, true);
+        status = CreateEmptyArchive(folder, true, &keptCopy);
     }
     if (!status.ok()) {
         Warn(status.message);
         return;
     }
-    RememberArchiveFolder(folder);
-    state_.Archive().UseFolder(folder);
+    OpenNewArchive(folder, keptCopy);
+}
+
+void TFormCarica::OpenNewArchive(const QString& folder, const QString& keptCopy) {
+    RememberDialogFolder(folder);
+    const FileStatus remembered = state_.UseArchiveFolder(folder);
     const ArchiveStatus loaded = state_.LoadDrawArchive();
     ShowDraw(state_.Archive().DrawCount());
+    ShowArchivePath();
     if (periodWindow_ != nullptr) {
         periodWindow_->ShowCurrentPeriod();
     }
     if (!loaded.ok()) {
         Warn(loaded.message);
+    }
+    if (!remembered.ok) {
+        Warn(tr("Il programma non potrà ricordare il nuovo archivio alla prossima apertura: %1")
+                 .arg(remembered.message));
+    }
+    if (!keptCopy.isEmpty()) {
+        ShowMessageDialog(tr("Il nuovo archivio vuoto è %1.")
+                                  .arg(QDir::toNativeSeparators(state_.Archive().FilePath())) +
+                              QLatin1Char('\n') + KeptArchiveText(keptCopy),
+                          MessageKind::Information, MessageButton::Ok, 0, this);
     }
 }
 

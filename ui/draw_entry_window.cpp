@@ -1,5 +1,6 @@
 #include "draw_entry_window.h"
 
+#include "archive_path_panel.h"
 #include "busy_cursor.h"
 
 #include "clipboard_window.h"
@@ -171,6 +172,7 @@ void TFormCarica::BuildControls() {
 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
+    archivePath_ = new ArchivePathPanel(statusBar_);
     progress_ = new QProgressBar(statusBar_);
     progress_->setObjectName(QStringLiteral("UpdateProgress"));
     progress_->setRange(0, 0);
@@ -213,6 +215,11 @@ void TFormCarica::ApplyTexts() {
     versionLabel_->setText(tr("Versione %1").arg(ProgramVersion()));
     ApplyArchiveMenuTexts();
     ShowPanelText();
+    ShowArchivePath();
+}
+
+void TFormCarica::ShowArchivePath() {
+    archivePath_->Show(state_.Archive().FilePath());
 }
 
 void TFormCarica::ShowPanel(Panel panel, int count) {

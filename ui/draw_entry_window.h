@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace radar {
 
+class ArchivePathPanel;
 class ClockStatusBar;
 class DotMatrixDisplay;
 class NumberButtonGrid;
@@ -35,8 +36,9 @@ std::optional<int> DisplayedByte(const QString& text);
 // the number buttons, pasted from a results page or fetched from the draw-update
 // service. Every change to the archive goes through DrawArchive::AppendDraw;
 // after one, the period window moves the period's end along. Its "Archivio"
-// menu imports, exports, starts a new archive, removes the newest draw and
-// checks the file.
+// menu imports, exports, starts a new archive (which the program then opens at
+// every start), removes the newest draw and checks the file. The status bar
+// says which archive file is open.
 class TFormCarica : public RadarDialog {
     Q_OBJECT
 
@@ -75,6 +77,8 @@ class TFormCarica : public RadarDialog {
     void ShowPanel(Panel panel, int count = 0);
     void ShowPanelText();
     void ShowDraw(int index);
+    // The open archive's path, in the status bar.
+    void ShowArchivePath();
     void SetEntering(bool entering);
     // Forgets the draw being typed: no number picked, every display empty.
     void ClearEntry();
@@ -94,13 +98,16 @@ class TFormCarica : public RadarDialog {
     // The "Archivio" menu (draw_entry_archive.cpp).
     void BuildArchiveMenu();
     void ApplyArchiveMenuTexts();
-    QString ArchiveFolder() const;
-    void RememberArchiveFolder(const QString& folder);
+    QString DialogFolder() const;
+    void RememberDialogFolder(const QString& folder);
     QString CappedLines(const QStringList& lines) const;
     bool ConfirmImport(const ImportPlan& plan);
     void ImportClick();
     void ExportClick(bool wholeArchive);
     void NewArchiveClick();
+    // Works on the new archive in `folder` from now on and at the next
+    // starts, and says where the one it replaced is kept (`keptCopy`).
+    void OpenNewArchive(const QString& folder, const QString& keptCopy);
     void RemoveLastClick();
     void CheckArchiveClick();
 
@@ -134,6 +141,7 @@ class TFormCarica : public RadarDialog {
     QAction* checkArchiveAction_ = nullptr;
     PathAsker askPath_;
     ClockStatusBar* statusBar_ = nullptr;
+    ArchivePathPanel* archivePath_ = nullptr;
     QProgressBar* progress_ = nullptr;
     TFormClipBoard* clipboardWindow_ = nullptr;
     DrawUpdateClient* updateClient_ = nullptr;

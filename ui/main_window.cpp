@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "archive_path_panel.h"
 #include "clock_status_bar.h"
 #include "core/intro_refresh.h"
 #include "core/language.h"
@@ -74,6 +75,7 @@ TFormMain::TFormMain(RadarState& state, QWidget* parent) : QMainWindow(parent), 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
     setStatusBar(statusBar_);
+    archivePath_ = new ArchivePathPanel(statusBar_);
     tabTimer_ = new QTimer(this);
     tabTimer_->setInterval(TabTimerInterval);
     connect(tabTimer_, &QTimer::timeout, this, [this] { tabs_->setCurrentIndex(0); });
@@ -173,6 +175,12 @@ void TFormMain::BindWebCommands() {
 }
 
 void TFormMain::LoadArchive() {
+    // The archive opened last time is gone: the user must know this one is
+    // another.
+    if (!state_.ArchiveFolderProblem().isEmpty()) {
+        ShowMessageDialog(state_.ArchiveFolderProblem(), MessageKind::Warning, MessageButton::Ok, 0,
+                          this);
+    }
     const ArchiveStatus status = state_.LoadDrawArchive();
     // No archive yet is no error: the program opens on an empty one, and the
     // first draw added creates the file (see ShowArchiveStatus).
@@ -281,6 +289,7 @@ void TFormMain::ShowArchiveStatus() {
                           ? tr("Nessun archivio delle estrazioni: la prima estrazione aggiunta da "
                                "Archivi, Caricamento Dati lo crea.")
                           : QString());
+    archivePath_->Show(state_.Archive().FilePath());
 }
 
 void TFormMain::changeEvent(QEvent* event) {

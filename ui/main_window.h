@@ -12,15 +12,16 @@ class QTimer;
 
 namespace radar {
 
+class ArchivePathPanel;
 class ClockStatusBar;
 class HtmlView;
 class IntroRefresh;
 class RadarState;
 
-// The program's main window: menu, the welcome and about tabs, the status bar.
-// It loads the archive as it is created, so every window made after it finds
-// the draws in memory; the windows the menu opens are bound by whoever creates
-// them.
+// The program's main window: menu, the welcome and about tabs, the status bar
+// (which says which archive file is open). It loads the archive as it is
+// created, so every window made after it finds the draws in memory; the windows
+// the menu opens are bound by whoever creates them.
 class TFormMain : public QMainWindow {
     Q_OBJECT
 
@@ -81,6 +82,8 @@ class TFormMain : public QMainWindow {
     ClockStatusBar* statusBar_ = nullptr;
     // The status bar panel that says when there is no archive yet.
     static constexpr int ArchivePanel = 0;
+    // The next one says which archive file is open.
+    ArchivePathPanel* archivePath_ = nullptr;
     QTimer* tabTimer_ = nullptr;
     QTimer* refreshTimer_ = nullptr;
     IntroRefresh* intro_ = nullptr;

@@ -99,6 +99,37 @@ class TestAppShell : public QObject {
         program.shell.Finish();
     }
 
+    // The archive "Nuovo archivio" chose last time opens at the start and the
+    // main window names it; when it is gone the usual one opens, with a
+    // message naming the missing one.
+    void rememberedArchiveOpensAtStart() {
+        Folder folder;
+        QTemporaryDir chosen;
+        test::PrepareProgramFolder(chosen.path(), 3);
+        const QString chosenArchive = QDir(chosen.path()).filePath(DrawArchive::FileName());
+        folder.WriteSettings("[Archivio]\nCartella=" + chosen.path().toUtf8() + "\n");
+        {
+            const test::ModalAnswerer answerer;
+            test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+            QCOMPARE(program.state.Archive().FilePath(), chosenArchive);
+            QCOMPARE(program.state.Archive().DrawCount(), 3);
+            const auto* panel = program.shell.MainWindow()->StatusBar()->findChild<QLabel*>(
+                QStringLiteral("TextPanel2"));
+            QCOMPARE(panel->toolTip(), QDir::toNativeSeparators(chosenArchive));
+            program.shell.Finish();
+            QCOMPARE(answerer.texts, QStringList());
+        }
+        QVERIFY(chosen.remove());
+        const test::ModalAnswerer answerer;
+        test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
+        QCOMPARE(program.state.Archive().DrawCount(), 12);
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.first().contains(QDir::toNativeSeparators(chosenArchive)),
+                 qPrintable(answerer.texts.first()));
+        QVERIFY(!QFileInfo::exists(chosen.path()));
+        program.shell.Finish();
+    }
+
     void firstStartCreatesWindowsInOrder() {
         Folder folder;
         test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});

@@ -107,11 +107,20 @@ void TestArchiveManagementCommands::initRefusesAnExistingArchive() {
     QCOMPARE(refused.code, 1);
     QCOMPARE(ReadAll(archive).size(), 3 * DrawRecordSize);
     QCOMPARE(RunItalian(folder.path(), {QStringLiteral("init")}).code, 2);
-    QCOMPARE(RunItalian(folder.path(),
-                        {QStringLiteral("init"), folder.path(), QStringLiteral("--force")})
-                 .code,
-             0);
+    const QByteArray before = ReadAll(archive);
+    const QStringList filesBefore = QDir(folder.path()).entryList(QDir::Files);
+    const test::CliResult forced = RunItalian(
+        folder.path(), {QStringLiteral("init"), folder.path(), QStringLiteral("--force")});
+    QCOMPARE(forced.code, 0);
     QCOMPARE(ReadAll(archive), QByteArray());
+    // The replaced archive is kept, whole, in one new file the output names.
+    const QStringList added = test::NewFiles(folder.path(), filesBefore);
+    QCOMPARE(added.size(), 1);
+    const QString kept = QDir(folder.path()).filePath(added.first());
+    QCOMPARE(ReadAll(kept), before);
+    QVERIFY2(forced.out.contains(QStringLiteral("L'archivio precedente è conservato nel file ") +
+                                 QDir::toNativeSeparators(kept)),
+             qPrintable(forced.out));
 }
 
 void TestArchiveManagementCommands::removeLastNeedsYes() {

@@ -1,5 +1,6 @@
 #include "cli/radar_cli.h"
 #include "core/draw_archive.h"
+#include "core/radar_state.h"
 #include "support/cli_support.h"
 #include "tools/sample_archive.h"
 
@@ -191,6 +192,53 @@ class TestRadarCli : public QObject {
         for (const char* name : {"info", "draws", "help"}) {
             QVERIFY(r.out.contains(QStringLiteral("\n  ") + QLatin1String(name)));
         }
+    }
+
+    // The archive the windows opened last ("Nuovo archivio" in another
+    // folder) is the one radar-cli opens, unless --data-dir names the folder.
+    void opensTheArchiveTheWindowsRemember() {
+        ArchiveFolder data;
+        ArchiveFolder chosen(3);
+        {
+            RadarState windows(data.path());
+            QVERIFY(windows.LoadSettings().ok);
+            QVERIFY(windows.UseArchiveFolder(chosen.path()).ok);
+        }
+        // radar-cli beside its data, as a program unpacked into a folder.
+        const auto run = [&data](const QStringList& arguments) {
+            CliResult result;
+            QTextStream out(&result.out);
+            QTextStream err(&result.err);
+            result.code = cli::RunRadarCli(
+                QStringList{QStringLiteral("--lang"), QStringLiteral("it")} + arguments, out, err,
+                data.path());
+            out.flush();
+            err.flush();
+            return result;
+        };
+        const auto archiveLine = [](const QString& folder) {
+            return QStringLiteral("Archivio: ") +
+                   QDir::toNativeSeparators(QDir(folder).filePath(DrawArchive::FileName()));
+        };
+        CliResult r = run({QStringLiteral("info")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(archiveLine(chosen.path())), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("Estrazioni: 3\n")), qPrintable(r.out));
+        QCOMPARE(r.err, QString());
+
+        r = run({QStringLiteral("--data-dir"), data.path(), QStringLiteral("info")});
+        QVERIFY2(r.out.contains(archiveLine(data.path())), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QStringLiteral("Estrazioni: 10\n")), qPrintable(r.out));
+
+        // Gone: the usual archive, said on stderr, and the folder not made.
+        QVERIFY(chosen.dir.remove());
+        r = run({QStringLiteral("info")});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(archiveLine(data.path())), qPrintable(r.out));
+        QVERIFY2(r.err.contains(QDir::toNativeSeparators(
+                     QDir(chosen.path()).filePath(DrawArchive::FileName()))),
+                 qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(chosen.path()));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/data_folder.h"
 #include "core/draw_archive.h"
+#include "core/ini_file.h"
+#include "core/radar_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +100,105 @@ class TestDataFolder : public QObject {
         const DataFolder chosen = ChooseDataFolder(
             {}, installed.bin, installed.root.filePath("home/blocked/VelmoraRadar"));
         QVERIFY(!chosen.problem.isEmpty());
+    }
+
+    // Where the chosen archive folder is written and how it reads back: the
+    // data folder itself as no folder, one inside it relative to it (so the
+    // two move together), any other one whole.
+    void archiveFolderIsRememberedInTheSettings_data() {
+        QTest::addColumn<QString>("chosen");  // relative to a scratch root
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the data folder") << "data"
+                                         << "";
+        QTest::newRow("inside the data folder") << "data/archivi/2026"
+                                                << "archivi/2026";
+        QTest::newRow("beside it") << "other"
+                                   << "<absolute>";
+        QTest::newRow("a folder named like it") << "data2"
+                                                << "<absolute>";
+    }
+    void archiveFolderIsRememberedInTheSettings() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        const QString folder = root.filePath(chosen);
+        IniFile settings(QDir(data).filePath(RadarState::SettingsFileName()));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(RememberArchiveFolder(settings, folder + "/", data).ok);
+        QCOMPARE(settings.Value("Archivio", "Cartella").value_or("<missing>"),
+                 stored == "<absolute>" ? folder : stored);
+        IniFile reread(settings.Path());
+        QVERIFY(reread.Load().ok);
+        QCOMPARE(RememberedArchiveFolder(reread, data), stored.isEmpty() ? QString() : folder);
+    }
+
+    void rememberedArchiveIsOpenedWhileItExists() {
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        const QString other = root.filePath("other");
+        WriteFile(data + '/' + DrawArchive::FileName(), "data archive");
+        WriteFile(other + '/' + DrawArchive::FileName(), "other archive");
+        QCOMPARE(ChooseArchiveFolder({}, data).path, data);
+        const ArchiveFolderChoice found = ChooseArchiveFolder(other, data);
+        QCOMPARE(found.path, other);
+        QCOMPARE(found.missing, QString());
+
+        // The folder is there but its archive is not: the usual one opens.
+        QVERIFY(QFile::remove(other + '/' + DrawArchive::FileName()));
+        QCOMPARE(ChooseArchiveFolder(other, data).path, data);
+        // The folder is gone: the same, and it is not made again.
+        QVERIFY(QDir(other).removeRecursively());
+        const ArchiveFolderChoice gone = ChooseArchiveFolder(other, data);
+        QCOMPARE(gone.path, data);
+        QCOMPARE(gone.missing, other);
+        QVERIFY(!QFileInfo::exists(other));
+        const QString text = MissingArchiveText(gone.missing, data);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(other + '/' + DrawArchive::FileName())),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(data)), qPrintable(text));
+    }
+
+    // What one run chose, the next run opens; --data-dir keeps every file,
+    // the archive too, in its folder.
+    void nextStartOpensTheArchiveChosen() {
+        QTemporaryDir root;
+        const QString data = root.filePath("data");
+        const QString other = root.filePath("other");
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(WriteArchiveFile(
+                    data + '/' + DrawArchive::FileName(),
+                    {DrawRecord::ForDraw(DayNumberFromDate(3, 1, 2024), 1, 1, {1, 2, 3, 4, 5, 6})})
+                    .ok());
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(WriteArchiveFile(other + '/' + DrawArchive::FileName(), {}).ok());
+        {
+            RadarState first(data);
+            QVERIFY(first.LoadSettings().ok);
+            QCOMPARE(first.Archive().ProgramFolder(), QDir::cleanPath(data));
+            QVERIFY(first.UseArchiveFolder(other).ok);
+            QCOMPARE(first.Archive().FilePath(), other + '/' + DrawArchive::FileName());
+        }
+        RadarState next(data);
+        QVERIFY(next.LoadSettings().ok);
+        QCOMPARE(next.Archive().FilePath(), other + '/' + DrawArchive::FileName());
+        QCOMPARE(next.ArchiveFolderProblem(), QString());
+        QVERIFY(next.LoadDrawArchive().ok());
+        QCOMPARE(next.Archive().DrawCount(), 0);
+        QCOMPARE(next.ProgramFolder(), QDir::cleanPath(data));  // settings and the rest stay
+
+        RadarState named(data, ArchivePlaceFor(data));
+        QVERIFY(named.LoadSettings().ok);
+        QCOMPARE(named.Archive().FilePath(), data + '/' + DrawArchive::FileName());
+        QVERIFY(named.LoadDrawArchive().ok());
+        QCOMPARE(named.Archive().DrawCount(), 1);
+
+        QVERIFY(QDir(other).removeRecursively());
+        RadarState afterRemoval(data);
+        QVERIFY(afterRemoval.LoadSettings().ok);
+        QCOMPARE(afterRemoval.Archive().FilePath(), data + '/' + DrawArchive::FileName());
+        QVERIFY(afterRemoval.ArchiveFolderProblem().contains(QDir::toNativeSeparators(other)));
+        QVERIFY(!QFileInfo::exists(other));
     }
 };
 

@@ -32,6 +32,15 @@ inline bool WriteTextFile(const QString& path, const QByteArray& text) {
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
+// The files of `folder` that are not among `before` (an earlier entryList).
+inline QStringList NewFiles(const QString& folder, const QStringList& before) {
+    QStringList added = QDir(folder).entryList(QDir::Files);
+    for (const QString& name : before) {
+        added.removeOne(name);
+    }
+    return added;
+}
+
 // A program folder with an archive of `draws` draws from Saturday 6 January
 // 2024 (6, 10, 13, 17, 20 January ...) and, when given, a settings file.
 inline void PrepareProgramFolder(const QString& folder, int draws,

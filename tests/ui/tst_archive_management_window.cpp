@@ -6,6 +6,7 @@
 #include "support/modal_support.h"
 #include "support/test_support.h"
 #include "tools/sample_archive.h"
+#include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
 #include "ui/draw_entry_window.h"
 #include "ui/message_dialog.h"
@@ -293,6 +294,7 @@ class TestArchiveManagementWindow : public QObject {
         test::PrepareProgramFolder(other.path(), 7);
         const QString otherPath = QDir(other.path()).filePath(DrawArchive::FileName());
         const QByteArray otherBytes = FileBytes(otherPath);
+        const QStringList filesBefore = QDir(other.path()).entryList(QDir::Files);
         w.path = other.path();
         {
             MessageReader reader(QStringLiteral("ButtonNo"));
@@ -301,18 +303,39 @@ class TestArchiveManagementWindow : public QObject {
             QCOMPARE(reader.kind, MessageKind::Confirmation);
         }
         QCOMPARE(FileBytes(otherPath), otherBytes);
+        QCOMPARE(QDir(other.path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(f.state.Archive().FilePath(), f.FilePath(DrawArchive::FileName()));
         QCOMPARE(f.state.Archive().DrawCount(), 5);
-        {
-            MessageReader reader(QStringLiteral("ButtonYes"));
-            w.Trigger(QStringLiteral("NewArchiveAction"));
-            QCOMPARE(reader.count, 1);
-        }
+        test::ModalAnswerer answerer(QStringLiteral("ButtonYes"));
+        w.Trigger(QStringLiteral("NewArchiveAction"));
+        // The question, then where the old archive is kept.
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY2(answerer.texts.at(0).contains(QStringLiteral("copia datata")),
+                 qPrintable(answerer.texts.at(0)));
         QVERIFY(QFile::exists(otherPath));
         QCOMPARE(FileBytes(otherPath).size(), 0);
         QCOMPARE(f.state.Archive().FilePath(), otherPath);
         QCOMPARE(f.state.Archive().DrawCount(), 0);
         QCOMPARE(w.Lcd(QStringLiteral("IndexDisplay")), QString());
+        QCOMPARE(w.entry.StatusBar()->findChild<QLabel*>(QStringLiteral("TextPanel2"))->toolTip(),
+                 QDir::toNativeSeparators(otherPath));
+
+        // Every old draw is kept, byte for byte, in the one new file the
+        // message names.
+        const QStringList added = test::NewFiles(other.path(), filesBefore);
+        QCOMPARE(added.size(), 1);
+        const QString kept = QDir(other.path()).filePath(added.first());
+        QCOMPARE(FileBytes(kept), otherBytes);
+        QVERIFY2(answerer.texts.at(1).contains(QDir::toNativeSeparators(kept)),
+                 qPrintable(answerer.texts.at(1)));
+
+        // A restart, a new state on the same settings file, opens the new
+        // archive.
+        RadarState restarted(f.folder.path());
+        QVERIFY(restarted.LoadSettings().ok);
+        QCOMPARE(restarted.Archive().FilePath(), otherPath);
+        QVERIFY(restarted.LoadDrawArchive().ok());
+        QCOMPARE(restarted.Archive().DrawCount(), 0);
     }
 
     void removeLastAfterYes_data() {
