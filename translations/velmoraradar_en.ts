@@ -68,10 +68,6 @@
         <translation>The file exceeds %1 KB, more than any archive: it was not read.</translation>
     </message>
     <message>
-        <source>Il file non è un testo (contiene caratteri di controllo): non è stato letto.</source>
-        <translation>The file is not text (it holds control characters): it was not read.</translation>
-    </message>
-    <message>
         <source>Errore con il file %1: %2</source>
         <translation>Error with the file %1: %2</translation>
     </message>
@@ -104,10 +100,6 @@
         <translation>Draw removed</translation>
     </message>
     <message>
-        <source>Estrazione %1 del %2: i numeri da inizio anno e mese sono %3 e %4, secondo il calendario dovrebbero essere %5 e %6.</source>
-        <translation>Draw %1 of %2: the year and month ordinals are %3 and %4; by the calendar they should be %5 and %6.</translation>
-    </message>
-    <message>
         <source>Il file termina con %1 byte che non formano un&apos;estrazione completa.</source>
         <translation>The file ends with %1 bytes that do not make a whole draw.</translation>
     </message>
@@ -132,12 +124,31 @@
         <translation>Errors: %1; warnings: %2.</translation>
     </message>
     <message>
+        <source>Non è stato possibile conservare una copia dell&apos;archivio %1 in %2 (%3): l&apos;archivio non è stato sostituito.</source>
+        <translation>A copy of the archive %1 could not be kept as %2 (%3): the archive was not replaced.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio precedente è conservato nel file %1.</source>
+        <translation>The previous archive is kept in the file %1.</translation>
+    </message>
+    <message>
         <source>%1. L&apos;estrazione non è stata eliminata: il registro deve conservarne una copia.</source>
         <translation>%1. The draw was not removed: the log must keep a copy of it first.</translation>
     </message>
     <message>
         <source>Eliminazione non riuscita</source>
         <translation>Removal failed</translation>
+    </message>
+    <message>
+        <source>La riga contiene un carattere di controllo (codice %1): un file di estrazioni è solo testo.</source>
+        <translation>The line contains a control character (code %1): a file of draws is plain text only.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... e altre %n righe non valide.</source>
+        <translation>
+            <numerusform>... and %n more invalid line.</numerusform>
+            <numerusform>... and %n more invalid lines.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -398,6 +409,10 @@
         <source>la sorte %1 non è valida per %2 numeri (da 1 a %3)</source>
         <translation>the sorte %1 is not valid for %2 numbers (from 1 to %3)</translation>
     </message>
+    <message>
+        <source>Periodo: nessuna estrazione</source>
+        <translation>Period: no draws</translation>
+    </message>
 </context>
 <context>
     <name>DataFolder</name>
@@ -408,6 +423,10 @@
     <message>
         <source>Impossibile copiare %1 in %2</source>
         <translation>Cannot copy %1 to %2</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio %1 aperto l&apos;ultima volta non c&apos;è più: si apre quello della cartella %2.</source>
+        <translation>The archive %1 opened last time is no longer there: the one in the folder %2 is opened.</translation>
     </message>
 </context>
 <context>
@@ -545,6 +564,22 @@
         <source>La data &quot;%1&quot; non è valida: serve una data del calendario scritta gg/mm/aaaa.</source>
         <translation>The date &quot;%1&quot; is not valid: a calendar date written dd/mm/yyyy is needed.</translation>
     </message>
+    <message>
+        <source>I numeri da inizio anno e mese sono %1 e %2, secondo il calendario dovrebbero essere %3 e %4.</source>
+        <translation>The year and month ordinals are %1 and %2; by the calendar they should be %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Il numero da inizio anno è %1, ma il %2 è il giorno %3 dell&apos;anno: per la prima estrazione dell&apos;archivio va da 1 a %3.</source>
+        <translation>The year ordinal is %1, but %2 is day %3 of the year: for the archive&apos;s first draw it runs from 1 to %3.</translation>
+    </message>
+    <message>
+        <source>Il numero da inizio mese è %1: per la prima estrazione dell&apos;archivio, il %3, con %2 da inizio anno va da %4 a %5.</source>
+        <translation>The month ordinal is %1: for the archive&apos;s first draw, on %3, with year ordinal %2 it runs from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>La riga %1 del testo incollato contiene un carattere di controllo (codice %2): il testo non è stato letto.</source>
+        <translation>Line %1 of the pasted text contains a control character (code %2): the text was not read.</translation>
+    </message>
 </context>
 <context>
     <name>DrawService</name>
@@ -592,6 +627,18 @@
         <source>Estrazione %1: %2</source>
         <translation>Draw %1: %2</translation>
     </message>
+    <message>
+        <source>La risposta del servizio non contiene l&apos;estrazione %1, la prossima da aggiungere: elenca solo estrazioni già presenti (dalla %2 alla %3).</source>
+        <translation>The service&apos;s answer does not contain draw %1, the next one to add: it lists only draws already stored (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>La risposta del servizio non contiene l&apos;estrazione %1, la prossima da aggiungere, ma ne elenca di successive (dalla %2 alla %3): le estrazioni devono arrivare senza salti.</source>
+        <translation>The service&apos;s answer does not contain draw %1, the next one to add, but lists later ones (%2 to %3): the draws must come without gaps.</translation>
+    </message>
+    <message>
+        <source>la riga %1 della risposta contiene un carattere di controllo (codice %2): &quot;%3&quot;</source>
+        <translation>line %1 of the answer contains a control character (code %2): &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>DrawUpdateClient</name>
@@ -630,6 +677,14 @@
     <message>
         <source>errore di rete (codice %1)</source>
         <translation>network error (code %1)</translation>
+    </message>
+    <message>
+        <source>il servizio rimanda a un altro indirizzo (%1): un rimando è seguito solo sullo stesso server, con lo stesso protocollo e la stessa porta</source>
+        <translation>the service redirects to another address (%1): a redirect is followed only to the same server, with the same protocol and the same port</translation>
+    </message>
+    <message>
+        <source>il servizio rimanda a %1 senza mai arrivare a una risposta</source>
+        <translation>the service redirects to %1 without ever leading to an answer</translation>
     </message>
 </context>
 <context>
@@ -902,6 +957,10 @@
     <message>
         <source>non si è potuto leggere (%1), quindi resta com&apos;è</source>
         <translation>could not be read (%1), so it is left as it is</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 byte, troppo per un file di impostazioni</source>
+        <translation>is larger than %1 bytes, too large for a settings file</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1273,10 @@
         <source>Frequenza</source>
         <translation>Rate</translation>
     </message>
+    <message>
+        <source>%1 - nessuna estrazione nel periodo</source>
+        <translation>%1 - no draws in the period</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
@@ -1484,10 +1547,6 @@
         <translation>Error with the file %1: %2</translation>
     </message>
     <message>
-        <source>valore non valido per --timeout: %1</source>
-        <translation>invalid value for --timeout: %1</translation>
-    </message>
-    <message>
         <source>Collegamento non riuscito... %1 (%2)</source>
         <translation>Connection failure... %1 (%2)</translation>
     </message>
@@ -1749,10 +1808,6 @@
     <message>
         <source>CARTELLA [--force]</source>
         <translation>FOLDER [--force]</translation>
-    </message>
-    <message>
-        <source>Crea un archivio vuoto nella cartella (uno esistente solo con --force).</source>
-        <translation>Creates an empty archive in the folder (over an existing one only with --force).</translation>
     </message>
     <message>
         <source>--yes</source>
@@ -2059,24 +2114,12 @@
         <translation>The six numbers drawn, 1 to 42, separated by commas.</translation>
     </message>
     <message>
-        <source>Il numero dell&apos;estrazione nell&apos;anno (1..255); senza, segue quello dell&apos;ultima e riparte da 1 con un anno nuovo.</source>
-        <translation>The draw&apos;s number within the year (1..255); without it, it follows the newest draw&apos;s and restarts at 1 with a new year.</translation>
-    </message>
-    <message>
-        <source>Il numero dell&apos;estrazione nel mese (1..255); senza, segue quello dell&apos;ultima e riparte da 1 con un mese nuovo.</source>
-        <translation>The draw&apos;s number within the month (1..255); without it, it follows the newest draw&apos;s and restarts at 1 with a new month.</translation>
-    </message>
-    <message>
         <source>Il testo copiato dalla pagina: una riga &quot;Concorso N.&quot;, la data, una riga, i sei numeri; senza FILE, lo standard input.</source>
         <translation>The text copied from the page: a &quot;Concorso N.&quot; line, the date, a line, the six numbers; without FILE, standard input.</translation>
     </message>
     <message>
         <source>L&apos;indirizzo del servizio; senza, l&apos;impostazione [Web] DrawService.</source>
         <translation>The service&apos;s address; without it, the setting [Web] DrawService.</translation>
-    </message>
-    <message>
-        <source>I secondi di attesa della risposta; senza, l&apos;impostazione [Web] UpdateTimeout.</source>
-        <translation>Seconds to wait for the answer; without it, the setting [Web] UpdateTimeout.</translation>
     </message>
     <message>
         <source>Un&apos;estrazione per riga: la data (gg/mm/aaaa o aaaa-mm-gg), i sei numeri e, se si vuole, i numeri da inizio anno e mese.</source>
@@ -2097,10 +2140,6 @@
     <message>
         <source>La cartella del nuovo archivio, creata se manca.</source>
         <translation>The new archive&apos;s folder, created when missing.</translation>
-    </message>
-    <message>
-        <source>Sostituisce con un archivio vuoto quello che c&apos;è.</source>
-        <translation>Replaces the existing archive with an empty one.</translation>
     </message>
     <message>
         <source>Conferma l&apos;eliminazione; senza, dice solo quale estrazione eliminerebbe (uscita 2).</source>
@@ -2153,10 +2192,6 @@
     <message>
         <source>--data-dir CARTELLA</source>
         <translation>--data-dir DIR</translation>
-    </message>
-    <message>
-        <source>La cartella dei file di dati; senza, quella accanto al programma o, per un programma installato, la cartella dei dati dell&apos;utente.</source>
-        <translation>The folder of the data files; without it, the one beside the program or, for an installed program, the user&apos;s data folder.</translation>
     </message>
     <message>
         <source>La lingua dei messaggi; senza, quella delle impostazioni.</source>
@@ -2239,10 +2274,6 @@
         <translation>Adds the missing draws from the update service to the archive of another folder.</translation>
     </message>
     <message>
-        <source>L&apos;archivio delle estrazioni.</source>
-        <translation>The draw archive.</translation>
-    </message>
-    <message>
         <source>Le impostazioni, tra cui la lingua e le quote.</source>
         <translation>The settings, among them the language and the payout odds.</translation>
     </message>
@@ -2294,10 +2325,6 @@
         <source>FILE</source>
         <comment>the section of the manual page</comment>
         <translation>FILES</translation>
-    </message>
-    <message>
-        <source>Senza --data-dir i file stanno accanto al programma, quando la sua cartella ha l&apos;archivio e vi si può scrivere. Un programma installato li tiene nella cartella dei dati dell&apos;utente, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), riempita al primo avvio con i file forniti, senza mai sostituirne uno. --data-dir CARTELLA sceglie sempre la cartella.</source>
-        <translation>Without --data-dir the files are beside the program, when its folder holds the archive and may be written. An installed program keeps them in the user&apos;s data folder, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), filled on the first start from the shipped files, never replacing one. --data-dir DIR always chooses the folder.</translation>
     </message>
     <message>
         <source>STATO DI USCITA</source>
@@ -2531,6 +2558,53 @@
         <source>Il tabellone, al posto del nome dopo il comando.</source>
         <translation>The board, in place of the name after the command.</translation>
     </message>
+    <message>
+        <source>Crea un archivio vuoto nella cartella (al posto di uno esistente solo con --force, che lo conserva in una copia datata).</source>
+        <translation>Creates an empty archive in the folder (in place of an existing one only with --force, which keeps it in a dated copy).</translation>
+    </message>
+    <message>
+        <source>Sostituisce con un archivio vuoto quello che c&apos;è, dopo averlo conservato accanto come RadarExtr-AAAA-MM-GG-hhmmss.dat.</source>
+        <translation>Replaces the archive there with an empty one, after keeping it beside it as RadarExtr-YYYY-MM-DD-hhmmss.dat.</translation>
+    </message>
+    <message>
+        <source>La cartella dei file di dati, archivio compreso; senza, quella accanto al programma o, per un programma installato, la cartella dei dati dell&apos;utente, con l&apos;archivio aperto l&apos;ultima volta dalle finestre.</source>
+        <translation>The folder of the data files, the archive included; without it, the one beside the program or, for an installed program, the user&apos;s data folder, with the archive the windows opened last.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio delle estrazioni: nella cartella dei dati o in quella che le impostazioni ricordano ([Archivio] Cartella=).</source>
+        <translation>The draw archive: in the data folder or in the one the settings remember ([Archivio] Cartella=).</translation>
+    </message>
+    <message>
+        <source>Un archivio sostituito da &quot;Nuovo archivio&quot; o da init --force, conservato accanto a quello nuovo.</source>
+        <translation>An archive replaced by &quot;New archive&quot; or by init --force, kept beside the new one.</translation>
+    </message>
+    <message>
+        <source>Senza --data-dir i file stanno accanto al programma, quando la sua cartella ha l&apos;archivio e vi si può scrivere. Un programma installato li tiene nella cartella dei dati dell&apos;utente, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), riempita al primo avvio con i file forniti, senza mai sostituirne uno. L&apos;archivio è quello che la finestra Caricamento Estrazioni ha aperto l&apos;ultima volta con &quot;Nuovo archivio&quot;, che le impostazioni ricordano, finché c&apos;è; gli altri file restano nella cartella dei dati. --data-dir CARTELLA sceglie sempre la cartella, per l&apos;archivio e per tutti gli altri file.</source>
+        <translation>Without --data-dir the files are beside the program, when its folder holds the archive and may be written. An installed program keeps them in the user&apos;s data folder, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), filled on the first start from the shipped files, never replacing one. The archive is the one the Draws Loading window last opened with &quot;New archive&quot;, which the settings remember, as long as it is there; the other files stay in the data folder. --data-dir DIR always chooses the folder, for the archive and for every other file.</translation>
+    </message>
+    <message>
+        <source>valore non valido per --timeout: %1 (da 1 a %2 secondi)</source>
+        <translation>invalid value for --timeout: %1 (1 to %2 seconds)</translation>
+    </message>
+    <message>
+        <source>I secondi di attesa della risposta, da 1 a 3600; senza, l&apos;impostazione [Web] UpdateTimeout.</source>
+        <translation>How many seconds to wait for the answer, 1 to 3600; without it, the [Web] UpdateTimeout setting.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione nell&apos;anno; senza, quello del calendario: uno più dell&apos;ultima, 1 con un anno nuovo. Dato, deve essere quello; per la prima estrazione di un archivio non supera il giorno dell&apos;anno.</source>
+        <translation>The draw&apos;s ordinal in the year; without it, the calendar&apos;s: one more than the newest draw&apos;s, 1 in a new year. When given it must be that one; for the first draw of an archive it is at most the day of the year.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione nel mese; senza, quello del calendario: uno più dell&apos;ultima, 1 con un mese nuovo. Dato, deve essere quello; per la prima estrazione di un archivio non supera il giorno del mese.</source>
+        <translation>The draw&apos;s ordinal in the month; without it, the calendar&apos;s: one more than the newest draw&apos;s, 1 in a new month. When given it must be that one; for the first draw of an archive it is at most the day of the month.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDates</name>
+    <message>
+        <source>nessuna estrazione</source>
+        <translation>no draws</translation>
+    </message>
 </context>
 <context>
     <name>ReportHtml</name>
@@ -2749,6 +2823,14 @@
         <source>script troppo grande: più di %1 caratteri</source>
         <translation>script too large: more than %1 characters</translation>
     </message>
+    <message>
+        <source>memoria esaurita: lo script supera il limite di %1 MB</source>
+        <translation>out of memory: the script exceeds its limit of %1 MB</translation>
+    </message>
+    <message>
+        <source>memoria del sistema esaurita</source>
+        <translation>the system is out of memory</translation>
+    </message>
 </context>
 <context>
     <name>Skin</name>
@@ -2763,6 +2845,10 @@
     <message>
         <source>Errore con il file %1: %2</source>
         <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>è più grande di %1 byte, troppo per un foglio di stile</source>
+        <translation>is larger than %1 bytes, too large for a style sheet</translation>
     </message>
 </context>
 <context>
@@ -2889,6 +2975,10 @@
     <message>
         <source>Sistema %1: il file %2 indica uno sviluppo ortogonale, che non si applica a %3 numeri.</source>
         <translation>System %1: the file %2 marks an orthogonal expansion, which does not apply to %3 numbers.</translation>
+    </message>
+    <message>
+        <source>Sistema %1: il file %2 indica schedine di %3 numeri, più dei %4 possibili.</source>
+        <translation>System %1: the file %2 gives tickets of %3 numbers, more than the %4 possible.</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3228,10 @@
         <source> (ritardo per Terno)</source>
         <translation> (delay for Treble)</translation>
     </message>
+    <message>
+        <source>  I dati di questa tabella non sono ricavati da alcuna estrazione: il periodo non ne contiene.</source>
+        <translation>  The data of this table come from no draw: the period holds none.</translation>
+    </message>
 </context>
 <context>
     <name>TableMeasure</name>
@@ -3199,6 +3293,10 @@
         <source>VelmoraLotto&amp;reg; &amp;egrave; un marchio di Velmora Software.</source>
         <translation>VelmoraLotto&amp;reg; is a trademark of Velmora Software.</translation>
     </message>
+    <message>
+        <source>Nessuna estrazione</source>
+        <translation>No draws</translation>
+    </message>
 </context>
 <context>
     <name>TablesFile</name>
@@ -3244,6 +3342,10 @@
     <message>
         <source>la riga %1 è più lunga di %2 caratteri</source>
         <translation>line %1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>contiene più di %1 schedine, troppe da leggere</source>
+        <translation>holds more than %1 tickets, too many to read</translation>
     </message>
 </context>
 <context>
@@ -3401,6 +3503,13 @@
     <message>
         <source>errore di sistema %1 (%2)</source>
         <translation>system error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>radar::ArchivePathPanel</name>
+    <message>
+        <source>Archivio: %1</source>
+        <translation>Archive: %1</translation>
     </message>
 </context>
 <context>
@@ -4336,10 +4445,6 @@
         <translation>Folder of the new archive</translation>
     </message>
     <message>
-        <source>Nella cartella %1 esiste già un archivio. Sostituirlo con un archivio vuoto? Le estrazioni che contiene andranno perse.</source>
-        <translation>The folder %1 already holds an archive. Replace it with an empty archive? The draws it holds will be lost.</translation>
-    </message>
-    <message>
         <source>L&apos;archivio non contiene estrazioni.</source>
         <translation>The archive holds no draws.</translation>
     </message>
@@ -4350,6 +4455,18 @@ Estrazione n. %1 del %2: %3</source>
         <translation>Remove the last draw of the archive?
 
 Draw no. %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Nella cartella %1 esiste già un archivio. Sostituirlo con un archivio vuoto? Quello che c&apos;è sarà conservato, con tutte le sue estrazioni, in una copia datata nella stessa cartella.</source>
+        <translation>The folder %1 already holds an archive. Replace it with an empty archive? The present one will be kept, with all its draws, in a dated copy in the same folder.</translation>
+    </message>
+    <message>
+        <source>Il programma non potrà ricordare il nuovo archivio alla prossima apertura: %1</source>
+        <translation>The program will not be able to remember the new archive at the next start: %1</translation>
+    </message>
+    <message>
+        <source>Il nuovo archivio vuoto è %1.</source>
+        <translation>The new empty archive is %1.</translation>
     </message>
 </context>
 <context>
