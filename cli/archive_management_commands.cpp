@@ -132,7 +132,7 @@ int RunRemoveLast(Invocation& call) {
             CliText::tr("verrebbe eliminata %1; aggiungere --yes per confermare").arg(draw));
     }
     QString removed;
-    const ArchiveStatus status = RemoveNewestDraw(archive, call.state.Period(), removed);
+    const ArchiveStatus status = RemoveNewestDraw(archive, call.state.Period(), call.state.ProgramFolder(), removed);
     if (!status.ok()) {
         return Fail(call.err, ExitDataError, status.message);
     }

@@ -237,12 +237,11 @@ class ImportPlanner {
                 continue;
             }
             if (const qsizetype at = ControlCharacterAt(line); at >= 0) {
-                AddProblem(
-                    plan,
-                    {lineNo, ShortExcerpt(line, ShownLineLength),
-                     ManagementText::tr("La riga contiene un carattere di controllo (codice %1): "
-                                        "un file di estrazioni è solo testo.")
-                         .arg(line.at(at).unicode())});
+                AddProblem(plan, {lineNo, ShortExcerpt(line, ShownLineLength),
+                                  ManagementText::tr(
+                                      "La riga contiene un carattere di controllo (codice %1): "
+                                      "un file di estrazioni è solo testo.")
+                                      .arg(line.at(at).unicode())});
                 seenFirst = true;
                 continue;
             }
@@ -414,8 +413,8 @@ QStringList ImportProblemLines(const ImportPlan& plan) {
                                              .arg(problem.content, problem.reason));
     }
     if (plan.unlistedProblems > 0) {
-        lines.append(ManagementText::tr("... e altre %n righe non valide.", "",
-                                        plan.unlistedProblems));
+        lines.append(
+            ManagementText::tr("... e altre %n righe non valide.", "", plan.unlistedProblems));
     }
     return lines;
 }
@@ -593,14 +592,15 @@ QString RemovedDrawLogLine(const DrawArchive& archive, int index) {
     return QStringList(fields.begin(), fields.end()).join(QStringLiteral(" | "));
 }
 
-ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QString& removedLine) {
+ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period,
+                               const QString& logFolder, QString& removedLine) {
     const int newest = archive.DrawCount();
     if (newest == 0) {
         return archive.RemoveLastDraw();  // refuses, saying the archive is empty
     }
     // Taken while the draw is still there.
     std::array<QString, 7> fields = RemovedDrawLogFields(archive, newest);
-    const QString logPath = LogFilePath(archive.ProgramFolder(), QStringLiteral("VelmoraRadar"));
+    const QString logPath = LogFilePath(logFolder, QStringLiteral("VelmoraRadar"));
     // The draw's copy reaches the log, synced, before the archive is cut: a
     // kill in between leaves the draw in both, never in neither.
     bool copyLogged = false;
@@ -610,8 +610,9 @@ ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QSt
         if (logged.ok) {
             return {};
         }
-        return ManagementText::tr("%1. L'estrazione non è stata eliminata: il registro deve "
-                                  "conservarne una copia.")
+        return ManagementText::tr(
+                   "%1. L'estrazione non è stata eliminata: il registro deve "
+                   "conservarne una copia.")
             .arg(logged.message);
     };
     const QString line = RemovedDrawLogLine(archive, newest);

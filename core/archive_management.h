@@ -105,10 +105,12 @@ QString RemovedDrawLogLine(const DrawArchive& archive, int index);
 
 // Removes the newest draw (DrawArchive::RemoveLastDraw) and keeps `period`
 // within the archive that is left. A copy of the draw is written to the
-// program's log and synced first: a log that cannot be written refuses the
+// program's log in `logFolder` (the data folder, wherever the archive is) and
+// synced first: a log that cannot be written refuses the
 // removal, so a draw is never gone without its copy. `removedLine` gets
 // RemovedDrawLogLine's text for the draw.
-ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period, QString& removedLine);
+ArchiveStatus RemoveNewestDraw(DrawArchive& archive, AnalysisPeriod& period,
+                               const QString& logFolder, QString& removedLine);
 
 // ------------------------------------------------------------------- Check
 

@@ -1,4 +1,5 @@
 #include "radar_state.h"
+#include "whole_file.h"
 
 #include "data_folder.h"
 
@@ -23,6 +24,10 @@ FileStatus RadarState::LoadSettings() {
             RememberedArchiveFolder(settingsFile_, programFolder_), programFolder_);
         archive_.UseFolder(folder.path);
         missingArchiveFolder_ = folder.missing;
+        // The data folder's are removed by the program at start.
+        if (folder.path != programFolder_) {
+            RemoveStaleTemporaries(folder.path);
+        }
     }
     return settingsProblem_;
 }

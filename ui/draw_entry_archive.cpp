@@ -320,7 +320,7 @@ void TFormCarica::RemoveLastClick() {
     // The same removal as radar-cli's: the period kept within the archive
     // and a copy of the draw in the log.
     QString removedLine;
-    const ArchiveStatus status = RemoveNewestDraw(archive, state_.Period(), removedLine);
+    const ArchiveStatus status = RemoveNewestDraw(archive, state_.Period(), state_.ProgramFolder(), removedLine);
     if (!status.ok()) {
         Warn(status.message);
         return;

@@ -296,7 +296,8 @@ void TestArchiveManagement::removeLastThenAddBackGivesTheOriginalBytes() {
     const DrawRecord newest = stored.archive.Draw(5);
     AnalysisPeriod period{2, 5};
     QString removed;
-    const ArchiveStatus status = RemoveNewestDraw(stored.archive, period, removed);
+    const ArchiveStatus status =
+        RemoveNewestDraw(stored.archive, period, stored.folder.path(), removed);
     QVERIFY2(status.ok(), qPrintable(status.message));
     QCOMPARE(stored.archive.DrawCount(), 4);
     QCOMPARE(period, (AnalysisPeriod{2, 4}));
@@ -308,7 +309,7 @@ void TestArchiveManagement::removeLastThenAddBackGivesTheOriginalBytes() {
 
     // Down to nothing: the period becomes the empty archive's.
     for (int k = 0; k < 5; ++k) {
-        QVERIFY(RemoveNewestDraw(stored.archive, period, removed).ok());
+        QVERIFY(RemoveNewestDraw(stored.archive, period, stored.folder.path(), removed).ok());
     }
     QCOMPARE(stored.Bytes(), QByteArray());
     AnalysisPeriod empty;
@@ -322,7 +323,7 @@ void TestArchiveManagement::removalKeepsACopyInTheLog() {
     const QString numbers = stored.archive.DrawNumbersText(3);
     AnalysisPeriod period{1, 3};
     QString removed;
-    QVERIFY(RemoveNewestDraw(stored.archive, period, removed).ok());
+    QVERIFY(RemoveNewestDraw(stored.archive, period, stored.folder.path(), removed).ok());
     QCOMPARE(removed, QStringLiteral("Estrazione eliminata | 3 | 13/01/2024 | 3 | 3 | %1 | %2")
                           .arg(numbers, QString::fromLatin1(record)));
     const QByteArray log =
@@ -367,7 +368,8 @@ void TestArchiveManagement::removalIsRefused() {
     period.SetWholeArchive(stored.archive);
     const AnalysisPeriod periodBefore = period;
     QString removed;
-    const ArchiveStatus status = RemoveNewestDraw(stored.archive, period, removed);
+    const ArchiveStatus status =
+        RemoveNewestDraw(stored.archive, period, stored.folder.path(), removed);
     QCOMPARE(int(status.kind), kind);
     QVERIFY(!status.message.isEmpty());
     QCOMPARE(stored.archive.DrawCount(), draws);
