@@ -637,6 +637,14 @@ class TestFaultInjection : public QObject {
                  qPrintable(limited.err));
         QVERIFY(limited.err.contains(QDir::toNativeSeparators(archive)));
         QCOMPARE(ReadBytes(archive), before);
+        // The same in English.
+        QStringList english = add;
+        english[1] = QStringLiteral("en");
+        const Run limitedEnglish = RunProcess(RadarCliPath(), english, {}, before.size() + 8);
+        QCOMPARE(limitedEnglish.code, 1);
+        QVERIFY2(limitedEnglish.err.contains(QLatin1String("file too large")),
+                 qPrintable(limitedEnglish.err));
+        QCOMPARE(ReadBytes(archive), before);
         const Run again = RunProcess(RadarCliPath(), add, {});
         QCOMPARE(again.code, 0);
         QCOMPARE(ReadBytes(archive).size(), before.size() + DrawRecordSize);
