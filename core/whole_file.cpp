@@ -118,10 +118,18 @@ mode_t ModeFor(const QByteArray& target) {
     return 0666 & ~mask;
 }
 
+bool namedTemporariesOnly = false;
+
 // An unnamed file in `folder` (O_TMPFILE), so a kill while it is being written
 // leaves nothing behind; -1 with errno when the file system cannot make one.
 int OpenUnnamed(const QByteArray& folder, mode_t mode) {
 #ifdef O_TMPFILE
+    // An unnamed file gets its name through /proc, which a sandbox may lack.
+    static const bool canBeNamed = ::access("/proc/self/fd", X_OK) == 0;
+    if (!canBeNamed || namedTemporariesOnly) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
 #else
     Q_UNUSED(folder);
@@ -330,6 +338,10 @@ int RemoveStaleTemporaries(const QString& folder) {
         }
     }
     return removed;
+}
+
+void UseNamedTemporariesOnly(bool namedOnly) {
+    namedTemporariesOnly = namedOnly;
 }
 
 void IgnoreFileSizeSignal() {

@@ -45,6 +45,10 @@ bool IsTemporaryFileName(const QString& name);
 // on their data folder at start. Returns how many files were removed.
 int RemoveStaleTemporaries(const QString& folder);
 
+// Writes through named temporaries, as on a file system without unnamed
+// files; for the tests of that path.
+void UseNamedTemporariesOnly(bool namedOnly);
+
 // A write past the process's file-size limit must fail with EFBIG and be told
 // like any other error, not end the process silently with SIGXFSZ: every
 // program calls this first.

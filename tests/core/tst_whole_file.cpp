@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,13 +48,30 @@ class FileSizeLimit {
     void (*previousHandler_)(int) = nullptr;
 };
 
+// Both kinds of temporary file: unnamed where the file system has them,
+// named where it has not.
+void BothTemporaryKinds() {
+    QTest::addColumn<bool>("namedOnly");
+    QTest::newRow("unnamed temporary") << false;
+    QTest::newRow("named temporary") << true;
+}
+
+// Writes with the row's kind of temporary until the guard goes.
+auto TemporaryKindOfRow() {
+    QFETCH(bool, namedOnly);
+    UseNamedTemporariesOnly(namedOnly);
+    return qScopeGuard([] { UseNamedTemporariesOnly(false); });
+}
+
 }  // namespace
 
 class TestWholeFile : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void replacesTheWholeFile_data() { BothTemporaryKinds(); }
     void replacesTheWholeFile() {
+        const auto kind = TemporaryKindOfRow();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("data.bin"));
         WriteRaw(path, QByteArray(5000, 'a'));
@@ -63,7 +81,9 @@ class TestWholeFile : public QObject {
                  1);  // no temporary left
     }
 
+    void aShortWriteLeavesTheOldFile_data() { BothTemporaryKinds(); }
     void aShortWriteLeavesTheOldFile() {
+        const auto kind = TemporaryKindOfRow();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("archive.dat"));
         const QByteArray old(20000, 'o');
@@ -97,7 +117,9 @@ class TestWholeFile : public QObject {
 
     // A creation never replaces anything, and the name shows the whole file or
     // nothing.
+    void createsOnlyWhatIsNotThere_data() { BothTemporaryKinds(); }
     void createsOnlyWhatIsNotThere() {
+        const auto kind = TemporaryKindOfRow();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("RadarTab.dat"));
         QVERIFY(CreateWholeFile(path, QByteArray(1000, 'n')).isEmpty());
