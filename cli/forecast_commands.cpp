@@ -30,6 +30,13 @@ std::optional<int> DrawOfDay(const DrawArchive& archive, const AnalysisPeriod& p
 std::optional<int> ChosenDraw(Invocation& call, const AnalysisPeriod& period, int& code) {
     const DrawArchive& archive = call.state.Archive();
     const auto outside = [&](const QString& name) {
+        if (period.Length() <= 0) {
+            // An empty archive: no draw can be chosen, whatever was asked.
+            code = Fail(call.err, ExitDataError,
+                        CliText::tr("--%1 %2: l'archivio non contiene estrazioni")
+                            .arg(name, call.options.Value(name)));
+            return std::nullopt;
+        }
         code = Fail(call.err, ExitUsageError,
                     CliText::tr("--%1 %2 non è un'estrazione del periodo (da %3 a %4)")
                         .arg(name, call.options.Value(name))

@@ -2598,6 +2598,10 @@
         <source>Il numero dell&apos;estrazione nel mese; senza, quello del calendario: uno più dell&apos;ultima, 1 con un mese nuovo. Dato, deve essere quello; per la prima estrazione di un archivio non supera il giorno del mese.</source>
         <translation>The draw&apos;s ordinal in the month; without it, the calendar&apos;s: one more than the newest draw&apos;s, 1 in a new month. When given it must be that one; for the first draw of an archive it is at most the day of the month.</translation>
     </message>
+    <message>
+        <source>--%1 %2: l&apos;archivio non contiene estrazioni</source>
+        <translation>--%1 %2: the archive holds no draws</translation>
+    </message>
 </context>
 <context>
     <name>ReportDates</name>

@@ -53,9 +53,9 @@ QList<EmptyArchiveCase> Cases(const QString& scriptPath) {
         {args("board analytic"), 0, true},
         {args("board comparative"), 0, true},
         {args("board draws"), 0, true},
-        // No draw to forecast from: a usage error, which names no date either.
-        {args("forecast --method 1 --draw 1"), 2, false},
-        {args("forecast --method 2 --date 01/01/2024"), 2, false},
+        // No draw to forecast from: an error saying the archive holds none.
+        {args("forecast --method 1 --draw 1"), 1, false},
+        {args("forecast --method 2 --date 01/01/2024"), 1, false},
         {args("chart frequency"), 0, false},
         {args("chart delays"), 0, false},
         {args("chart histogram --number 5"), 0, false},
@@ -178,6 +178,12 @@ class TestEmptyArchive : public QObject {
         QVERIFY2(r.code == exitCode, qPrintable(r.err));
         QVERIFY2(DayZeroTrace(r.out).isEmpty(), qPrintable(DayZeroTrace(r.out)));
         QVERIFY2(DayZeroTrace(r.err).isEmpty(), qPrintable(DayZeroTrace(r.err)));
+        if (arguments.contains(QStringLiteral("forecast"))) {
+            QVERIFY2(r.err.contains(language == QLatin1String("it")
+                                        ? QLatin1String("l'archivio non contiene estrazioni")
+                                        : QLatin1String("the archive holds no draws")),
+                     qPrintable(r.err));
+        }
         if (format == QLatin1String("json") && r.code == 0) {
             QJsonParseError error{};
             const QJsonDocument document = QJsonDocument::fromJson(r.out.toUtf8(), &error);
