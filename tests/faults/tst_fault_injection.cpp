@@ -500,6 +500,10 @@ class TestFaultInjection : public QObject {
   private slots:
     void initTestCase() {
         QVERIFY(QFileInfo(QStringLiteral("/usr/bin/strace")).isExecutable());
+        // In a sanitizer build the programs run under strace, where the leak
+        // checker cannot work; this process read its options at start, so only
+        // the programs it starts are affected.
+        qputenv("ASAN_OPTIONS", qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
         test::PrepareProgramFolder(master_.path(), InitialDraws + 2);
         tools::DrawServerOptions options;
         options.archivePath = QDir(master_.path()).filePath(DrawArchive::FileName());
