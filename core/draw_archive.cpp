@@ -365,6 +365,7 @@ ArchiveStatus DrawArchive::WriteDrawRecord(int i, const DrawRecord& record) cons
     const qint64 offset = static_cast<qint64>(i - 1) * DrawRecordSize;
     const auto bytes = record.ToBytes();
     std::array<char, DrawRecordSize> old{};
+    errno = 0;  // a short read or write sets none
     if (::pread(file.fd(), old.data(), DrawRecordSize, offset) != DrawRecordSize) {
         return IoFailure(path, SystemErrorText(errno != 0 ? errno : EIO));
     }
@@ -376,7 +377,6 @@ ArchiveStatus DrawArchive::WriteDrawRecord(int i, const DrawRecord& record) cons
         }
         return ::fsync(file.fd()) == 0 ? 0 : errno;
     };
-    errno = 0;
     if (const int error = rewrite(bytes); error != 0) {
         rewrite(old);
         return IoFailure(path, SystemErrorText(error));

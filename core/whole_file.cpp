@@ -94,17 +94,24 @@ QString TemporaryPath(const QString& folder, const QString& fileName) {
                                  QLatin1String(TemporarySuffix));
 }
 
-// Removes the temporary files a killed save of `fileName` left in `folder`.
-void RemoveStaleTemporariesOf(const QString& folder, const QString& fileName) {
+// Removes the program's temporary files in `folder` whose names match
+// `pattern`; returns how many went.
+int RemoveTemporariesMatching(const QString& folder, const QString& pattern) {
     const QDir dir(folder);
-    const QStringList names = dir.entryList(
-        {QLatin1Char('.') + fileName + QStringLiteral(".*") + QLatin1String(TemporarySuffix)},
-        QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (IsTemporaryFileName(name)) {
-            QFile::remove(dir.filePath(name));
+    int removed = 0;
+    for (const QString& name :
+         dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsTemporaryFileName(name) && QFile::remove(dir.filePath(name))) {
+            ++removed;
         }
     }
+    return removed;
+}
+
+// Removes the temporary files a killed save of `fileName` left in `folder`.
+void RemoveStaleTemporariesOf(const QString& folder, const QString& fileName) {
+    RemoveTemporariesMatching(folder, QLatin1Char('.') + fileName + QStringLiteral(".*") +
+                                          QLatin1String(TemporarySuffix));
 }
 
 // The permissions a replaced file keeps; a new file gets the usual ones.
@@ -328,16 +335,7 @@ bool IsTemporaryFileName(const QString& name) {
 }
 
 int RemoveStaleTemporaries(const QString& folder) {
-    const QDir dir(folder);
-    int removed = 0;
-    const QStringList names = dir.entryList({QStringLiteral(".*") + QLatin1String(TemporarySuffix)},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (IsTemporaryFileName(name) && QFile::remove(dir.filePath(name))) {
-            ++removed;
-        }
-    }
-    return removed;
+    return RemoveTemporariesMatching(folder, QStringLiteral(".*") + QLatin1String(TemporarySuffix));
 }
 
 void UseNamedTemporariesOnly(bool namedOnly) {

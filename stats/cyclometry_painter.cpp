@@ -4,13 +4,14 @@
 
 #include <QBuffer>
 #include <QColor>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
+
+#include <cerrno>
 
 namespace radar {
 
@@ -75,7 +76,7 @@ bool SaveCyclometryPicture(const QString& path, const CyclometryPicture& picture
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!CyclometryImage(picture).save(&buffer, "PNG")) {
-            error = QCoreApplication::translate("WholeFile", "memoria esaurita");
+            error = SystemErrorText(ENOMEM);
             return false;
         }
     }
