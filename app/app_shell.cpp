@@ -28,7 +28,7 @@
 #include "tables/table_management_window.h"
 #include "tables/table_view_window.h"
 #include "tables/tables_window.h"
-#include "ui/draw_entry_window.h"
+#include "archive/draw_entry_window.h"
 #include "ui/drawn_numbers_window.h"
 #include "ui/help_key.h"
 #include "ui/help_window.h"

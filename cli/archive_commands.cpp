@@ -1,9 +1,9 @@
 // The commands that grow the archive. Each one refuses bad input with a
 // message and exit status 1, leaving the archive as it was.
 #include "cli_command.h"
-#include "core/draw_entry.h"
-#include "core/draw_service.h"
-#include "core/draw_update_client.h"
+#include "archive/draw_entry.h"
+#include "archive/draw_service.h"
+#include "archive/draw_update_client.h"
 #include "core/radar_state.h"
 #include "core/web_addresses.h"
 

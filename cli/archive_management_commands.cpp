@@ -1,7 +1,7 @@
 // The commands that manage the archive as a whole. Each refuses bad input with
 // a message and leaves the archive as it was.
 #include "cli_command.h"
-#include "core/archive_management.h"
+#include "archive/archive_management.h"
 #include "core/radar_state.h"
 #include "period_options.h"
 

@@ -1,7 +1,7 @@
 // The archive file: a damaged or foreign file must load (or be refused)
 // without reading past its end, and every draw it loaded must be showable.
 
-#include "core/archive_management.h"
+#include "archive/archive_management.h"
 #include "core/draw_archive.h"
 #include "fuzz_support.h"
 

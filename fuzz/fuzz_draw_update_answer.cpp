@@ -3,7 +3,7 @@
 // ten-draw archive. Every draw planned must be one the archive accepts after
 // the one before it.
 
-#include "core/draw_service.h"
+#include "archive/draw_service.h"
 #include "fuzz_support.h"
 
 using namespace radar;

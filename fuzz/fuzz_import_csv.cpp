@@ -1,7 +1,7 @@
 // An import file, planned onto the ten-draw archive: a plan without problems
 // adds only draws that each follow the one before, and its texts are shown.
 
-#include "core/archive_management.h"
+#include "archive/archive_management.h"
 #include "fuzz_support.h"
 
 using namespace radar;

@@ -1,7 +1,7 @@
 // The text pasted from a results page, read against the ten-draw archive and
 // against an empty one: a draw it accepts must be one the archive appends.
 
-#include "core/draw_entry.h"
+#include "archive/draw_entry.h"
 #include "fuzz_support.h"
 
 using namespace radar;

@@ -1,6 +1,6 @@
 #include "web_update_window.h"
 
-#include "core/draw_update_client.h"
+#include "archive/draw_update_client.h"
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"

@@ -2,7 +2,7 @@
 
 #include "core/web_addresses.h"
 
-#include "core/draw_service.h"
+#include "archive/draw_service.h"
 
 #include <QDir>
 #include <QFile>

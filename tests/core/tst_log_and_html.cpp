@@ -1,4 +1,4 @@
-#include "core/log_file.h"
+#include "archive/log_file.h"
 #include "core/report_html.h"
 #include "core/web_addresses.h"
 #include "core/welcome_page.h"

@@ -4,7 +4,7 @@
 // two copies appending at once never write over each other.
 //
 // Every test prints its seed; RADAR_CRASH_SEED=<seed> replays its choices.
-#include "core/draw_entry.h"
+#include "archive/draw_entry.h"
 #include "core/radar_state.h"
 #include "crash_versions.h"
 #include "tools/sample_archive.h"

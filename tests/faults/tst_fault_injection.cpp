@@ -4,7 +4,7 @@
 // only reported when the new one is there; a failure says what happened in
 // the program's words and exits with 1; no temporary file outlives the next
 // start; and the next normal run works.
-#include "core/draw_entry.h"
+#include "archive/draw_entry.h"
 #include "core/radar_state.h"
 #include "core/whole_file.h"
 #include "crash/crash_versions.h"

@@ -4,9 +4,9 @@
 // the bound says (read, or refused naming the file). The inputs are made here,
 // most of them as sparse or repeated bytes, never kept in the tree.
 
-#include "core/archive_management.h"
+#include "archive/archive_management.h"
 #include "core/draw_archive.h"
-#include "core/draw_entry.h"
+#include "archive/draw_entry.h"
 #include "core/ini_file.h"
 #include "core/radar_state.h"
 #include "support/fake_http_server.h"

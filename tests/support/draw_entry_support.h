@@ -5,7 +5,7 @@
 
 #include "core/radar_state.h"
 #include "ui/dot_matrix_display.h"
-#include "ui/draw_entry_window.h"
+#include "archive/draw_entry_window.h"
 #include "ui/period_window.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "core/draw_service.h"
+#include "archive/draw_service.h"
 #include "core/web_addresses.h"
 #include "tools/draw_server.h"
 #include "tools/sample_archive.h"

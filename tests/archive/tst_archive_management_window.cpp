@@ -1,6 +1,6 @@
-#include "core/archive_management.h"
+#include "archive/archive_management.h"
 #include "core/draw_listing.h"
-#include "core/log_file.h"
+#include "archive/log_file.h"
 #include "core/radar_state.h"
 #include "support/draw_entry_support.h"
 #include "support/modal_support.h"
@@ -8,7 +8,7 @@
 #include "tools/sample_archive.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
-#include "ui/draw_entry_window.h"
+#include "archive/draw_entry_window.h"
 #include "ui/message_dialog.h"
 #include "ui/period_window.h"
 

@@ -1,8 +1,8 @@
 #include "archive_management.h"
-#include "whole_file.h"
+#include "core/whole_file.h"
 
 #include "draw_entry.h"
-#include "draw_listing.h"
+#include "core/draw_listing.h"
 #include "draw_service.h"
 #include "log_file.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis_period.h"
-#include "draw_archive.h"
+#include "core/analysis_period.h"
+#include "core/draw_archive.h"
 
 #include <QByteArray>
 #include <QDateTime>

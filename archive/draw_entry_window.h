@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/draw_archive.h"
-#include "core/draw_update_client.h"
+#include "draw_update_client.h"
 
-#include "radar_dialog.h"
+#include "ui/radar_dialog.h"
 
 #include <QPointer>
 #include <array>
@@ -56,7 +56,7 @@ class TFormCarica : public RadarDialog {
     DrawUpdateClient* UpdateClient() const { return updateClient_; }
     TFormClipBoard* ClipboardWindow() const { return clipboardWindow_; }
     // The period window is made after this one at start-up.
-    void SetPeriodWindow(TFormCalendari* periodWindow) { periodWindow_ = periodWindow; }
+    void SetPeriodWindow(TFormCalendari* periodWindow);
     QCalendarWidget* Calendar() const { return calendar_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     bool IsEntering() const { return entering_; }

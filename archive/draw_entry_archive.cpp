@@ -4,11 +4,11 @@
 
 #include "draw_entry_window.h"
 
-#include "busy_cursor.h"
-#include "core/archive_management.h"
+#include "ui/busy_cursor.h"
+#include "archive_management.h"
 #include "core/radar_state.h"
-#include "message_dialog.h"
-#include "period_window.h"
+#include "ui/message_dialog.h"
+#include "ui/period_window.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,5 +1,5 @@
-#include "core/draw_entry.h"
-#include "core/draw_service.h"
+#include "archive/draw_entry.h"
+#include "archive/draw_service.h"
 #include "tools/sample_archive.h"
 
 #include <QTest>

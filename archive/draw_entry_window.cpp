@@ -1,20 +1,20 @@
 #include "draw_entry_window.h"
 
-#include "archive_path_panel.h"
-#include "busy_cursor.h"
+#include "ui/archive_path_panel.h"
+#include "ui/busy_cursor.h"
 
 #include "clipboard_window.h"
-#include "clock_status_bar.h"
-#include "core/draw_entry.h"
-#include "core/draw_service.h"
+#include "ui/clock_status_bar.h"
+#include "draw_entry.h"
+#include "draw_service.h"
 #include "core/ini_file.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
 #include "core/web_addresses.h"
-#include "dot_matrix_display.h"
-#include "message_dialog.h"
-#include "number_button_grid.h"
-#include "period_window.h"
+#include "ui/dot_matrix_display.h"
+#include "ui/message_dialog.h"
+#include "ui/number_button_grid.h"
+#include "ui/period_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +84,10 @@ TFormCarica::~TFormCarica() {
     // The client goes with the window; its last word must not reach a window
     // half destroyed.
     updateClient_->disconnect(this);
+}
+
+void TFormCarica::SetPeriodWindow(TFormCalendari* periodWindow) {
+    periodWindow_ = periodWindow;
 }
 
 void TFormCarica::BuildControls() {

@@ -1,4 +1,4 @@
-#include "core/draw_service.h"
+#include "archive/draw_service.h"
 #include "core/radar_state.h"
 #include "support/draw_entry_support.h"
 #include "support/fake_http_server.h"
@@ -6,10 +6,10 @@
 #include "support/test_support.h"
 #include "tools/draw_server.h"
 #include "tools/sample_archive.h"
-#include "ui/clipboard_window.h"
+#include "archive/clipboard_window.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
-#include "ui/draw_entry_window.h"
+#include "archive/draw_entry_window.h"
 #include "ui/period_window.h"
 
 #include <QCalendarWidget>

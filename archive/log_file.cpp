@@ -1,5 +1,5 @@
 #include "log_file.h"
-#include "whole_file.h"
+#include "core/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

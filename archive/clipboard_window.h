@@ -1,6 +1,6 @@
 #pragma once
 
-#include "radar_dialog.h"
+#include "ui/radar_dialog.h"
 
 class QPlainTextEdit;
 class QPushButton;

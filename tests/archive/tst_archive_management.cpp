@@ -1,5 +1,5 @@
-#include "core/archive_management.h"
-#include "core/log_file.h"
+#include "archive/archive_management.h"
+#include "archive/log_file.h"
 #include "support/lock_holder.h"
 #include "tools/sample_archive.h"
 

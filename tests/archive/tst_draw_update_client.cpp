@@ -1,4 +1,4 @@
-#include "core/draw_update_client.h"
+#include "archive/draw_update_client.h"
 #include "core/ini_file.h"
 #include "core/redirect_rule.h"
 #include "support/fake_http_server.h"

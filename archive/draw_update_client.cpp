@@ -1,8 +1,8 @@
 #include "draw_update_client.h"
 
 #include "draw_service.h"
-#include "ini_file.h"
-#include "redirect_rule.h"
+#include "core/ini_file.h"
+#include "core/redirect_rule.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw_archive.h"
+#include "core/draw_archive.h"
 
 #include <QByteArray>
 #include <QString>
