@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 #include "core/analysis_period.h"
+#include "core/report_outputs.h"
 #include "radar_cli.h"
 
 #include <QList>
@@ -15,6 +16,8 @@ class RadarState;
 
 namespace radar::cli {
 
+struct Command;
+
 // One run of a command: the program's state, its parsed options and where
 // results and messages go.
 struct Invocation {
@@ -22,6 +25,10 @@ struct Invocation {
     const CommandOptions& options;
     QTextStream& out;
     QTextStream& err;
+    const Command* command = nullptr;  // the command being run
+    // The period of the options over the loaded archive, for a command that
+    // needs one; the archive is loaded before such a command runs.
+    std::optional<AnalysisPeriod> period = std::nullopt;
 };
 
 // One entry of a command's help: an option as it is written, or the argument
@@ -45,6 +52,10 @@ struct Command {
     // for every command that takes them.
     QList<OptionHelp> optionHelp = {};
     QList<const char*> examples = {};  // whole command lines, never translated
+    // The command reads draws over a period: the archive is loaded and the
+    // period options resolved before it runs (Invocation::period); a failure
+    // there ends the run before the command starts.
+    bool needsPeriod = false;
 };
 
 // Every command, in the order "radar-cli help" lists them.
@@ -65,9 +76,15 @@ int InvalidValue(Invocation& call, const QString& name);
 // The whole number given to --`name`, when it lies within low..high.
 std::optional<int> WholeOption(const Invocation& call, const QString& name, int low, int high);
 
-// Loads the archive and resolves the period options, the common start of every
-// command that reads draws. An empty archive is no error: the command runs and
-// says so. On failure `exitCode` says why and nothing is returned.
+// Prints the output of the --format asked for (the command's first format when
+// none is) and returns success; the page goes out in ISO-8859-1, as its frame
+// declares.
+int PrintReport(Invocation& call, const ReportOutputs& outputs);
+
+// Loads the archive and resolves the period options, what the program does
+// before a command that needs a period runs. An empty archive is no error: the
+// command runs and says so. On failure `exitCode` says why and nothing is
+// returned.
 std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCode);
 
 // The commands that add draws to the archive: add, paste, update.

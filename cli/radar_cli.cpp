@@ -46,9 +46,36 @@ void WriteLatin1Page(QTextStream& out, const QString& page) {
     out.setEncoding(encoding);
 }
 
-// Loads the archive and resolves the period options, the common start of every
-// command that reads draws. An empty archive is no error: the command runs and
-// says so. On failure `exitCode` says why and nothing is returned.
+int PrintReport(Invocation& call, const ReportOutputs& outputs) {
+    const Command* command = call.command;
+    const QString name = call.options.Value(
+        QStringLiteral("format"),
+        command != nullptr && !command->formats.isEmpty() ? command->formats.first()
+                                                          : QStringLiteral("text"));
+    const std::optional<ReportFormat> format = ReportFormatNamed(name);
+    if (!format || !outputs.Offers(*format)) {
+        return Fail(call.err, ExitUsageError,
+                    CliText::tr("formato non valido: %1 (%2)")
+                        .arg(name, command != nullptr ? command->formats.join(QLatin1Char('|'))
+                                                      : QString()));
+    }
+    switch (*format) {
+        case ReportFormat::Html:
+            WriteLatin1Page(call.out, outputs.html());
+            break;
+        case ReportFormat::Json:
+            call.out << QString::fromUtf8(outputs.json());
+            break;
+        case ReportFormat::Csv:
+            call.out << outputs.csv();
+            break;
+        case ReportFormat::Text:
+            call.out << outputs.text();
+            break;
+    }
+    return ExitSuccess;
+}
+
 std::optional<AnalysisPeriod> LoadArchiveAndPeriod(Invocation& call, int& exitCode) {
     const ArchiveStatus status = call.state.LoadDrawArchive();
     if (!status.ok()) {
@@ -80,11 +107,7 @@ QString DrawLine(const DrawArchive& archive, int index) {
 }
 
 int RunInfo(Invocation& call) {
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
+    const std::optional<AnalysisPeriod>& period = call.period;
     const DrawArchive& archive = call.state.Archive();
     const int count = archive.DrawCount();
     call.out << CliText::tr("Archivio: %1").arg(QDir::toNativeSeparators(archive.FilePath()))
@@ -109,21 +132,7 @@ int RunInfo(Invocation& call) {
 }
 
 int RunDraws(Invocation& call) {
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    const DrawArchive& archive = call.state.Archive();
-    if (format == QLatin1String("csv")) {
-        call.out << DrawListingCsv(archive, *period);
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(DrawListingJson(archive, *period));
-    } else {
-        call.out << DrawListingText(archive, *period);
-    }
-    return ExitSuccess;
+    return PrintReport(call, DrawListingOutputs(call.state.Archive(), *call.period));
 }
 
 int UnknownCommand(QTextStream& err, const QString& name) {
@@ -179,7 +188,8 @@ QList<Command> GeneralCommands() {
          .valueOptions = PeriodOptionNames,
          .formats = {},
          .run = RunInfo,
-         .examples = {"radar-cli info", "radar-cli info --from 01/01/2025 --to 31/12/2025"}},
+         .examples = {"radar-cli info", "radar-cli info --from 01/01/2025 --to 31/12/2025"},
+         .needsPeriod = true},
         {.name = "draws",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
          .summary = QT_TRANSLATE_NOOP("RadarCli", "Le estrazioni del periodo, dalla più vecchia."),
@@ -187,7 +197,8 @@ QList<Command> GeneralCommands() {
          .formats = {QStringLiteral("text"), QStringLiteral("csv"), QStringLiteral("json")},
          .run = RunDraws,
          .examples = {"radar-cli draws --start 3900",
-                      "radar-cli draws --from 01/12/2025 --format csv"}},
+                      "radar-cli draws --from 01/12/2025 --format csv"},
+         .needsPeriod = true},
     };
 }
 
@@ -333,7 +344,14 @@ int RunRadarCli(const QStringList& arguments, QTextStream& out, QTextStream& err
                         .arg(options.Value(QStringLiteral("format")),
                              command->formats.join(QLatin1Char('|'))));
     }
-    Invocation call{state, options, out, err};
+    Invocation call{state, options, out, err, command};
+    if (command->needsPeriod) {
+        int code = ExitSuccess;
+        call.period = LoadArchiveAndPeriod(call, code);
+        if (!call.period) {
+            return code;
+        }
+    }
     return command->run(call);
 }
 

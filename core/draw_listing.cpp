@@ -55,17 +55,18 @@ QString DrawListingCsv(const DrawArchive& archive, const AnalysisPeriod& period)
 QByteArray DrawListingJson(const DrawArchive& archive, const AnalysisPeriod& period) {
     QJsonArray draws;
     ForEachDraw(archive, period, [&](int i) {
-        QJsonArray numbers;
-        for (int k = 1; k <= NumbersPerDraw; ++k) {
-            numbers.append(archive.DrawNumber(i, k));
-        }
-        draws.append(QJsonObject{{QStringLiteral("index"), i},
-                                 {QStringLiteral("date"), archive.DrawDateText(i)},
-                                 {QStringLiteral("year_no"), archive.DrawYearNo(i)},
-                                 {QStringLiteral("month_no"), archive.DrawMonthNo(i)},
-                                 {QStringLiteral("numbers"), numbers}});
+        QJsonObject draw = StoredDrawJson(archive, i);
+        draw.insert(QStringLiteral("yearNo"), archive.DrawYearNo(i));
+        draw.insert(QStringLiteral("monthNo"), archive.DrawMonthNo(i));
+        draws.append(draw);
     });
-    return QJsonDocument(draws).toJson(QJsonDocument::Indented);
+    return JsonText(draws);
+}
+
+ReportOutputs DrawListingOutputs(const DrawArchive& archive, const AnalysisPeriod& period) {
+    return {.text = [&archive, period] { return DrawListingText(archive, period); },
+            .csv = [&archive, period] { return DrawListingCsv(archive, period); },
+            .json = [&archive, period] { return DrawListingJson(archive, period); }};
 }
 
 GridRows PeriodDrawRows(const DrawArchive& archive, const AnalysisPeriod& period,

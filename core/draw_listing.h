@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid_rows.h"
+#include "report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +18,11 @@ struct AnalysisPeriod;
 QString DrawListingText(const DrawArchive& archive, const AnalysisPeriod& period);
 // CSV with the header "index,date,year_no,month_no,n1,n2,n3,n4,n5,n6".
 QString DrawListingCsv(const DrawArchive& archive, const AnalysisPeriod& period);
-// A JSON array of objects with the same keys, the numbers as the array "numbers".
+// A JSON array of stored draws (index, date, numbers) with their ordinals
+// "yearNo" and "monthNo".
 QByteArray DrawListingJson(const DrawArchive& archive, const AnalysisPeriod& period);
+// The three as one report; the archive must outlive it.
+ReportOutputs DrawListingOutputs(const DrawArchive& archive, const AnalysisPeriod& period);
 
 // The draws of a period as a grid to pick one from, newest first: the date,
 // the six main numbers as stored, and the draw's index last.

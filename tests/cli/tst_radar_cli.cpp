@@ -84,8 +84,8 @@ class TestRadarCli : public QObject {
         const QJsonObject d = draws.at(0).toObject();
         QCOMPARE(d.value(QStringLiteral("index")).toInt(), 10);
         QCOMPARE(d.value(QStringLiteral("date")).toString(), QStringLiteral("07/02/2024"));
-        QCOMPARE(d.value(QStringLiteral("year_no")).toInt(), 10);
-        QCOMPARE(d.value(QStringLiteral("month_no")).toInt(), 2);
+        QCOMPARE(d.value(QStringLiteral("yearNo")).toInt(), 10);
+        QCOMPARE(d.value(QStringLiteral("monthNo")).toInt(), 2);
         QCOMPARE(d.value(QStringLiteral("numbers")).toArray().size(), 6);
         QCOMPARE(d.value(QStringLiteral("numbers")).toArray().at(0).toInt(),
                  int(folder.draws[9].Numbers[0]));
