@@ -2,6 +2,7 @@
 #include "script/engine_text.h"
 
 #include "script/basic_lexer.h"
+#include "script/parser_cursor.h"
 
 #include <QCoreApplication>
 
@@ -171,13 +172,8 @@ ExprPtr Negated(ExprPtr condition) {
     return NewUnary(UnaryOp::Not, pos, std::move(condition));
 }
 
-// Thrown inside the parser only, caught by ParseBasic.
-struct ParseFailure {
-    ScriptError error;
-};
-
 [[noreturn]] void Fail(const Token& at, const QString& message) {
-    throw ParseFailure{{at.pos, message, false}};
+    FailParsing(at.pos, message);
 }
 
 [[noreturn]] void FailUnsupported(const Token& at, const QString& what) {
@@ -185,18 +181,9 @@ struct ParseFailure {
          EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "costrutto non supportato: %1")).arg(what));
 }
 
-// One level deeper while it lives; the count is checked when it is made.
-struct Nesting {
-    explicit Nesting(int& level) : depth(level) {}
-    int& depth;
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-    ~Nesting() { --depth; }
-};
-
-class BasicParser {
+class BasicParser : private ParserCursor {
   public:
-    explicit BasicParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    explicit BasicParser(std::vector<Token> tokens) : ParserCursor(std::move(tokens)) {}
 
     std::unique_ptr<ScriptProgram> Parse() {
         auto program = std::make_unique<ScriptProgram>();
@@ -209,34 +196,6 @@ class BasicParser {
   private:
     // ------------------------------------------------------------ tokens
 
-    const Token& Peek(size_t ahead = 0) const {
-        return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
-    }
-    const Token& Next() {
-        const Token& t = tokens_[at_];
-        if (at_ + 1 < tokens_.size()) {
-            ++at_;
-        }
-        return t;
-    }
-    bool AtWord(QLatin1StringView word) const { return IsWord(Peek(), word); }
-    bool AtSymbol(QLatin1StringView symbol) const {
-        return Peek().kind == Token::Kind::Symbol && Peek().text == symbol;
-    }
-    bool AcceptWord(QLatin1StringView word) {
-        if (!AtWord(word)) {
-            return false;
-        }
-        Next();
-        return true;
-    }
-    bool AcceptSymbol(QLatin1StringView symbol) {
-        if (!AtSymbol(symbol)) {
-            return false;
-        }
-        Next();
-        return true;
-    }
     bool AtColon() const {
         return Peek().kind == Token::Kind::EndOfLine && Peek().text == QLatin1StringView(":");
     }
@@ -255,7 +214,8 @@ class BasicParser {
         }
     }
 
-    static QString Describe(const Token& t) {
+    QString Quote(QLatin1StringView text) const override { return Quoted(QString(text)); }
+    QString Describe(const Token& t) const override {
         switch (t.kind) {
             case Token::Kind::EndOfSource:
                 return EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "fine del sorgente"));
@@ -270,25 +230,6 @@ class BasicParser {
         }
     }
 
-    [[noreturn]] void FailExpected(const QString& expected) const {
-        FailExpectedAt(Peek(), expected, Describe(Peek()));
-    }
-    [[noreturn]] static void FailExpectedAt(const Token& at, const QString& expected,
-                                            const QString& found) {
-        Fail(at, EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "atteso %1 invece di %2"))
-                     .arg(expected, found));
-    }
-
-    void ExpectWord(QLatin1StringView word) {
-        if (!AcceptWord(word)) {
-            FailExpected(Quoted(QString(word)));
-        }
-    }
-    void ExpectSymbol(QLatin1StringView symbol) {
-        if (!AcceptSymbol(symbol)) {
-            FailExpected(Quoted(QString(symbol)));
-        }
-    }
     void ExpectStatementEnd() {
         if (Peek().kind == Token::Kind::EndOfLine) {
             Next();
@@ -301,14 +242,6 @@ class BasicParser {
             FailExpected(EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "nome")));
         }
         return Next();
-    }
-
-    [[nodiscard]] Nesting Nest() {
-        if (++depth_ > MaxNestingDepth) {
-            Fail(Peek(),
-                 EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "nidificazione troppo profonda")));
-        }
-        return Nesting(depth_);
     }
 
     // ------------------------------------------------------------ blocks
@@ -627,7 +560,7 @@ class BasicParser {
     // If c Then <line end> ... [ElseIf ...] [Else ...] End If, or the one-line
     // If c Then s1 : s2 Else s3. ElseIf becomes an If inside the Else part.
     StmtPtr ParseIf() {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         const Token& keyword = Next();
         const bool isElseIf = IsWord(keyword, QLatin1StringView("elseif"));
         StmtPtr stmt = NewStmt(Stmt::Kind::If, keyword.pos);
@@ -680,7 +613,7 @@ class BasicParser {
     }
 
     StmtPtr ParseFor() {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         const Token& keyword = Next();
         if (AtWord(QLatin1StringView("each"))) {
             FailUnsupported(keyword, QStringLiteral("For Each"));
@@ -716,7 +649,7 @@ class BasicParser {
     }
 
     StmtPtr ParseWhile() {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         StmtPtr stmt = NewStmt(Stmt::Kind::While, Next().pos);
         stmt->loop = LoopKind::While;
         stmt->condition = ParseExpression();
@@ -740,7 +673,7 @@ class BasicParser {
     // Do While c → While c; Do Until c → While Not c; Loop Until c → Repeat
     // until c; Loop While c → Repeat until Not c; Do ... Loop → While True.
     StmtPtr ParseDo() {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         const Token& keyword = Next();
         bool preUntil = false;
         ExprPtr pre = ParseDoCondition(preUntil);
@@ -771,7 +704,7 @@ class BasicParser {
     }
 
     StmtPtr ParseSelect() {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         StmtPtr stmt = NewStmt(Stmt::Kind::Case, Next().pos);
         ExpectWord(QLatin1StringView("case"));
         stmt->condition = ParseExpression();
@@ -906,7 +839,7 @@ class BasicParser {
             FailExpected(EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "istruzione")));
         }
         ExprPtr target = ParseNameChain();
-        const size_t openAt = at_;
+        const std::size_t openAt = Mark();
         if (AtSymbol(QLatin1StringView("("))) {
             ParseArguments(*target);
         }
@@ -921,7 +854,7 @@ class BasicParser {
         }
         if (target->kind == Expr::Kind::Call && !AtStatementEnd()) {
             // The parentheses only opened the first argument: read again.
-            at_ = openAt;
+            Rewind(openAt);
             target->kind = Expr::Kind::Name;
             target->parenthesised = false;
             target->operands.clear();
@@ -953,7 +886,7 @@ class BasicParser {
 
     // (a, b) after a name: the call's arguments or an array's indexes.
     void ParseArguments(Expr& call) {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         Next();
         call.kind = Expr::Kind::Call;
         call.parenthesised = true;
@@ -973,21 +906,16 @@ class BasicParser {
     // not build a tree deeper than the limit either.
     ExprPtr ParseBinary(int level) {
         ExprPtr left = ParseOperand(level);
-        int chained = 0;
+        Nesting chain(*this, 0);
         while (const Operator* o = OperatorAt(Peek(), level)) {
             const SourcePos pos = Next().pos;
-            ++chained;
-            if (++depth_ > MaxNestingDepth) {
-                Fail(Peek(), EngineText(QT_TRANSLATE_NOOP("ScriptEngine",
-                                                          "nidificazione troppo profonda")));
-            }
+            chain.Deeper();
             ExprPtr binary = NewExpr(Expr::Kind::Binary, pos);
             binary->binaryOp = o->op;
             binary->operands.push_back(std::move(left));
             binary->operands.push_back(ParseOperand(level));
             left = std::move(binary);
         }
-        depth_ -= chained;
         return left;
     }
 
@@ -1005,7 +933,7 @@ class BasicParser {
         if (!AtWord(QLatin1StringView("not"))) {
             return ParseBinary(ComparisonLevel);
         }
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         const SourcePos pos = Next().pos;
         return NewUnary(UnaryOp::Not, pos, ParseNot());
     }
@@ -1019,7 +947,7 @@ class BasicParser {
     }
 
     ExprPtr ParseSigned(ExprPtr (BasicParser::*operand)()) {
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         const Token& sign = Next();
         const UnaryOp op = sign.text == QLatin1StringView("-") ? UnaryOp::Negate : UnaryOp::Plus;
         return NewUnary(op, sign.pos, (this->*operand)());
@@ -1028,21 +956,16 @@ class BasicParser {
     // a ^ b ^ c is (a ^ b) ^ c; the exponent may carry a sign: 2 ^ -1.
     ExprPtr ParsePower() {
         ExprPtr left = ParsePrimary();
-        int chained = 0;
+        Nesting chain(*this, 0);
         while (AtSymbol(QLatin1StringView("^"))) {
             const SourcePos pos = Next().pos;
-            ++chained;
-            if (++depth_ > MaxNestingDepth) {
-                Fail(Peek(), EngineText(QT_TRANSLATE_NOOP("ScriptEngine",
-                                                          "nidificazione troppo profonda")));
-            }
+            chain.Deeper();
             ExprPtr binary = NewExpr(Expr::Kind::Binary, pos);
             binary->binaryOp = BinaryOp::Power;
             binary->operands.push_back(std::move(left));
             binary->operands.push_back(ParseExponent());
             left = std::move(binary);
         }
-        depth_ -= chained;
         return left;
     }
 
@@ -1079,7 +1002,7 @@ class BasicParser {
         if (!AtSymbol(QLatin1StringView("("))) {
             FailExpected(EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "espressione")));
         }
-        const Nesting nest = Nest();
+        const Nesting nest(*this);
         Next();
         ExprPtr inner = ParseExpression();
         ExpectSymbol(QLatin1StringView(")"));
@@ -1107,9 +1030,6 @@ class BasicParser {
         return name;
     }
 
-    std::vector<Token> tokens_;
-    size_t at_ = 0;
-    int depth_ = 0;
     ScriptProgram* program_ = nullptr;
     Routine* routine_ = nullptr;   // the routine being read; null at the top level
     std::vector<LoopKind> loops_;  // the loops around the current statement

@@ -49,8 +49,7 @@ enum class OpCode : std::uint8_t {
     StepStart,        // a: counter variable, b: limit slot (step at b+1), c: exit; Basic For
     StepNext,         // a: counter variable, b: limit slot, c: loop start
     Call,             // a: routine, b: argument count (the arguments become its first slots)
-    CallStandard,     // a: standard routine, b: argument count
-    CallLibrary,      // a: lottery routine, b: argument count
+    CallRoutine,      // a: built-in routine (its row in Routines()), b: argument count
     Return,
     Write,      // a: WriteFlags, for one item (width and decimals above it, if any)
     WriteZone,  // Basic Print's ',': pad to the next zone

@@ -1,9 +1,8 @@
 #include "script/compiler.h"
 #include "script/engine_text.h"
 
-#include "script/lottery_library.h"
-#include "script/standard_routines.h"
-#include "script/virtual_machine.h"
+#include "script/routine_table.h"
+#include "script/value_operators.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -50,21 +49,33 @@ struct Place {
     int indexCount = 0;
 };
 
-// The host object's members scripts use: the output pane's lines.
-enum class HostMember { None, Add, Clear };
-
-HostMember FindHostMember(QString name) {
+// The host object's members scripts use: the output pane's lines, which
+// the output routine of as many arguments runs (Add one line, Clear none).
+// -1 for any other name.
+int HostMemberArguments(QString name) {
     name = name.toLower();
     if (name.startsWith(QLatin1String("form."))) {
         name = name.mid(5);
     }
     if (name == QLatin1String("output.lines.add")) {
-        return HostMember::Add;
+        return 1;
     }
     if (name == QLatin1String("output.lines.clear") || name == QLatin1String("output.clear")) {
-        return HostMember::Clear;
+        return 0;
     }
-    return HostMember::None;
+    return -1;
+}
+
+// The routine that writes to the output pane taking exactly `count` arguments.
+int OutputRoutine(int count) {
+    const std::vector<RoutineRow>& rows = Routines();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RoutineRow& row = rows[i];
+        if ((row.flags & WritesOutput) && row.minArguments == count && row.maxArguments == count) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 class Compiler {
@@ -337,8 +348,8 @@ class Compiler {
 
     bool IsKnownName(const QString& name) const {
         return FindVariable(name) || FindConstant(name) || IsResultName(name) ||
-               IsRoutineName(name) || FindStandardRoutine(program_.dialect, name) ||
-               FindLotteryRoutine(name) >= 0 || name.contains(QLatin1Char('.'));
+               IsRoutineName(name) || FindRoutine(program_.dialect, name) >= 0 ||
+               name.contains(QLatin1Char('.'));
     }
 
     // Names a scope assigns (or passes by reference) without declaring them.
@@ -399,11 +410,10 @@ class Compiler {
         } else if (Pascal() &&
                    (Key(name) == QLatin1String("inc") || Key(name) == QLatin1String("dec"))) {
             refs.push_back(true);
-        } else if (const int library = FindLotteryRoutine(name); library >= 0) {
-            const LibraryRoutine& r = LotteryRoutines()[static_cast<std::size_t>(library)];
-            refs.assign(static_cast<std::size_t>(r.argumentCount), false);
-            for (int k : r.byReference) {
-                refs[static_cast<std::size_t>(k)] = true;
+        } else if (const int index = FindRoutine(program_.dialect, name); index >= 0) {
+            const RoutineRow& row = Routines()[static_cast<std::size_t>(index)];
+            for (int k = 0; k < row.maxArguments; ++k) {
+                refs.push_back(row.ArgumentAt(k) == Arg::Out);
             }
         }
         return refs;
@@ -954,8 +964,8 @@ class Compiler {
             PushValue(*value);
             return StaticKind(*value);
         }
-        if (IsRoutineName(e.text) || FindStandardRoutine(program_.dialect, e.text) ||
-            FindLotteryRoutine(e.text) >= 0 || e.text.contains(QLatin1Char('.'))) {
+        if (IsRoutineName(e.text) || FindRoutine(program_.dialect, e.text) >= 0 ||
+            e.text.contains(QLatin1Char('.'))) {
             if (const std::optional<TypeKind> kind = CompileCallExpr(e)) {
                 return *kind;
             }
@@ -1069,7 +1079,6 @@ class Compiler {
     // Compiles a call; the result's kind, or nothing for a routine without
     // one.
     std::optional<TypeKind> CompileCallExpr(const Expr& e) {
-        const ExprList& args = e.operands;
         if (e.kind != Expr::Kind::Call && e.kind != Expr::Kind::Name) {
             Fail(e.pos, EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "routine sconosciuta: %1"))
                             .arg(e.text));
@@ -1081,57 +1090,19 @@ class Compiler {
         if (auto it = routineIndex_.find(Key(e.text)); it != routineIndex_.end()) {
             return CompileUserCall(e, *it);
         }
-        if (const HostMember member = FindHostMember(e.text); member != HostMember::None) {
-            const int library =
-                FindLotteryRoutine(member == HostMember::Add ? QStringLiteral("Scrivi")
-                                                             : QStringLiteral("CancellaOutput"));
-            return CompileLibraryCall(e, library, e.text);
+        if (const int count = HostMemberArguments(e.text); count >= 0) {
+            return CompileBuiltInCall(e, OutputRoutine(count));
         }
         if (Pascal() &&
             (Key(e.text) == QLatin1String("inc") || Key(e.text) == QLatin1String("dec"))) {
             CompileIncrement(e);
             return std::nullopt;
         }
-        if (const StandardRoutine* standard = FindStandardRoutine(program_.dialect, e.text)) {
-            const int count = static_cast<int>(args.size());
-            if (count < standard->minArguments ||
-                (standard->maxArguments >= 0 && count > standard->maxArguments)) {
-                WrongCount(e, standard->minArguments);
-            }
-            for (const ExprPtr& arg : args) {
-                CompileExpr(*arg);
-            }
-            pos_ = e.pos;
-            Emit(OpCode::CallStandard, standard->id, count);
-            return StandardKind(Key(e.text));
-        }
-        if (const int library = FindLotteryRoutine(e.text); library >= 0) {
-            return CompileLibraryCall(e, library, e.text);
+        if (const int index = FindRoutine(program_.dialect, e.text); index >= 0) {
+            return CompileBuiltInCall(e, index);
         }
         Fail(e.pos,
              EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "routine sconosciuta: %1")).arg(e.text));
-    }
-
-    static TypeKind StandardKind(const QString& key) {
-        static const char* const texts[] = {
-            "inttostr", "floattostr", "copy",  "upcase", "lowercase", "uppercase", "trim",
-            "chr",      "concat",     "left",  "right",  "mid",       "ucase",     "lcase",
-            "ltrim",    "rtrim",      "space", "string", "str",       "cstr"};
-        for (const char* t : texts) {
-            if (key == QLatin1String(t)) {
-                return TypeKind::String;
-            }
-        }
-        static const char* const integers[] = {"trunc",    "round",       "length", "pos",   "ord",
-                                               "strtoint", "strtointdef", "len",    "instr", "asc",
-                                               "cint",     "clng",        "fix",    "sgn",   "high",
-                                               "low",      "ubound",      "lbound"};
-        for (const char* t : integers) {
-            if (key == QLatin1String(t)) {
-                return TypeKind::Integer;
-            }
-        }
-        return TypeKind::Variant;
     }
 
     [[noreturn]] void WrongCount(const Expr& e, int expected) {
@@ -1193,24 +1164,37 @@ class Compiler {
         return r.resultType ? r.resultType->kind : TypeKind::Variant;
     }
 
-    std::optional<TypeKind> CompileLibraryCall(const Expr& e, int library, const QString& name) {
-        const LibraryRoutine& r = LotteryRoutines()[static_cast<std::size_t>(library)];
-        if (static_cast<int>(e.operands.size()) != r.argumentCount) {
-            WrongCount(e, r.argumentCount);
+    // A call of a built-in routine: the arity, the kinds of the arguments
+    // known here and the result's kind come from its row; an argument of a
+    // kind not known until run time is checked by the machine.
+    std::optional<TypeKind> CompileBuiltInCall(const Expr& e, int index) {
+        const RoutineRow& row = Routines()[static_cast<std::size_t>(index)];
+        const int count = static_cast<int>(e.operands.size());
+        if (count < row.minArguments || (row.maxArguments >= 0 && count > row.maxArguments)) {
+            WrongCount(e, row.minArguments);
         }
-        const std::vector<bool> refs = ReferencePositions(QLatin1String(r.name));
-        for (std::size_t k = 0; k < e.operands.size(); ++k) {
-            CompileArgument(*e.operands[k], refs[k], name, TypeKind::Variant);
+        for (int k = 0; k < count; ++k) {
+            const Expr& arg = *e.operands[static_cast<std::size_t>(k)];
+            const Arg kind = row.ArgumentAt(k);
+            if (kind == Arg::Out) {
+                CompileArgument(arg, true, e.text, TypeKind::Variant);
+                continue;
+            }
+            if (const TypeKind type = CompileExpr(arg); !MayAccept(kind, type)) {
+                Fail(arg.pos, ArgumentKindError(e.text, k + 1, kind, type));
+            }
         }
         pos_ = e.pos;
-        Emit(OpCode::CallLibrary, library, r.argumentCount);
-        switch (r.result) {
-            case LibraryRoutine::Result::Integer:
+        Emit(OpCode::CallRoutine, index, count);
+        switch (row.result) {
+            case RoutineResult::None:
+                return std::nullopt;
+            case RoutineResult::Integer:
                 return TypeKind::Integer;
-            case LibraryRoutine::Result::Text:
+            case RoutineResult::String:
                 return TypeKind::String;
             default:
-                return std::nullopt;
+                return TypeKind::Variant;
         }
     }
 

@@ -14,28 +14,6 @@ namespace radar {
 
 namespace {
 
-// The routines' indices, in registration order.
-enum Routine {
-    DecodeDateAndTimeRoutine,
-    EstrattoRoutine,
-    DataEstrazioneRoutine,
-    EstrazioneMeseRoutine,
-    EstrazioneAnnoRoutine,
-    ScriviRoutine,
-    ScriviEstrazioneRoutine,
-    CancellaOutputRoutine,
-    AnnoRoutine,
-    MeseRoutine,
-    GiornoRoutine,
-    MeseNomeRoutine,
-    GiornoNomeRoutine,
-    EstrazioneInizioRoutine,
-    EstrazioneFineRoutine,
-    EstrazioniArchivioRoutine,
-    Fuori42Routine,
-    SommaEstrattiRoutine,
-};
-
 // Positions of a draw: the six drawn numbers and the spare slot.
 constexpr int DrawSlots = NumbersPerDraw + 1;
 
@@ -75,7 +53,7 @@ QString CapitalInitial(QString name) {
 
 // The arguments of one call, read by kind; the first wrong one leaves its
 // message in `error`.
-class LotteryLibrary::Arguments {
+class LibraryRoutine::Arguments {
   public:
     // `routine` is a name of LotteryRoutines(), which outlives every call; it
     // becomes text only for a message, so a call pays nothing for it.
@@ -134,27 +112,203 @@ class LotteryLibrary::Arguments {
     QString error_;
 };
 
+namespace {
+
+using Arguments = LibraryRoutine::Arguments;
+
+// Reads the draw number, the first argument, and runs `read` on a draw of
+// the archive; a number outside it fails the call.
+template <typename Read>
+LibraryCall WithDraw(const LotteryLibrary& library, Arguments& arguments, Read read) {
+    const std::optional<qint64> draw = arguments.Integer(0);
+    if (!draw) {
+        return Failure(arguments.Error());
+    }
+    const DrawArchive& archive = library.Archive();
+    if (*draw < 1 || *draw > archive.DrawCount()) {
+        return Failure(QCoreApplication::translate("LotteryLibrary",
+                                                   "%1: numero di estrazione %2 fuori da 1..%3")
+                           .arg(arguments.Routine())
+                           .arg(*draw)
+                           .arg(archive.DrawCount()));
+    }
+    return read(archive, static_cast<int>(*draw));
+}
+
+CalendarDate DrawDate(const DrawArchive& archive, int draw) {
+    return DateFromDayNumber(archive.DrawDay(draw));
+}
+
+LibraryCall DecodeDateAndTimeCall(const LotteryLibrary&, Arguments& arguments) {
+    const std::optional<double> date = arguments.Number(0);
+    const std::optional<double> time = arguments.Number(4);
+    if (!date || !time) {
+        return Failure(arguments.Error());
+    }
+    DateTimeParts parts;
+    if (!DecodeDateAndTime(*date, *time, parts)) {
+        return Failure(
+            QCoreApplication::translate("LotteryLibrary", "%1: data e ora %2, %3 non valide")
+                .arg(arguments.Routine(), NumberText(*date), NumberText(*time)));
+    }
+    const int stores[] = {parts.year, parts.month,  parts.day,
+                          parts.hour, parts.minute, parts.second};
+    int next = 0;
+    for (int k : {1, 2, 3, 5, 6, 7}) {
+        arguments.Store(k, stores[next++]);
+    }
+    return Success();
+}
+
+LibraryCall EstrattoCall(const LotteryLibrary& library, Arguments& arguments) {
+    return WithDraw(library, arguments, [&](const DrawArchive& archive, int n) {
+        const std::optional<qint64> position = arguments.Integer(1);
+        if (!position) {
+            return Failure(arguments.Error());
+        }
+        if (*position < 1 || *position > DrawSlots) {
+            return Failure(
+                QCoreApplication::translate("LotteryLibrary", "%1: posizione %2 fuori da 1..%3")
+                    .arg(arguments.Routine())
+                    .arg(*position)
+                    .arg(DrawSlots));
+        }
+        return Success(qint64{archive.DrawNumber(n, static_cast<int>(*position))});
+    });
+}
+
+LibraryCall ScriviEstrazioneCall(const LotteryLibrary& library, Arguments& arguments) {
+    return WithDraw(library, arguments, [&](const DrawArchive& archive, int n) {
+        const std::optional<QString> separator = arguments.Text(1);
+        const std::optional<QString> prefix = arguments.Text(2);
+        if (!separator || !prefix) {
+            return Failure(arguments.Error());
+        }
+        library.WriteLine(DrawLine(archive, n, *separator, *prefix));
+        return Success();
+    });
+}
+
+// A routine that gives one value of a draw: what `Read` reads.
+using DrawReader = LibraryValue (*)(const DrawArchive& archive, int draw);
+template <DrawReader Read>
+LibraryCall DrawValue(const LotteryLibrary& library, Arguments& arguments) {
+    return WithDraw(library, arguments,
+                    [](const DrawArchive& archive, int n) { return Success(Read(archive, n)); });
+}
+
+// The values of one draw the routines give.
+LibraryValue DateText(const DrawArchive& archive, int n) {
+    return archive.DrawDateText(n);
+}
+
+LibraryValue MonthOrdinal(const DrawArchive& archive, int n) {
+    return qint64{archive.DrawMonthNo(n)};
+}
+
+LibraryValue YearOrdinal(const DrawArchive& archive, int n) {
+    return qint64{archive.DrawYearNo(n)};
+}
+
+LibraryValue Year(const DrawArchive& archive, int n) {
+    return qint64{DrawDate(archive, n).year};
+}
+
+LibraryValue Month(const DrawArchive& archive, int n) {
+    return qint64{DrawDate(archive, n).month};
+}
+
+LibraryValue Day(const DrawArchive& archive, int n) {
+    return qint64{DrawDate(archive, n).day};
+}
+
+LibraryValue MonthName(const DrawArchive& archive, int n) {
+    return LongMonthName(DrawDate(archive, n).month);
+}
+
+LibraryValue WeekdayName(const DrawArchive& archive, int n) {
+    return LongWeekdayName(archive.DrawDay(n));
+}
+
+LibraryValue SumOfDraw(const DrawArchive& archive, int n) {
+    qint64 sum = 0;
+    for (int number : archive.MainNumbers(n)) {
+        sum += number;
+    }
+    return sum;
+}
+
+// A row, with the argument count and the by-reference positions read off
+// the argument kinds.
+LibraryRoutine Row(const char* name, std::vector<LibraryRoutine::Argument> arguments,
+                   LibraryRoutine::Result result, bool writesOutput, bool readsArchive,
+                   LibraryRoutine::Handler handler) {
+    LibraryRoutine row{name, std::move(arguments), result, writesOutput, readsArchive, handler, 0,
+                       {}};
+    row.argumentCount = static_cast<int>(row.arguments.size());
+    for (int k = 0; k < row.argumentCount; ++k) {
+        if (row.arguments[static_cast<std::size_t>(k)] == LibraryRoutine::Argument::Stored) {
+            row.byReference.push_back(k);
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
 const std::vector<LibraryRoutine>& LotteryRoutines() {
     using R = LibraryRoutine::Result;
+    using A = LibraryRoutine::Argument;
+    constexpr bool Writes = true;
+    constexpr bool Reads = true;
     static const std::vector<LibraryRoutine> routines = {
-        {"DecodeDateAndTime", 8, {1, 2, 3, 5, 6, 7}, R::None},
-        {"Estratto", 2, {}, R::Integer},
-        {"DataEstrazione", 1, {}, R::Text},
-        {"EstrazioneMese", 1, {}, R::Integer},
-        {"EstrazioneAnno", 1, {}, R::Integer},
-        {"Scrivi", 1, {}, R::None},
-        {"ScriviEstrazione", 3, {}, R::None},
-        {"CancellaOutput", 0, {}, R::None},
-        {"Anno", 1, {}, R::Integer},
-        {"Mese", 1, {}, R::Integer},
-        {"Giorno", 1, {}, R::Integer},
-        {"MeseNome", 1, {}, R::Text},
-        {"GiornoNome", 1, {}, R::Text},
-        {"EstrazioneInizio", 0, {}, R::Integer},
-        {"EstrazioneFine", 0, {}, R::Integer},
-        {"EstrazioniArchivio", 0, {}, R::Integer},
-        {"Fuori42", 1, {}, R::Integer},
-        {"SommaEstratti", 1, {}, R::Integer},
+        Row("DecodeDateAndTime",
+            {A::Number, A::Stored, A::Stored, A::Stored, A::Number, A::Stored, A::Stored,
+             A::Stored},
+            R::None, !Writes, !Reads, DecodeDateAndTimeCall),
+        Row("Estratto", {A::Integer, A::Integer}, R::Integer, !Writes, Reads, EstrattoCall),
+        Row("DataEstrazione", {A::Integer}, R::Text, !Writes, Reads, DrawValue<DateText>),
+        Row("EstrazioneMese", {A::Integer}, R::Integer, !Writes, Reads, DrawValue<MonthOrdinal>),
+        Row("EstrazioneAnno", {A::Integer}, R::Integer, !Writes, Reads, DrawValue<YearOrdinal>),
+        Row("Scrivi", {A::Text}, R::None, Writes, !Reads,
+            [](const LotteryLibrary& library, Arguments& arguments) {
+                const std::optional<QString> text = arguments.Text(0);
+                if (!text) {
+                    return Failure(arguments.Error());
+                }
+                library.WriteLine(*text);
+                return Success();
+            }),
+        Row("ScriviEstrazione", {A::Integer, A::Text, A::Text}, R::None, Writes, Reads,
+            ScriviEstrazioneCall),
+        Row("CancellaOutput", {}, R::None, Writes, !Reads,
+            [](const LotteryLibrary& library, Arguments&) {
+                library.ClearOutput();
+                return Success();
+            }),
+        Row("Anno", {A::Integer}, R::Integer, !Writes, Reads, DrawValue<Year>),
+        Row("Mese", {A::Integer}, R::Integer, !Writes, Reads, DrawValue<Month>),
+        Row("Giorno", {A::Integer}, R::Integer, !Writes, Reads, DrawValue<Day>),
+        Row("MeseNome", {A::Integer}, R::Text, !Writes, Reads, DrawValue<MonthName>),
+        Row("GiornoNome", {A::Integer}, R::Text, !Writes, Reads, DrawValue<WeekdayName>),
+        Row("EstrazioneInizio", {}, R::Integer, !Writes, Reads,
+            [](const LotteryLibrary& library, Arguments&) {
+                return Success(qint64{library.Period().PeriodStart});
+            }),
+        Row("EstrazioneFine", {}, R::Integer, !Writes, Reads,
+            [](const LotteryLibrary& library, Arguments&) {
+                return Success(qint64{library.Period().PeriodEnd});
+            }),
+        Row("EstrazioniArchivio", {}, R::Integer, !Writes, Reads,
+            [](const LotteryLibrary& library, Arguments&) {
+                return Success(qint64{library.Archive().DrawCount()});
+            }),
+        Row("Fuori42", {A::Integer}, R::Integer, !Writes, !Reads,
+            [](const LotteryLibrary&, Arguments& arguments) {
+                const std::optional<qint64> x = arguments.Integer(0);
+                return x ? Success(qint64{Fuori42(*x)}) : Failure(arguments.Error());
+            }),
+        Row("SommaEstratti", {A::Integer}, R::Integer, !Writes, Reads, DrawValue<SumOfDraw>),
     };
     return routines;
 }
@@ -230,6 +384,18 @@ LotteryLibrary::LotteryLibrary(const DrawArchive& archive, const AnalysisPeriod&
       writeLine_(std::move(writeLine)),
       clearOutput_(std::move(clearOutput)) {}
 
+void LotteryLibrary::WriteLine(const QString& line) const {
+    if (writeLine_) {
+        writeLine_(line);
+    }
+}
+
+void LotteryLibrary::ClearOutput() const {
+    if (clearOutput_) {
+        clearOutput_();
+    }
+}
+
 LibraryCall LotteryLibrary::Call(int routineIndex, std::vector<LibraryValue>& arguments) const {
     const std::vector<LibraryRoutine>& routines = LotteryRoutines();
     if (routineIndex < 0 || routineIndex >= static_cast<int>(routines.size())) {
@@ -246,131 +412,7 @@ LibraryCall LotteryLibrary::Call(int routineIndex, std::vector<LibraryValue>& ar
                 .arg(arguments.size()));
     }
     Arguments reader(routine.name, arguments);
-    return Dispatch(routineIndex, reader);
-}
-
-LibraryCall LotteryLibrary::Dispatch(int routineIndex, Arguments& arguments) const {
-    switch (routineIndex) {
-        case DecodeDateAndTimeRoutine: {
-            const std::optional<double> date = arguments.Number(0);
-            const std::optional<double> time = arguments.Number(4);
-            if (!date || !time) {
-                return Failure(arguments.Error());
-            }
-            DateTimeParts parts;
-            if (!DecodeDateAndTime(*date, *time, parts)) {
-                return Failure(QCoreApplication::translate("LotteryLibrary",
-                                                           "%1: data e ora %2, %3 non valide")
-                                   .arg(arguments.Routine(), NumberText(*date), NumberText(*time)));
-            }
-            const int stores[] = {parts.year, parts.month,  parts.day,
-                                  parts.hour, parts.minute, parts.second};
-            const std::vector<int>& positions =
-                LotteryRoutines()[DecodeDateAndTimeRoutine].byReference;
-            for (std::size_t i = 0; i < positions.size(); ++i) {
-                arguments.Store(positions[i], stores[i]);
-            }
-            return Success();
-        }
-        case ScriviRoutine: {
-            const std::optional<QString> text = arguments.Text(0);
-            if (!text) {
-                return Failure(arguments.Error());
-            }
-            if (writeLine_) {
-                writeLine_(*text);
-            }
-            return Success();
-        }
-        case CancellaOutputRoutine:
-            if (clearOutput_) {
-                clearOutput_();
-            }
-            return Success();
-        case EstrazioneInizioRoutine:
-            return Success(qint64{period_.PeriodStart});
-        case EstrazioneFineRoutine:
-            return Success(qint64{period_.PeriodEnd});
-        case EstrazioniArchivioRoutine:
-            return Success(qint64{archive_.DrawCount()});
-        case Fuori42Routine: {
-            const std::optional<qint64> x = arguments.Integer(0);
-            return x ? Success(qint64{Fuori42(*x)}) : Failure(arguments.Error());
-        }
-        default:
-            return DrawRoutine(routineIndex, arguments);
-    }
-}
-
-// The routines whose first argument is a draw number.
-LibraryCall LotteryLibrary::DrawRoutine(int routineIndex, Arguments& arguments) const {
-    const std::optional<qint64> draw = arguments.Integer(0);
-    if (!draw) {
-        return Failure(arguments.Error());
-    }
-    if (*draw < 1 || *draw > archive_.DrawCount()) {
-        return Failure(QCoreApplication::translate("LotteryLibrary",
-                                                   "%1: numero di estrazione %2 fuori da 1..%3")
-                           .arg(arguments.Routine())
-                           .arg(*draw)
-                           .arg(archive_.DrawCount()));
-    }
-    const int n = static_cast<int>(*draw);
-    const auto date = [this, n] { return DateFromDayNumber(archive_.DrawDay(n)); };
-    switch (routineIndex) {
-        case EstrattoRoutine: {
-            const std::optional<qint64> position = arguments.Integer(1);
-            if (!position) {
-                return Failure(arguments.Error());
-            }
-            if (*position < 1 || *position > DrawSlots) {
-                return Failure(
-                    QCoreApplication::translate("LotteryLibrary", "%1: posizione %2 fuori da 1..%3")
-                        .arg(arguments.Routine())
-                        .arg(*position)
-                        .arg(DrawSlots));
-            }
-            return Success(qint64{archive_.DrawNumber(n, static_cast<int>(*position))});
-        }
-        case DataEstrazioneRoutine:
-            return Success(archive_.DrawDateText(n));
-        case EstrazioneMeseRoutine:
-            return Success(qint64{archive_.DrawMonthNo(n)});
-        case EstrazioneAnnoRoutine:
-            return Success(qint64{archive_.DrawYearNo(n)});
-        case ScriviEstrazioneRoutine: {
-            const std::optional<QString> separator = arguments.Text(1);
-            const std::optional<QString> prefix = arguments.Text(2);
-            if (!separator || !prefix) {
-                return Failure(arguments.Error());
-            }
-            if (writeLine_) {
-                writeLine_(DrawLine(archive_, n, *separator, *prefix));
-            }
-            return Success();
-        }
-        case AnnoRoutine:
-            return Success(qint64{date().year});
-        case MeseRoutine:
-            return Success(qint64{date().month});
-        case GiornoRoutine:
-            return Success(qint64{date().day});
-        case MeseNomeRoutine:
-            return Success(LongMonthName(date().month));
-        case GiornoNomeRoutine:
-            return Success(LongWeekdayName(archive_.DrawDay(n)));
-        case SommaEstrattiRoutine: {
-            qint64 sum = 0;
-            for (int number : archive_.MainNumbers(n)) {
-                sum += number;
-            }
-            return Success(sum);
-        }
-        default:
-            return Failure(
-                QCoreApplication::translate("LotteryLibrary", "Routine di libreria sconosciuta: %1")
-                    .arg(routineIndex));
-    }
+    return routine.handler(*this, reader);
 }
 
 }  // namespace radar

@@ -20,13 +20,28 @@ struct AnalysisPeriod;
 // number or a text.
 using LibraryValue = std::variant<std::monostate, qint64, double, QString>;
 
+class LotteryLibrary;
+struct LibraryCall;
+
 struct LibraryRoutine {
     enum class Result { None, Integer, Text };
+    // What an argument must be: Integer and Text only those, Number an
+    // integer or a floating-point number; a Stored argument is written back
+    // and its value not read.
+    enum class Argument { Integer, Number, Text, Stored };
+    class Arguments;
+    using Handler = LibraryCall (*)(const LotteryLibrary& library, Arguments& arguments);
+
     const char* name;
-    int argumentCount;
-    // Argument positions, counted from 0, the routine writes back.
-    std::vector<int> byReference;
+    std::vector<Argument> arguments;
     Result result;
+    bool writesOutput;
+    bool readsArchive;
+    Handler handler;
+    // From `arguments`: their count, and the positions (from 0) of the
+    // Stored ones, which the routine writes back.
+    int argumentCount;
+    std::vector<int> byReference;
 };
 
 // Every routine, in the order an engine registers them.
@@ -60,11 +75,13 @@ class LotteryLibrary {
     // by-reference arguments receive their values only when the call succeeds.
     LibraryCall Call(int routineIndex, std::vector<LibraryValue>& arguments) const;
 
-  private:
-    class Arguments;
-    LibraryCall Dispatch(int routineIndex, Arguments& arguments) const;
-    LibraryCall DrawRoutine(int routineIndex, Arguments& arguments) const;
+    // What the routines read and write, as they are at the moment.
+    const DrawArchive& Archive() const { return archive_; }
+    const AnalysisPeriod& Period() const { return period_; }
+    void WriteLine(const QString& line) const;
+    void ClearOutput() const;
 
+  private:
     const DrawArchive& archive_;
     const AnalysisPeriod& period_;
     LineSink writeLine_;

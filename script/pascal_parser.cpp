@@ -1,6 +1,7 @@
 #include "script/pascal_parser.h"
 #include "script/engine_text.h"
 
+#include "script/parser_cursor.h"
 #include "script/pascal_lexer.h"
 
 #include <QCoreApplication>
@@ -137,76 +138,24 @@ StmtList BodyOf(StmtPtr statement) {
     return body;
 }
 
-// Thrown inside the parser only, caught by ParsePascal: a recursive descent
-// gives up at the first error, however deep it is.
-struct ParseFailure {
-    ScriptError error;
-};
-
-class PascalParser {
+class PascalParser : private ParserCursor {
   public:
-    explicit PascalParser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+    explicit PascalParser(std::vector<Token> tokens) : ParserCursor(std::move(tokens)) {}
 
     std::unique_ptr<ScriptProgram> Run();
 
   private:
-    // Counts levels of nesting for as long as it lives: one from the start,
-    // or none for a chain that only counts its links.
-    class Nesting {
-      public:
-        explicit Nesting(PascalParser& parser, int levels = 1) : parser_(parser) {
-            for (int i = 0; i < levels; ++i) {
-                Deeper();
-            }
-        }
-        ~Nesting() { parser_.depth_ -= levels_; }
-        Nesting(const Nesting&) = delete;
-        Nesting& operator=(const Nesting&) = delete;
-        // One more level, for each link of a chain (a + b + c, a[i][j]) that
-        // makes the tree one deeper without the parser recursing.
-        void Deeper() {
-            parser_.Enter();
-            ++levels_;
-        }
-
-      private:
-        PascalParser& parser_;
-        int levels_ = 0;
-    };
-
-    const Token& Peek(size_t ahead = 0) const {
-        return tokens_[std::min(at_ + ahead, tokens_.size() - 1)];
-    }
-    const Token& Take() {
-        const Token& t = Peek();
-        if (at_ + 1 < tokens_.size()) {
-            ++at_;
-        }
-        return t;
-    }
-    bool AtEnd() const { return Peek().kind == Token::Kind::EndOfSource; }
-    bool IsWord(QLatin1StringView word) const { return Peek().IsWord(word); }
-    bool IsSymbol(QLatin1StringView symbol) const { return Peek().IsSymbol(symbol); }
-    bool AcceptWord(QLatin1StringView word);
-    bool AcceptSymbol(QLatin1StringView symbol);
-    void ExpectWord(QLatin1StringView word);
-    void ExpectSymbol(QLatin1StringView symbol);
+    QString Quote(QLatin1StringView text) const override { return Quoted(text); }
+    QString Describe(const Token& found) const override;
     bool IsName(const Token& token) const {
         return token.kind == Token::Kind::Identifier && !IsOneOf(token, ReservedWords);
     }
     const Token& ExpectName();
 
     [[noreturn]] static void Fail(SourcePos pos, const QString& message) {
-        throw ParseFailure{ScriptError{pos, message, false}};
+        FailParsing(pos, message);
     }
-    [[noreturn]] void FailExpected(const QString& what) const;
     [[noreturn]] void FailUnsupported() const;
-    void Enter() {
-        if (++depth_ > MaxNestingDepth) {
-            Fail(Peek().pos,
-                 EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "nidificazione troppo profonda")));
-        }
-    }
 
     bool ParseDeclaration(std::vector<ConstDecl>& consts, std::vector<VarDecl>& vars);
     void ParseConstSection(std::vector<ConstDecl>& consts);
@@ -236,62 +185,25 @@ class PascalParser {
     ExprPtr ParseDesignator();
     void ParseArguments(ExprList& into, QLatin1StringView close);
 
-    std::vector<Token> tokens_;
-    size_t at_ = 0;
-    int depth_ = 0;
     std::unique_ptr<ScriptProgram> program_;
 };
-
-bool PascalParser::AcceptWord(QLatin1StringView word) {
-    if (!IsWord(word)) {
-        return false;
-    }
-    Take();
-    return true;
-}
-
-bool PascalParser::AcceptSymbol(QLatin1StringView symbol) {
-    if (!IsSymbol(symbol)) {
-        return false;
-    }
-    Take();
-    return true;
-}
-
-void PascalParser::ExpectWord(QLatin1StringView word) {
-    if (!AcceptWord(word)) {
-        FailExpected(Quoted(word));
-    }
-}
-
-void PascalParser::ExpectSymbol(QLatin1StringView symbol) {
-    if (!AcceptSymbol(symbol)) {
-        FailExpected(Quoted(symbol));
-    }
-}
 
 const Token& PascalParser::ExpectName() {
     if (!IsName(Peek())) {
         FailExpected(EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "identificatore")));
     }
-    return Take();
+    return Next();
 }
 
-void PascalParser::FailExpected(const QString& what) const {
-    const Token& found = Peek();
-    QString shown;
+QString PascalParser::Describe(const Token& found) const {
     switch (found.kind) {
         case Token::Kind::EndOfSource:
-            shown = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "fine del sorgente"));
-            break;
+            return EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "fine del sorgente"));
         case Token::Kind::String:
-            shown = QLatin1Char('\'') + found.text.left(20) + QLatin1Char('\'');
-            break;
+            return QLatin1Char('\'') + found.text.left(20) + QLatin1Char('\'');
         default:
-            shown = QLatin1Char('"') + found.text + QLatin1Char('"');
+            return QLatin1Char('"') + found.text + QLatin1Char('"');
     }
-    Fail(found.pos,
-         EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "atteso %1 invece di %2")).arg(what, shown));
 }
 
 void PascalParser::FailUnsupported() const {
@@ -353,16 +265,16 @@ std::unique_ptr<ScriptProgram> PascalParser::Run() {
 
 // A const, var or routine declaration, at the top level or in a routine.
 bool PascalParser::ParseDeclaration(std::vector<ConstDecl>& consts, std::vector<VarDecl>& vars) {
-    if (IsWord("const"_L1)) {
+    if (AtWord("const"_L1)) {
         ParseConstSection(consts);
-    } else if (IsWord("var"_L1)) {
+    } else if (AtWord("var"_L1)) {
         ParseVarSection(vars);
-    } else if (IsWord("procedure"_L1) || IsWord("function"_L1)) {
+    } else if (AtWord("procedure"_L1) || AtWord("function"_L1)) {
         ParseRoutine();
-    } else if (IsWord("type"_L1)) {
+    } else if (AtWord("type"_L1)) {
         Fail(Peek().pos,
              EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "dichiarazioni di tipo non supportate")));
-    } else if (IsWord("label"_L1)) {
+    } else if (AtWord("label"_L1)) {
         FailUnsupported();
     } else {
         return false;
@@ -373,7 +285,7 @@ bool PascalParser::ParseDeclaration(std::vector<ConstDecl>& consts, std::vector<
 // A section goes on while the next line starts like one of its entries:
 // "name =" or "name :" for constants, "name :" or "name ," for variables.
 void PascalParser::ParseConstSection(std::vector<ConstDecl>& consts) {
-    Take();
+    Next();
     do {
         ConstDecl constant;
         constant.pos = Peek().pos;
@@ -389,7 +301,7 @@ void PascalParser::ParseConstSection(std::vector<ConstDecl>& consts) {
 }
 
 void PascalParser::ParseVarSection(std::vector<VarDecl>& vars) {
-    Take();
+    Next();
     do {
         std::vector<VarDecl> group;
         do {
@@ -411,7 +323,7 @@ void PascalParser::ParseVarSection(std::vector<VarDecl>& vars) {
 void PascalParser::ParseRoutine() {
     Routine routine;
     routine.pos = Peek().pos;
-    routine.isFunction = Take().IsWord("function"_L1);
+    routine.isFunction = Next().IsWord("function"_L1);
     routine.name = ExpectName().text;
     if (AcceptSymbol("("_L1) && !AcceptSymbol(")"_L1)) {
         do {
@@ -424,13 +336,13 @@ void PascalParser::ParseRoutine() {
         routine.resultType = ParseType();
     }
     ExpectSymbol(";"_L1);
-    if (IsWord("forward"_L1)) {
+    if (AtWord("forward"_L1)) {
         FailUnsupported();
     }
-    while (IsWord("const"_L1) || IsWord("var"_L1) || IsWord("type"_L1) || IsWord("label"_L1)) {
+    while (AtWord("const"_L1) || AtWord("var"_L1) || AtWord("type"_L1) || AtWord("label"_L1)) {
         ParseDeclaration(routine.consts, routine.locals);
     }
-    if (IsWord("procedure"_L1) || IsWord("function"_L1)) {
+    if (AtWord("procedure"_L1) || AtWord("function"_L1)) {
         Fail(Peek().pos,
              EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "routine annidate non supportate")));
     }
@@ -495,7 +407,7 @@ TypePtr PascalParser::ParseType() {
              EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "tipo sconosciuto: %1")).arg(name.text));
     }
     type->kind = known->kind;
-    Take();
+    Next();
     if (name.IsWord("string"_L1) && AcceptSymbol("["_L1)) {
         ParseExpression();  // string[n]: the length limit is not kept
         ExpectSymbol("]"_L1);
@@ -513,7 +425,7 @@ StmtList PascalParser::ParseStatementList(QLatin1StringView terminator) {
         if (StmtPtr statement = ParseStatement()) {
             list.push_back(std::move(statement));
         }
-        if (IsWord(terminator)) {
+        if (AtWord(terminator)) {
             return list;
         }
         if (AtEnd()) {
@@ -563,21 +475,21 @@ StmtPtr PascalParser::ParseKeywordStatement() {
         }
     }
     if (t.IsWord("break"_L1) || t.IsWord("continue"_L1)) {
-        Take();
+        Next();
         return MakeStmt(t.IsWord("break"_L1) ? Stmt::Kind::Break : Stmt::Kind::Continue, t.pos);
     }
     return nullptr;
 }
 
 StmtPtr PascalParser::ParseBlock() {
-    StmtPtr block = MakeStmt(Stmt::Kind::Block, Take().pos);
+    StmtPtr block = MakeStmt(Stmt::Kind::Block, Next().pos);
     block->body = ParseStatementList("end"_L1);
     ExpectWord("end"_L1);
     return block;
 }
 
 StmtPtr PascalParser::ParseIf() {
-    StmtPtr statement = MakeStmt(Stmt::Kind::If, Take().pos);
+    StmtPtr statement = MakeStmt(Stmt::Kind::If, Next().pos);
     statement->condition = ParseExpression();
     ExpectWord("then"_L1);
     statement->body = BodyOf(ParseStatement());
@@ -589,11 +501,11 @@ StmtPtr PascalParser::ParseIf() {
 }
 
 StmtPtr PascalParser::ParseCase() {
-    StmtPtr statement = MakeStmt(Stmt::Kind::Case, Take().pos);
+    StmtPtr statement = MakeStmt(Stmt::Kind::Case, Next().pos);
     statement->condition = ParseExpression();
     ExpectWord("of"_L1);
     do {
-        if (IsWord("else"_L1) || IsWord("otherwise"_L1) || IsWord("end"_L1)) {
+        if (AtWord("else"_L1) || AtWord("otherwise"_L1) || AtWord("end"_L1)) {
             break;
         }
         statement->arms.push_back(ParseCaseArm());
@@ -624,7 +536,7 @@ CaseArm PascalParser::ParseCaseArm() {
 }
 
 StmtPtr PascalParser::ParseFor() {
-    StmtPtr statement = MakeStmt(Stmt::Kind::For, Take().pos);
+    StmtPtr statement = MakeStmt(Stmt::Kind::For, Next().pos);
     statement->counter = ExpectName().text;
     ExpectSymbol(":="_L1);
     statement->value = ParseExpression();
@@ -639,7 +551,7 @@ StmtPtr PascalParser::ParseFor() {
 }
 
 StmtPtr PascalParser::ParseWhile() {
-    StmtPtr statement = MakeStmt(Stmt::Kind::While, Take().pos);
+    StmtPtr statement = MakeStmt(Stmt::Kind::While, Next().pos);
     statement->condition = ParseExpression();
     ExpectWord("do"_L1);
     statement->body = BodyOf(ParseStatement());
@@ -647,7 +559,7 @@ StmtPtr PascalParser::ParseWhile() {
 }
 
 StmtPtr PascalParser::ParseRepeat() {
-    StmtPtr statement = MakeStmt(Stmt::Kind::Repeat, Take().pos);
+    StmtPtr statement = MakeStmt(Stmt::Kind::Repeat, Next().pos);
     statement->body = ParseStatementList("until"_L1);
     ExpectWord("until"_L1);
     statement->condition = ParseExpression();
@@ -656,7 +568,7 @@ StmtPtr PascalParser::ParseRepeat() {
 
 // exit, exit() or exit(value)
 StmtPtr PascalParser::ParseExit() {
-    StmtPtr statement = MakeStmt(Stmt::Kind::Exit, Take().pos);
+    StmtPtr statement = MakeStmt(Stmt::Kind::Exit, Next().pos);
     if (AcceptSymbol("("_L1) && !AcceptSymbol(")"_L1)) {
         statement->value = ParseExpression();
         ExpectSymbol(")"_L1);
@@ -666,7 +578,7 @@ StmtPtr PascalParser::ParseExit() {
 
 // write(a, b:5, x:8:3), writeln alone or with ()
 StmtPtr PascalParser::ParseWrite() {
-    const Token& keyword = Take();
+    const Token& keyword = Next();
     StmtPtr statement = MakeStmt(Stmt::Kind::Write, keyword.pos);
     statement->newline = keyword.IsWord("writeln"_L1);
     if (!AcceptSymbol("("_L1) || AcceptSymbol(")"_L1)) {
@@ -689,8 +601,8 @@ StmtPtr PascalParser::ParseWrite() {
 
 StmtPtr PascalParser::ParseAssignmentOrCall() {
     ExprPtr target = ParseDesignator();
-    const bool assigns = IsSymbol(":="_L1);
-    if (!assigns && (target->kind == Expr::Kind::Index || IsSymbol("="_L1))) {
+    const bool assigns = AtSymbol(":="_L1);
+    if (!assigns && (target->kind == Expr::Kind::Index || AtSymbol("="_L1))) {
         FailExpected(Quoted(":="_L1));
     }
     if (!assigns) {
@@ -704,7 +616,7 @@ StmtPtr PascalParser::ParseAssignmentOrCall() {
                                           "non si può assegnare un valore a una chiamata: %1"))
                  .arg(target->text));
     }
-    Take();
+    Next();
     StmtPtr assign = MakeStmt(Stmt::Kind::Assign, target->pos);
     assign->target = std::move(target);
     assign->value = ParseExpression();
@@ -727,13 +639,13 @@ ExprPtr PascalParser::ParseLevel(int level) {
     Nesting nesting(*this, 0);
     while (const std::optional<BinaryOp> op = MatchOperator(Peek(), OperatorLevels[level])) {
         nesting.Deeper();
-        ExprPtr binary = MakeExpr(Expr::Kind::Binary, Take().pos);
+        ExprPtr binary = MakeExpr(Expr::Kind::Binary, Next().pos);
         binary->binaryOp = *op;
         binary->operands.push_back(std::move(left));
         binary->operands.push_back(ParseLevel(level + 1));
         left = std::move(binary);
     }
-    if (level == 0 && IsWord("in"_L1)) {
+    if (level == 0 && AtWord("in"_L1)) {
         FailUnsupported();
     }
     return left;
@@ -752,7 +664,7 @@ ExprPtr PascalParser::ParseFactor() {
         return ParsePrimary();
     }
     Nesting nesting(*this);
-    ExprPtr unary = MakeExpr(Expr::Kind::Unary, Take().pos);
+    ExprPtr unary = MakeExpr(Expr::Kind::Unary, Next().pos);
     unary->unaryOp = *op;
     unary->operands.push_back(ParseFactor());
     return unary;
@@ -782,7 +694,7 @@ ExprPtr PascalParser::ParsePrimary() {
         literal->integer = t.IsWord("true"_L1) ? 1 : 0;
     }
     if (literal) {
-        Take();
+        Next();
         return literal;
     }
     if (AcceptSymbol("("_L1)) {
@@ -805,9 +717,9 @@ ExprPtr PascalParser::ParseDesignator() {
     const Token& first = ExpectName();
     ExprPtr e = MakeExpr(Expr::Kind::Name, first.pos);
     e->text = first.text;
-    while (IsSymbol("."_L1) && IsName(Peek(1))) {
-        Take();
-        e->text += QLatin1Char('.') + Take().text;
+    while (AtSymbol("."_L1) && IsName(Peek(1))) {
+        Next();
+        e->text += QLatin1Char('.') + Next().text;
     }
     if (AcceptSymbol("("_L1)) {
         e->kind = Expr::Kind::Call;

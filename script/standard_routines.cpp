@@ -1,69 +1,17 @@
 #include "script/standard_routines.h"
 #include "script/engine_text.h"
 
+#include "script/value_operators.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 namespace radar::script {
 
 namespace {
-
-enum Id {
-    Abs,
-    Sqr,
-    Sqrt,
-    Trunc,
-    RoundEven,
-    IntPart,
-    FracPart,
-    Exp,
-    Ln,
-    Sin,
-    Cos,
-    ArcTan,
-    Pi,
-    Length,
-    Copy,
-    Pos,
-    UpCase,
-    LowerCase,
-    UpperCase,
-    Trim,
-    IntToStr,
-    StrToInt,
-    StrToIntDef,
-    FloatToStr,
-    Ord,
-    Chr,
-    Odd,
-    Random,
-    Randomize,
-    High,
-    Low,
-    Concat,
-    Floor,
-    Sgn,
-    Rnd,
-    Left,
-    Right,
-    Mid,
-    InStr,
-    LTrim,
-    RTrim,
-    Space,
-    StringOf,
-    Str,
-    Val,
-    CStr,
-    CInt,
-    CDbl,
-    CBool,
-    Asc,
-    IIf,
-    IsNumeric,
-};
 
 // The digits of a real: `digits` significant digits, the first worth 10^exponent.
 struct Digits {
@@ -282,160 +230,7 @@ QString ValueText(const Value& value, ScriptDialect dialect) {
     }
 }
 
-const std::vector<StandardRoutine>& StandardRoutines(ScriptDialect dialect) {
-    static const std::vector<StandardRoutine> pascal = {
-        {"abs", 1, 1, Abs},
-        {"sqr", 1, 1, Sqr},
-        {"sqrt", 1, 1, Sqrt},
-        {"trunc", 1, 1, Trunc},
-        {"round", 1, 1, RoundEven},
-        {"int", 1, 1, IntPart},
-        {"frac", 1, 1, FracPart},
-        {"exp", 1, 1, Exp},
-        {"ln", 1, 1, Ln},
-        {"sin", 1, 1, Sin},
-        {"cos", 1, 1, Cos},
-        {"arctan", 1, 1, ArcTan},
-        {"pi", 0, 0, Pi},
-        {"length", 1, 1, Length},
-        {"copy", 3, 3, Copy},
-        {"pos", 2, 2, Pos},
-        {"upcase", 1, 1, UpCase},
-        {"lowercase", 1, 1, LowerCase},
-        {"uppercase", 1, 1, UpperCase},
-        {"trim", 1, 1, Trim},
-        {"inttostr", 1, 1, IntToStr},
-        {"strtoint", 1, 1, StrToInt},
-        {"strtointdef", 2, 2, StrToIntDef},
-        {"floattostr", 1, 1, FloatToStr},
-        {"ord", 1, 1, Ord},
-        {"chr", 1, 1, Chr},
-        {"odd", 1, 1, Odd},
-        {"random", 0, 1, Random},
-        {"randomize", 0, 0, Randomize},
-        {"high", 1, 1, High},
-        {"low", 1, 1, Low},
-        {"concat", 1, -1, Concat},
-    };
-    static const std::vector<StandardRoutine> basic = {
-        {"Abs", 1, 1, Abs},
-        {"Sqr", 1, 1, Sqrt},
-        {"Int", 1, 1, Floor},
-        {"Fix", 1, 1, Trunc},
-        {"Sgn", 1, 1, Sgn},
-        {"Rnd", 0, 1, Rnd},
-        {"Randomize", 0, 1, Randomize},
-        {"Round", 1, 1, RoundEven},
-        {"Exp", 1, 1, Exp},
-        {"Log", 1, 1, Ln},
-        {"Sin", 1, 1, Sin},
-        {"Cos", 1, 1, Cos},
-        {"Atn", 1, 1, ArcTan},
-        {"Len", 1, 1, Length},
-        {"Left", 2, 2, Left},
-        {"Right", 2, 2, Right},
-        {"Mid", 2, 3, Mid},
-        {"InStr", 2, 3, InStr},
-        {"UCase", 1, 1, UpperCase},
-        {"LCase", 1, 1, LowerCase},
-        {"Trim", 1, 1, Trim},
-        {"LTrim", 1, 1, LTrim},
-        {"RTrim", 1, 1, RTrim},
-        {"Space", 1, 1, Space},
-        {"String", 2, 2, StringOf},
-        {"Str", 1, 1, Str},
-        {"Val", 1, 1, Val},
-        {"CStr", 1, 1, CStr},
-        {"CInt", 1, 1, CInt},
-        {"CLng", 1, 1, CInt},
-        {"CDbl", 1, 1, CDbl},
-        {"CBool", 1, 1, CBool},
-        {"Chr", 1, 1, Chr},
-        {"Asc", 1, 1, Asc},
-        {"UBound", 1, 2, High},
-        {"LBound", 1, 2, Low},
-        {"IIf", 3, 3, IIf},
-        {"IsNumeric", 1, 1, IsNumeric},
-        {"inttostr", 1, 1, IntToStr},
-    };
-    return dialect == ScriptDialect::Pascal ? pascal : basic;
-}
-
-const StandardRoutine* FindStandardRoutine(ScriptDialect dialect, const QString& name) {
-    for (const StandardRoutine& routine : StandardRoutines(dialect)) {
-        if (name.compare(QLatin1String(routine.name), Qt::CaseInsensitive) == 0) {
-            return &routine;
-        }
-    }
-    return nullptr;
-}
-
 namespace {
-
-// Reads the arguments of one built-in; the first wrong one fails the call.
-class Reader {
-  public:
-    Reader(const Value* arguments, int count, QString& error)
-        : arguments_(arguments), count_(count), error_(error) {}
-
-    bool Has(int k) const { return k < count_; }
-    const Value& At(int k) const { return arguments_[k]; }
-
-    bool Number(int k, double& out) {
-        if (arguments_[k].IsNumber()) {
-            out = arguments_[k].ToReal();
-            return true;
-        }
-        return Fail();
-    }
-    bool Integer(int k, qint64& out) {
-        if (arguments_[k].IsInteger()) {
-            out = arguments_[k].AsInteger();
-            return true;
-        }
-        if (arguments_[k].IsBoolean()) {
-            out = arguments_[k].AsBoolean() ? -1 : 0;
-            return true;
-        }
-        if (arguments_[k].IsReal() && std::fabs(arguments_[k].AsReal()) < 9.2e18) {
-            out = static_cast<qint64>(RoundHalfEven(arguments_[k].AsReal()));
-            return true;
-        }
-        return Fail();
-    }
-    bool Text(int k, QString& out) {
-        if (arguments_[k].IsString()) {
-            out = arguments_[k].AsString();
-            return true;
-        }
-        return Fail();
-    }
-    bool Fail() {
-        if (error_.isEmpty()) {
-            error_ = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "tipi incompatibili"));
-        }
-        return false;
-    }
-
-  private:
-    const Value* arguments_;
-    int count_;
-    QString& error_;
-};
-
-bool Real(double value, Value& result) {
-    result = Value::Real(value);
-    return true;
-}
-
-bool Text(QString value, Value& result, const StandardContext& context, QString& error) {
-    if (value.size() > context.maxStringLength) {
-        error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
-        return false;
-    }
-    result = Value::String(std::move(value));
-    return true;
-}
 
 // Copy/Mid of `text` from 1-based `start`, `length` characters (all with -1).
 QString Slice(const QString& text, qint64 start, qint64 length) {
@@ -577,7 +372,7 @@ constexpr qint64 SearchStretch = qint64(1) << 22;
 // so it is given stretches of the haystack with a bounded worst case each,
 // and the run is told of each stretch.
 qsizetype Find(const QString& haystack, const QString& needle, qsizetype from,
-               StandardContext& context) {
+               RoutineContext& context) {
     const qsizetype length = needle.size();
     const qsizetype places = std::max<qsizetype>(1, SearchStretch / std::max<qsizetype>(1, length));
     for (qsizetype start = from; start + length <= haystack.size(); start += places) {
@@ -596,7 +391,7 @@ qsizetype Find(const QString& haystack, const QString& needle, qsizetype from,
 // `text` in upper or lower case, a slice at a time: converting takes tens of
 // nanoseconds a character, so the run is told of each slice and the routine
 // gives up (false) when it stops.
-bool ChangeCase(bool upper, StandardContext& context, QString& text) {
+bool ChangeCase(bool upper, RoutineContext& context, QString& text) {
     constexpr qsizetype Slice = qsizetype(1) << 16;
     QString changed;
     changed.reserve(text.size());
@@ -616,290 +411,6 @@ bool ChangeCase(bool upper, StandardContext& context, QString& text) {
     return true;
 }
 
-bool MathRoutine(int id, Reader& in, Value& result) {
-    double x = 0;
-    if (id != Pi && !in.Number(0, x)) {
-        return false;
-    }
-    switch (id) {
-        case Sqr:
-            if (in.At(0).IsInteger()) {
-                result =
-                    Value::Integer(static_cast<qint64>(static_cast<quint64>(in.At(0).AsInteger()) *
-                                                       static_cast<quint64>(in.At(0).AsInteger())));
-                return true;
-            }
-            return Real(x * x, result);
-        case Sqrt:
-            return Real(std::sqrt(x), result);
-        case Exp:
-            return Real(std::exp(x), result);
-        case Ln:
-            return Real(std::log(x), result);
-        case Sin:
-            return Real(std::sin(x), result);
-        case Cos:
-            return Real(std::cos(x), result);
-        case ArcTan:
-            return Real(std::atan(x), result);
-        case Pi:
-            return Real(3.14159265358979323846, result);
-        case IntPart:
-            return Real(std::trunc(x), result);
-        case FracPart:
-            return Real(x - std::trunc(x), result);
-        case CDbl:
-            return Real(x, result);
-        default:
-            break;
-    }
-    if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) {
-        return in.Fail();
-    }
-    switch (id) {
-        case Trunc:
-            result = Value::Integer(static_cast<qint64>(std::trunc(x)));
-            return true;
-        case RoundEven:
-        case CInt:
-            result = Value::Integer(static_cast<qint64>(RoundHalfEven(x)));
-            return true;
-        case Floor:
-            result = Value::Integer(static_cast<qint64>(std::floor(x)));
-            return true;
-        case Sgn:
-            result = Value::Integer(x > 0 ? 1 : (x < 0 ? -1 : 0));
-            return true;
-        default:
-            return in.Fail();
-    }
-}
-
-bool Bounds(int id, Reader& in, Value& result, QString& error) {
-    if (!in.At(0).IsArray()) {
-        return in.Fail();
-    }
-    qint64 dimension = 1;
-    if (in.Has(1) && !in.Integer(1, dimension)) {
-        return false;
-    }
-    const std::vector<Dimension>& dims = in.At(0).AsArray()->dims;
-    if (dimension < 1 || dimension > static_cast<qint64>(dims.size())) {
-        error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "dimensione %1 inesistente"))
-                    .arg(dimension);
-        return false;
-    }
-    const Dimension& d = dims[static_cast<std::size_t>(dimension - 1)];
-    result = Value::Integer(id == High ? d.high : d.low);
-    return true;
-}
-
-bool TextRoutine(int id, Reader& in, StandardContext& context, Value& result, QString& error) {
-    QString s;
-    qint64 n = 0;
-    qint64 m = 0;
-    switch (id) {
-        case Length:
-            if (in.At(0).IsArray()) {
-                result = Value::Integer(static_cast<qint64>(in.At(0).AsArray()->items.size()));
-                return true;
-            }
-            if (!in.Text(0, s)) {
-                return false;
-            }
-            result = Value::Integer(s.size());
-            return true;
-        case Copy:
-            if (!in.Text(0, s) || !in.Integer(1, n) || !in.Integer(2, m)) {
-                return false;
-            }
-            return Text(Slice(s, n, std::max<qint64>(m, 0)), result, context, error);
-        case Mid:
-            if (!in.Text(0, s) || !in.Integer(1, n) || (in.Has(2) && !in.Integer(2, m))) {
-                return false;
-            }
-            return Text(Slice(s, n, in.Has(2) ? std::max<qint64>(m, 0) : -1), result, context,
-                        error);
-        case Left:
-        case Right:
-            if (!in.Text(0, s) || !in.Integer(1, n)) {
-                return false;
-            }
-            n = std::clamp<qint64>(n, 0, s.size());
-            return Text(id == Left ? s.left(n) : s.right(n), result, context, error);
-        case Pos: {
-            QString within;
-            if (!in.Text(0, s) || !in.Text(1, within)) {
-                return false;
-            }
-            result = Value::Integer(s.isEmpty() ? 0 : Find(within, s, 0, context) + 1);
-            return true;
-        }
-        case InStr: {
-            QString within;
-            const int shift = in.Has(2) ? 1 : 0;
-            n = 1;
-            if ((shift && !in.Integer(0, n)) || !in.Text(shift, within) || !in.Text(shift + 1, s)) {
-                return false;
-            }
-            if (n < 1 || n > within.size() + 1) {
-                result = Value::Integer(0);
-                return true;
-            }
-            result = Value::Integer(s.isEmpty() ? n : Find(within, s, n - 1, context) + 1);
-            return true;
-        }
-        case UpCase:
-        case UpperCase:
-        case LowerCase:
-        case Trim:
-        case LTrim:
-        case RTrim:
-            if (!in.Text(0, s)) {
-                return false;
-            }
-            if (id == LowerCase || id == UpCase || id == UpperCase) {
-                if (!ChangeCase(id != LowerCase, context, s)) {
-                    return false;
-                }
-            } else if (id == Trim) {
-                s = s.trimmed();
-            } else if (id == LTrim) {
-                qsizetype first = 0;
-                while (first < s.size() && s.at(first).isSpace()) {
-                    ++first;
-                }
-                s = s.mid(first);
-            } else if (id == RTrim) {
-                qsizetype end = s.size();
-                while (end > 0 && s.at(end - 1).isSpace()) {
-                    --end;
-                }
-                s.truncate(end);
-            }
-            return Text(s, result, context, error);
-        case Space:
-        case StringOf: {
-            QString fill = QStringLiteral(" ");
-            if (!in.Integer(0, n) || (id == StringOf && !in.Text(1, fill))) {
-                return false;
-            }
-            if (n > context.maxStringLength) {
-                error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
-                return false;
-            }
-            return Text(QString(std::max<qint64>(n, 0), fill.isEmpty() ? QChar(' ') : fill.at(0)),
-                        result, context, error);
-        }
-        default:
-            return in.Fail();
-    }
-}
-
-bool ConversionRoutine(int id, Reader& in, StandardContext& context, Value& result,
-                       QString& error) {
-    QString s;
-    qint64 n = 0;
-    switch (id) {
-        case IntToStr:
-            if (!in.Integer(0, n)) {
-                return false;
-            }
-            return Text(QString::number(n), result, context, error);
-        case StrToInt:
-            if (!in.Text(0, s)) {
-                return false;
-            }
-            if (!ParseInteger(s, n)) {
-                error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine",
-                                                     "\"%1\" non è un numero intero valido"))
-                            .arg(s);
-                return false;
-            }
-            result = Value::Integer(n);
-            return true;
-        case StrToIntDef:
-            if (!in.Text(0, s) || !in.Integer(1, n)) {
-                return false;
-            }
-            if (qint64 parsed = 0; ParseInteger(s, parsed)) {
-                n = parsed;
-            }
-            result = Value::Integer(n);
-            return true;
-        case FloatToStr: {
-            double x = 0;
-            return in.Number(0, x) && Text(PascalFloatToStr(x), result, context, error);
-        }
-        case CStr:
-        case Str: {
-            const Value& v = in.At(0);
-            if (v.IsArray()) {
-                return in.Fail();
-            }
-            QString text = ValueText(v, ScriptDialect::Basic);
-            if (id == Str && v.IsNumber() && !text.startsWith(QLatin1Char('-'))) {
-                text.prepend(QLatin1Char(' '));
-            }
-            return Text(text, result, context, error);
-        }
-        case Val:
-            if (!in.Text(0, s)) {
-                return false;
-            }
-            return Real(LeadingNumber(s), result);
-        case CBool:
-            if (in.At(0).IsBoolean()) {
-                result = in.At(0);
-                return true;
-            }
-            {
-                double x = 0;
-                if (!in.Number(0, x)) {
-                    return false;
-                }
-                result = Value::Boolean(x != 0);
-            }
-            return true;
-        case IsNumeric: {
-            bool ok = in.At(0).IsNumber();
-            if (in.At(0).IsString()) {
-                TextToDouble(in.At(0).AsString(), &ok);
-            }
-            result = Value::Boolean(ok);
-            return true;
-        }
-        case Ord:
-        case Asc:
-            if (in.At(0).IsBoolean()) {
-                result = Value::Integer(in.At(0).AsBoolean() ? 1 : 0);
-                return true;
-            }
-            if (in.At(0).IsInteger()) {
-                result = in.At(0);
-                return true;
-            }
-            if (!in.Text(0, s) || s.isEmpty()) {
-                return in.Fail();
-            }
-            result = Value::Integer(s.at(0).unicode());
-            return true;
-        case Chr:
-            if (!in.Integer(0, n) || n < 0 || n > 0xFFFF) {
-                return in.Fail();
-            }
-            return Text(QString(QChar(static_cast<char16_t>(n))), result, context, error);
-        case Odd:
-            if (!in.Integer(0, n)) {
-                return false;
-            }
-            result = Value::Boolean(n % 2 != 0);
-            return true;
-        default:
-            return in.Fail();
-    }
-}
-
 }  // namespace
 
 double TextToDouble(QStringView text, bool* ok) {
@@ -917,75 +428,401 @@ double TextToDouble(QStringView text, bool* ok) {
     return ShortNumberText(trimmed).toDouble(ok);
 }
 
-bool CallStandard(int id, const Value* arguments, int count, StandardContext& context,
-                  Value& result, QString& error) {
-    Reader in(arguments, count, error);
-    switch (id) {
-        case Abs:
-            if (arguments[0].IsInteger()) {
-                const qint64 v = arguments[0].AsInteger();
-                result =
-                    Value::Integer(v < 0 ? static_cast<qint64>(0 - static_cast<quint64>(v)) : v);
-                return true;
-            }
-            {
-                double x = 0;
-                return in.Number(0, x) && Real(std::fabs(x), result);
-            }
-        case Random:
-        case Rnd: {
-            qint64 n = 0;
-            if (id == Random && count == 1) {
-                if (!in.Integer(0, n)) {
-                    return false;
-                }
-                result = Value::Integer(
-                    n <= 0 ? 0 : static_cast<qint64>(context.random() % static_cast<quint64>(n)));
-                return true;
-            }
-            return Real(std::generate_canonical<double, 53>(context.random), result);
-        }
-        case Randomize:
-            context.random.seed(std::random_device{}());
-            return true;
-        case High:
-        case Low:
-            return Bounds(id, in, result, error);
-        case Concat: {
-            QString text;
-            for (int k = 0; k < count; ++k) {
-                QString part;
-                if (!in.Text(k, part)) {
-                    return false;
-                }
-                text += part;
-                if (text.size() > context.maxStringLength) {
-                    break;
-                }
-            }
-            return Text(text, result, context, error);
-        }
-        case IIf:
-            if (!arguments[0].IsBoolean() && !arguments[0].IsNumber()) {
-                return in.Fail();
-            }
-            result =
-                (arguments[0].IsBoolean() ? arguments[0].AsBoolean() : arguments[0].ToReal() != 0)
-                    ? arguments[1]
-                    : arguments[2];
-            return true;
-        default:
+namespace {
+
+// ---------------------------------------------------------------- handlers
+//
+// Each reads its arguments as their kinds in the row allow (the machine has
+// checked them) and fails only on a value it cannot take.
+
+const Value& At(const RoutineCall& call, int k) {
+    return call.arguments[k];
+}
+
+double X(const RoutineCall& call, int k = 0) {
+    return call.arguments[k].ToReal();
+}
+
+const QString& S(const RoutineCall& call, int k) {
+    return call.arguments[k].AsString();
+}
+
+bool Real(RoutineCall& call, double value) {
+    call.result = Value::Real(value);
+    return true;
+}
+
+bool Integer(RoutineCall& call, qint64 value) {
+    call.result = Value::Integer(value);
+    return true;
+}
+
+bool Text(RoutineCall& call, QString value) {
+    if (value.size() > call.context.maxStringLength) {
+        call.error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
+        return false;
+    }
+    call.result = Value::String(std::move(value));
+    return true;
+}
+
+// Argument `k` of kind Arg::Integer as an integer: a boolean is -1 or 0, a
+// real is rounded half to even when it lies within the integers.
+bool IntegerAt(RoutineCall& call, int k, qint64& out) {
+    // Basic's integer operands are read the same way, in either dialect.
+    if (IntegerOperand(call.arguments[k], ScriptDialect::Basic, out)) {
+        return true;
+    }
+    call.error = ArgumentValueError(call, k);
+    return false;
+}
+
+// The first argument, a number, made an integer by `whole` (trunc, floor,
+// banker's rounding...): only a finite number within the integers.
+bool WholeOf(RoutineCall& call, double (*whole)(double)) {
+    const double x = X(call);
+    if (!std::isfinite(x) || std::fabs(x) >= 9.2e18) {
+        call.error = ArgumentValueError(call, 0);
+        return false;
+    }
+    return Integer(call, static_cast<qint64>(whole(x)));
+}
+
+double Truncated(double x) {
+    return std::trunc(x);
+}
+
+double Floored(double x) {
+    return std::floor(x);
+}
+
+double SignOf(double x) {
+    return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
+}
+
+bool Abs(RoutineCall& call) {
+    if (At(call, 0).IsInteger()) {
+        const qint64 v = At(call, 0).AsInteger();
+        return Integer(call, v < 0 ? static_cast<qint64>(0 - static_cast<quint64>(v)) : v);
+    }
+    return Real(call, std::fabs(X(call)));
+}
+
+bool Square(RoutineCall& call) {
+    if (At(call, 0).IsInteger()) {
+        const auto v = static_cast<quint64>(At(call, 0).AsInteger());
+        return Integer(call, static_cast<qint64>(v * v));
+    }
+    return Real(call, X(call) * X(call));
+}
+
+bool Length(RoutineCall& call) {
+    if (At(call, 0).IsArray()) {
+        return Integer(call, static_cast<qint64>(At(call, 0).AsArray()->items.size()));
+    }
+    return Integer(call, S(call, 0).size());
+}
+
+// Copy(s, start, count) and Mid(s, start[, count]).
+bool Substring(RoutineCall& call) {
+    qint64 start = 0;
+    qint64 count = -1;
+    if (!IntegerAt(call, 1, start) || (call.count > 2 && !IntegerAt(call, 2, count))) {
+        return false;
+    }
+    return Text(call, Slice(S(call, 0), start, call.count > 2 ? std::max<qint64>(count, 0) : -1));
+}
+
+bool LeftOrRight(RoutineCall& call, bool left) {
+    qint64 n = 0;
+    if (!IntegerAt(call, 1, n)) {
+        return false;
+    }
+    const QString& s = S(call, 0);
+    n = std::clamp<qint64>(n, 0, s.size());
+    return Text(call, left ? s.left(n) : s.right(n));
+}
+
+// Pascal's Pos(needle, text).
+bool Position(RoutineCall& call) {
+    const QString& needle = S(call, 0);
+    return Integer(call, needle.isEmpty() ? 0 : Find(S(call, 1), needle, 0, call.context) + 1);
+}
+
+// Basic's InStr([start,] text, needle).
+bool InStr(RoutineCall& call) {
+    const int shift = call.count == 3 ? 1 : 0;
+    qint64 start = 1;
+    if (shift && !Accepts(Arg::Integer, At(call, 0).Tag())) {
+        call.error = ArgumentKindError(RoutineName(call), 1, Arg::Integer, At(call, 0).Tag());
+        return false;
+    }
+    if (!shift && !At(call, 0).IsString()) {
+        call.error = ArgumentKindError(RoutineName(call), 1, Arg::Text, At(call, 0).Tag());
+        return false;
+    }
+    if (shift && !IntegerAt(call, 0, start)) {
+        return false;
+    }
+    const QString& within = S(call, shift);
+    const QString& needle = S(call, shift + 1);
+    if (start < 1 || start > within.size() + 1) {
+        return Integer(call, 0);
+    }
+    return Integer(call,
+                   needle.isEmpty() ? start : Find(within, needle, start - 1, call.context) + 1);
+}
+
+bool CaseChanged(RoutineCall& call, bool upper) {
+    QString s = S(call, 0);
+    return ChangeCase(upper, call.context, s) && Text(call, std::move(s));
+}
+
+bool TrimmedLeft(RoutineCall& call) {
+    const QString& s = S(call, 0);
+    qsizetype first = 0;
+    while (first < s.size() && s.at(first).isSpace()) {
+        ++first;
+    }
+    return Text(call, s.mid(first));
+}
+
+bool TrimmedRight(RoutineCall& call) {
+    QString s = S(call, 0);
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1).isSpace()) {
+        --end;
+    }
+    s.truncate(end);
+    return Text(call, std::move(s));
+}
+
+// Space(n) and String(n, fill).
+bool Repeated(RoutineCall& call) {
+    qint64 n = 0;
+    if (!IntegerAt(call, 0, n)) {
+        return false;
+    }
+    const QString fill = call.count > 1 ? S(call, 1) : QStringLiteral(" ");
+    if (n > call.context.maxStringLength) {
+        call.error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "stringa troppo lunga"));
+        return false;
+    }
+    return Text(call, QString(std::max<qint64>(n, 0), fill.isEmpty() ? QChar(' ') : fill.at(0)));
+}
+
+bool IntToStr(RoutineCall& call) {
+    qint64 n = 0;
+    return IntegerAt(call, 0, n) && Text(call, QString::number(n));
+}
+
+bool StrToInt(RoutineCall& call) {
+    qint64 n = 0;
+    if (!ParseInteger(S(call, 0), n)) {
+        call.error =
+            EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "\"%1\" non è un numero intero valido"))
+                .arg(S(call, 0));
+        return false;
+    }
+    return Integer(call, n);
+}
+
+bool StrToIntDef(RoutineCall& call) {
+    qint64 n = 0;
+    if (!IntegerAt(call, 1, n)) {
+        return false;
+    }
+    if (qint64 parsed = 0; ParseInteger(S(call, 0), parsed)) {
+        n = parsed;
+    }
+    return Integer(call, n);
+}
+
+// Basic's CStr(v) and Str(v): Str puts a blank before a number without sign.
+bool BasicText(RoutineCall& call, bool signColumn) {
+    const Value& v = At(call, 0);
+    QString text = ValueText(v, ScriptDialect::Basic);
+    if (signColumn && v.IsNumber() && !text.startsWith(QLatin1Char('-'))) {
+        text.prepend(QLatin1Char(' '));
+    }
+    return Text(call, std::move(text));
+}
+
+bool Truth(const Value& v) {
+    return v.IsBoolean() ? v.AsBoolean() : v.ToReal() != 0;
+}
+
+bool IsNumeric(RoutineCall& call) {
+    bool ok = At(call, 0).IsNumber();
+    if (At(call, 0).IsString()) {
+        TextToDouble(S(call, 0), &ok);
+    }
+    call.result = Value::Boolean(ok);
+    return true;
+}
+
+// Ord and Asc: a boolean's 0 or 1, an integer itself, a string's first code.
+bool Ordinal(RoutineCall& call) {
+    const Value& v = At(call, 0);
+    if (v.IsBoolean()) {
+        return Integer(call, v.AsBoolean() ? 1 : 0);
+    }
+    if (v.IsInteger()) {
+        return Integer(call, v.AsInteger());
+    }
+    if (S(call, 0).isEmpty()) {
+        call.error = ArgumentValueError(call, 0);
+        return false;
+    }
+    return Integer(call, S(call, 0).at(0).unicode());
+}
+
+bool Character(RoutineCall& call) {
+    qint64 n = 0;
+    if (!IntegerAt(call, 0, n)) {
+        return false;
+    }
+    if (n < 0 || n > 0xFFFF) {
+        call.error = ArgumentValueError(call, 0);
+        return false;
+    }
+    return Text(call, QString(QChar(static_cast<char16_t>(n))));
+}
+
+bool Odd(RoutineCall& call) {
+    qint64 n = 0;
+    if (!IntegerAt(call, 0, n)) {
+        return false;
+    }
+    call.result = Value::Boolean(n % 2 != 0);
+    return true;
+}
+
+bool RandomReal(RoutineCall& call) {
+    return Real(call, std::generate_canonical<double, 53>(call.context.random));
+}
+
+// Pascal's Random: a real in [0, 1), or with n an integer in [0, n).
+bool Random(RoutineCall& call) {
+    if (call.count == 0) {
+        return RandomReal(call);
+    }
+    qint64 n = 0;
+    if (!IntegerAt(call, 0, n)) {
+        return false;
+    }
+    return Integer(
+        call, n <= 0 ? 0 : static_cast<qint64>(call.context.random() % static_cast<quint64>(n)));
+}
+
+bool Randomize(RoutineCall& call) {
+    call.context.random.seed(std::random_device{}());
+    return true;
+}
+
+// High/UBound and Low/LBound of an array's dimension (the first unless given).
+bool Bound(RoutineCall& call, bool high) {
+    qint64 dimension = 1;
+    if (call.count > 1 && !IntegerAt(call, 1, dimension)) {
+        return false;
+    }
+    const std::vector<Dimension>& dims = At(call, 0).AsArray()->dims;
+    if (dimension < 1 || dimension > static_cast<qint64>(dims.size())) {
+        call.error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "dimensione %1 inesistente"))
+                         .arg(dimension);
+        return false;
+    }
+    const Dimension& d = dims[static_cast<std::size_t>(dimension - 1)];
+    return Integer(call, high ? d.high : d.low);
+}
+
+bool Concat(RoutineCall& call) {
+    QString text;
+    for (int k = 0; k < call.count; ++k) {
+        text += S(call, k);
+        if (text.size() > call.context.maxStringLength) {
             break;
+        }
     }
-    if (id <= Pi || id == Floor || id == Sgn || id == CInt || id == CDbl) {
-        return MathRoutine(id, in, result);
-    }
-    if (id == IntToStr || id == StrToInt || id == StrToIntDef || id == FloatToStr || id == Ord ||
-        id == Chr || id == Odd || id == CStr || id == Str || id == Val || id == CBool ||
-        id == Asc || id == IsNumeric) {
-        return ConversionRoutine(id, in, context, result, error);
-    }
-    return TextRoutine(id, in, context, result, error);
+    return Text(call, std::move(text));
+}
+
+bool IIf(RoutineCall& call) {
+    call.result = Truth(At(call, 0)) ? At(call, 1) : At(call, 2);
+    return true;
+}
+
+}  // namespace
+
+const std::vector<RoutineRow>& StandardRoutineRows() {
+    using R = RoutineResult;
+    using C = RoutineCall;
+    using A = Arg;
+    // Pascal name, Basic name, fewest and most arguments, their kinds, the
+    // result, flags, handler. Where the two dialects give one name different
+    // meanings (Sqr) or arities (High, UBound), they have a row each.
+    // One row a line reads as the table it is.
+    // clang-format off
+    static const std::vector<RoutineRow> rows = {
+        {"Abs", "Abs", 1, 1, {A::Number}, R::Variant, 0, Abs},
+        {"Sqr", nullptr, 1, 1, {A::Number}, R::Variant, 0, Square},
+        {"Sqrt", "Sqr", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::sqrt(X(c))); }},
+        {"Trunc", "Fix", 1, 1, {A::Number}, R::Integer, 0, [](C& c) { return WholeOf(c, Truncated); }},
+        {"Round", "Round", 1, 1, {A::Number}, R::Integer, 0, [](C& c) { return WholeOf(c, RoundHalfEven); }},
+        {nullptr, "CInt", 1, 1, {A::Number}, R::Integer, 0, [](C& c) { return WholeOf(c, RoundHalfEven); }},
+        {nullptr, "CLng", 1, 1, {A::Number}, R::Integer, 0, [](C& c) { return WholeOf(c, RoundHalfEven); }},
+        {nullptr, "Int", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return WholeOf(c, Floored); }},
+        {nullptr, "Sgn", 1, 1, {A::Number}, R::Integer, 0, [](C& c) { return WholeOf(c, SignOf); }},
+        {"Int", nullptr, 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::trunc(X(c))); }},
+        {"Frac", nullptr, 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, X(c) - std::trunc(X(c))); }},
+        {"Exp", "Exp", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::exp(X(c))); }},
+        {"Ln", "Log", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::log(X(c))); }},
+        {"Sin", "Sin", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::sin(X(c))); }},
+        {"Cos", "Cos", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::cos(X(c))); }},
+        {"ArcTan", "Atn", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, std::atan(X(c))); }},
+        {nullptr, "CDbl", 1, 1, {A::Number}, R::Variant, 0, [](C& c) { return Real(c, X(c)); }},
+        {"Pi", nullptr, 0, 0, {}, R::Variant, 0, [](C& c) { return Real(c, 3.14159265358979323846); }},
+        {"Length", "Len", 1, 1, {A::TextOrArray}, R::Integer, 0, Length},
+        {"Copy", nullptr, 3, 3, {A::Text, A::Integer, A::Integer}, R::String, 0, Substring},
+        {nullptr, "Mid", 2, 3, {A::Text, A::Integer, A::Integer}, R::String, 0, Substring},
+        {nullptr, "Left", 2, 2, {A::Text, A::Integer}, R::String, 0, [](C& c) { return LeftOrRight(c, true); }},
+        {nullptr, "Right", 2, 2, {A::Text, A::Integer}, R::String, 0, [](C& c) { return LeftOrRight(c, false); }},
+        {"Pos", nullptr, 2, 2, {A::Text, A::Text}, R::Integer, 0, Position},
+        // The first argument is the start with three, the text with two.
+        {nullptr, "InStr", 2, 3, {A::Any, A::Text, A::Text}, R::Integer, 0, InStr},
+        {"UpCase", nullptr, 1, 1, {A::Text}, R::String, 0, [](C& c) { return CaseChanged(c, true); }},
+        {"UpperCase", "UCase", 1, 1, {A::Text}, R::String, 0, [](C& c) { return CaseChanged(c, true); }},
+        {"LowerCase", "LCase", 1, 1, {A::Text}, R::String, 0, [](C& c) { return CaseChanged(c, false); }},
+        {"Trim", "Trim", 1, 1, {A::Text}, R::String, 0, [](C& c) { return Text(c, S(c, 0).trimmed()); }},
+        {nullptr, "LTrim", 1, 1, {A::Text}, R::String, 0, TrimmedLeft},
+        {nullptr, "RTrim", 1, 1, {A::Text}, R::String, 0, TrimmedRight},
+        {nullptr, "Space", 1, 1, {A::Integer}, R::String, 0, Repeated},
+        {nullptr, "String", 2, 2, {A::Integer, A::Text}, R::String, 0, Repeated},
+        {"IntToStr", "IntToStr", 1, 1, {A::Integer}, R::String, 0, IntToStr},
+        {"StrToInt", nullptr, 1, 1, {A::Text}, R::Integer, 0, StrToInt},
+        {"StrToIntDef", nullptr, 2, 2, {A::Text, A::Integer}, R::Integer, 0, StrToIntDef},
+        {"FloatToStr", nullptr, 1, 1, {A::Number}, R::String, 0, [](C& c) { return Text(c, PascalFloatToStr(X(c))); }},
+        {nullptr, "Str", 1, 1, {A::Scalar}, R::String, 0, [](C& c) { return BasicText(c, true); }},
+        {nullptr, "CStr", 1, 1, {A::Scalar}, R::String, 0, [](C& c) { return BasicText(c, false); }},
+        {nullptr, "Val", 1, 1, {A::Text}, R::Variant, 0, [](C& c) { return Real(c, LeadingNumber(S(c, 0))); }},
+        {nullptr, "CBool", 1, 1, {A::Truth}, R::Variant, 0, [](C& c) { c.result = Value::Boolean(Truth(At(c, 0))); return true; }},
+        {nullptr, "IsNumeric", 1, 1, {A::Any}, R::Variant, 0, IsNumeric},
+        {"Ord", "Asc", 1, 1, {A::Ordinal}, R::Integer, 0, Ordinal},
+        {"Chr", "Chr", 1, 1, {A::Integer}, R::String, 0, Character},
+        {"Odd", nullptr, 1, 1, {A::Integer}, R::Variant, 0, Odd},
+        {"Random", nullptr, 0, 1, {A::Integer}, R::Variant, 0, Random},
+        {nullptr, "Rnd", 0, 1, {A::Any}, R::Variant, 0, RandomReal},
+        {"Randomize", nullptr, 0, 0, {}, R::Variant, 0, Randomize},
+        {nullptr, "Randomize", 0, 1, {A::Any}, R::Variant, 0, Randomize},
+        {"High", nullptr, 1, 1, {A::Array}, R::Integer, 0, [](C& c) { return Bound(c, true); }},
+        {"Low", nullptr, 1, 1, {A::Array}, R::Integer, 0, [](C& c) { return Bound(c, false); }},
+        {nullptr, "UBound", 1, 2, {A::Array, A::Integer}, R::Integer, 0, [](C& c) { return Bound(c, true); }},
+        {nullptr, "LBound", 1, 2, {A::Array, A::Integer}, R::Integer, 0, [](C& c) { return Bound(c, false); }},
+        {"Concat", nullptr, 1, -1, {A::Text}, R::String, 0, Concat},
+        {nullptr, "IIf", 3, 3, {A::Truth, A::Any, A::Any}, R::Variant, 0, IIf},
+    };
+    // clang-format on
+    return rows;
 }
 
 }  // namespace radar::script

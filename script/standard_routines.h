@@ -4,42 +4,17 @@
 // the number formats both dialects write: Free Pascal's for write/writeln and
 // FloatToStr, Visual Basic's for Print, CStr and Str.
 
+#include "script/routine_table.h"
 #include "script/script_value.h"
 #include "script/syntax_tree.h"
 
 #include <QString>
-#include <functional>
-#include <random>
 #include <vector>
 
 namespace radar::script {
 
-struct StandardRoutine {
-    const char* name;
-    int minArguments;
-    int maxArguments;  // -1: any number from minArguments on
-    int id;
-};
-
-// The routines of `dialect`; FindStandardRoutine gives one by name, whatever
-// its letter case, or null.
-const std::vector<StandardRoutine>& StandardRoutines(ScriptDialect dialect);
-const StandardRoutine* FindStandardRoutine(ScriptDialect dialect, const QString& name);
-
-// What a built-in needs of the run.
-struct StandardContext {
-    ScriptDialect dialect;
-    std::mt19937_64& random;
-    qint64 maxStringLength;
-    // Told of the work a long routine does, in units of about one
-    // instruction, as it goes; false when the run stops, and the routine
-    // gives up.
-    std::function<bool(qint64 units)> work;
-};
-
-// Runs built-in `id` on `count` arguments; false leaves the message in `error`.
-bool CallStandard(int id, const Value* arguments, int count, StandardContext& context,
-                  Value& result, QString& error);
+// The rows of the dialects' built-in routines, for the routine table.
+const std::vector<RoutineRow>& StandardRoutineRows();
 
 // Free Pascal's write of a real: scientific form of 24 columns without a
 // width, scientific of `width` columns with one, fixed with `decimals`.

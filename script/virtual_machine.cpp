@@ -2,7 +2,9 @@
 #include "script/engine_text.h"
 
 #include "script/lottery_library.h"
+#include "script/routine_table.h"
 #include "script/standard_routines.h"
+#include "script/value_operators.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,306 +13,6 @@
 #include <new>
 
 namespace radar::script {
-
-namespace {
-
-QString Incompatible() {
-    return EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "tipi incompatibili"));
-}
-
-qint64 Wrap(quint64 value) {
-    return static_cast<qint64>(value);
-}
-
-// An integer operand of div, mod, shifts: Basic rounds reals.
-bool IntegerOperand(const Value& v, ScriptDialect dialect, qint64& out) {
-    if (v.IsInteger()) {
-        out = v.AsInteger();
-        return true;
-    }
-    if (dialect == ScriptDialect::Basic) {
-        if (v.IsBoolean()) {
-            out = v.AsBoolean() ? -1 : 0;
-            return true;
-        }
-        if (v.IsReal() && std::fabs(v.AsReal()) < 9.2e18) {
-            out = static_cast<qint64>(RoundHalfEven(v.AsReal()));
-            return true;
-        }
-    }
-    return false;
-}
-
-bool Arithmetic(BinaryOp op, const Value& a, const Value& b, Value& result, QString& error) {
-    if (!a.IsNumber() || !b.IsNumber()) {
-        error = Incompatible();
-        return false;
-    }
-    if (a.IsInteger() && b.IsInteger() && op != BinaryOp::Divide && op != BinaryOp::Power) {
-        const quint64 x = static_cast<quint64>(a.AsInteger());
-        const quint64 y = static_cast<quint64>(b.AsInteger());
-        result = Value::Integer(Wrap(op == BinaryOp::Add        ? x + y
-                                     : op == BinaryOp::Subtract ? x - y
-                                                                : x * y));
-        return true;
-    }
-    const double x = a.ToReal();
-    const double y = b.ToReal();
-    switch (op) {
-        case BinaryOp::Add:
-            result = Value::Real(x + y);
-            return true;
-        case BinaryOp::Subtract:
-            result = Value::Real(x - y);
-            return true;
-        case BinaryOp::Multiply:
-            result = Value::Real(x * y);
-            return true;
-        case BinaryOp::Power:
-            result = Value::Real(std::pow(x, y));
-            return true;
-        default:
-            if (y == 0) {
-                error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "divisione per zero"));
-                return false;
-            }
-            result = Value::Real(x / y);
-            return true;
-    }
-}
-
-bool IntegerDivision(BinaryOp op, const Value& a, const Value& b, ScriptDialect dialect,
-                     Value& result, QString& error) {
-    qint64 x = 0;
-    qint64 y = 0;
-    if (!IntegerOperand(a, dialect, x) || !IntegerOperand(b, dialect, y)) {
-        error = Incompatible();
-        return false;
-    }
-    if (op == BinaryOp::Shl || op == BinaryOp::Shr) {
-        const int shift = static_cast<int>(y & 63);
-        result = Value::Integer(op == BinaryOp::Shl ? Wrap(static_cast<quint64>(x) << shift)
-                                                    : Wrap(static_cast<quint64>(x) >> shift));
-        return true;
-    }
-    if (y == 0) {
-        error = EngineText(QT_TRANSLATE_NOOP("ScriptEngine", "divisione per zero"));
-        return false;
-    }
-    if (y == -1) {  // the one quotient that overflows
-        result = Value::Integer(op == BinaryOp::IntDivide ? Wrap(0 - static_cast<quint64>(x)) : 0);
-        return true;
-    }
-    result = Value::Integer(op == BinaryOp::IntDivide ? x / y : x % y);
-    return true;
-}
-
-bool Logical(BinaryOp op, const Value& a, const Value& b, ScriptDialect dialect, Value& result,
-             QString& error) {
-    if (a.IsBoolean() && b.IsBoolean()) {
-        const bool x = a.AsBoolean();
-        const bool y = b.AsBoolean();
-        result = Value::Boolean(op == BinaryOp::And  ? (x && y)
-                                : op == BinaryOp::Or ? (x || y)
-                                                     : (x != y));
-        return true;
-    }
-    qint64 x = 0;
-    qint64 y = 0;
-    const bool integers = (a.IsInteger() && b.IsInteger()) ||
-                          (dialect == ScriptDialect::Basic && IntegerOperand(a, dialect, x) &&
-                           IntegerOperand(b, dialect, y));
-    if (!integers) {
-        error = Incompatible();
-        return false;
-    }
-    IntegerOperand(a, ScriptDialect::Basic, x);
-    IntegerOperand(b, ScriptDialect::Basic, y);
-    result = Value::Integer(op == BinaryOp::And ? (x & y) : op == BinaryOp::Or ? (x | y) : (x ^ y));
-    return true;
-}
-
-int Order(qint64 x, qint64 y) {
-    return (x > y) - (x < y);
-}
-
-// Whether comparison `op` holds between two values in `order` (-1, 0, 1).
-bool Holds(BinaryOp op, int order) {
-    switch (op) {
-        case BinaryOp::Equal:
-            return order == 0;
-        case BinaryOp::NotEqual:
-            return order != 0;
-        case BinaryOp::Less:
-            return order < 0;
-        case BinaryOp::LessEqual:
-            return order <= 0;
-        case BinaryOp::Greater:
-            return order > 0;
-        default:
-            return order >= 0;
-    }
-}
-
-bool Compare(BinaryOp op, const Value& a, const Value& b, Value& result, QString& error) {
-    int order = 0;
-    if (a.IsInteger() && b.IsInteger()) {
-        order = Order(a.AsInteger(), b.AsInteger());
-    } else if (a.IsNumber() && b.IsNumber()) {
-        const double x = a.ToReal();
-        const double y = b.ToReal();
-        if (std::isnan(x) || std::isnan(y)) {
-            result = Value::Boolean(op == BinaryOp::NotEqual);
-            return true;
-        }
-        order = x < y ? -1 : (x > y ? 1 : 0);
-    } else if (a.IsString() && b.IsString()) {
-        order = a.AsString().compare(b.AsString());
-    } else if (a.IsBoolean() && b.IsBoolean()) {
-        order = static_cast<int>(a.AsBoolean()) - static_cast<int>(b.AsBoolean());
-    } else {
-        error = Incompatible();
-        return false;
-    }
-    const bool holds = Holds(op, order);
-    result = Value::Boolean(holds);
-    return true;
-}
-
-// Basic text to a number, for conversions of strings.
-bool TextNumber(const QString& text, double& out) {
-    bool ok = false;
-    out = TextToDouble(text, &ok);
-    return ok;
-}
-
-}  // namespace
-
-bool ApplyBinary(BinaryOp op, const Value& a, const Value& b, ScriptDialect dialect, Value& result,
-                 QString& error) {
-    switch (op) {
-        case BinaryOp::Add:
-            if (a.IsString() && b.IsString()) {
-                result = Value::String(a.AsString() + b.AsString());
-                return true;
-            }
-            return Arithmetic(op, a, b, result, error);
-        case BinaryOp::Subtract:
-        case BinaryOp::Multiply:
-        case BinaryOp::Divide:
-        case BinaryOp::Power:
-            return Arithmetic(op, a, b, result, error);
-        case BinaryOp::IntDivide:
-        case BinaryOp::Modulo:
-        case BinaryOp::Shl:
-        case BinaryOp::Shr:
-            return IntegerDivision(op, a, b, dialect, result, error);
-        case BinaryOp::Concat:
-            if (a.IsArray() || b.IsArray()) {
-                error = Incompatible();
-                return false;
-            }
-            result = Value::String(ValueText(a, dialect) + ValueText(b, dialect));
-            return true;
-        case BinaryOp::And:
-        case BinaryOp::Or:
-        case BinaryOp::Xor:
-            return Logical(op, a, b, dialect, result, error);
-        default:
-            return Compare(op, a, b, result, error);
-    }
-}
-
-bool ApplyUnary(UnaryOp op, const Value& v, ScriptDialect dialect, Value& result, QString& error) {
-    if (op == UnaryOp::Not) {
-        if (v.IsBoolean()) {
-            result = Value::Boolean(!v.AsBoolean());
-            return true;
-        }
-        qint64 x = 0;
-        if (v.IsInteger() || (dialect == ScriptDialect::Basic && IntegerOperand(v, dialect, x))) {
-            IntegerOperand(v, ScriptDialect::Basic, x);
-            result = Value::Integer(~x);
-            return true;
-        }
-    } else if (v.IsInteger()) {
-        result = op == UnaryOp::Negate
-                     ? Value::Integer(Wrap(0 - static_cast<quint64>(v.AsInteger())))
-                     : v;
-        return true;
-    } else if (v.IsReal()) {
-        result = op == UnaryOp::Negate ? Value::Real(-v.AsReal()) : v;
-        return true;
-    }
-    error = Incompatible();
-    return false;
-}
-
-bool CoerceValue(TypeKind kind, ScriptDialect dialect, Value& value, QString& error) {
-    const bool basic = dialect == ScriptDialect::Basic;
-    double number = 0;
-    switch (kind) {
-        case TypeKind::Variant:
-            return true;
-        case TypeKind::Integer:
-            if (value.IsInteger()) {
-                return true;
-            }
-            if (basic && value.IsBoolean()) {
-                value = Value::Integer(value.AsBoolean() ? -1 : 0);
-                return true;
-            }
-            if (basic &&
-                (value.IsReal() || (value.IsString() && TextNumber(value.AsString(), number)))) {
-                number = value.IsReal() ? value.AsReal() : number;
-                if (std::isfinite(number) && std::fabs(number) < 9.2e18) {
-                    value = Value::Integer(static_cast<qint64>(RoundHalfEven(number)));
-                    return true;
-                }
-            }
-            break;
-        case TypeKind::Real:
-            if (value.IsNumber()) {
-                value = Value::Real(value.ToReal());
-                return true;
-            }
-            if (basic && value.IsBoolean()) {
-                value = Value::Real(value.AsBoolean() ? -1 : 0);
-                return true;
-            }
-            if (basic && value.IsString() && TextNumber(value.AsString(), number)) {
-                value = Value::Real(number);
-                return true;
-            }
-            break;
-        case TypeKind::Boolean:
-            if (value.IsBoolean()) {
-                return true;
-            }
-            if (basic && value.IsNumber()) {
-                value = Value::Boolean(value.ToReal() != 0);
-                return true;
-            }
-            break;
-        case TypeKind::String:
-        case TypeKind::Char:
-            if (value.IsString()) {
-                return true;
-            }
-            if (basic && !value.IsArray()) {
-                value = Value::String(ValueText(value, dialect));
-                return true;
-            }
-            break;
-        case TypeKind::Array:
-            if (value.IsArray()) {
-                return true;
-            }
-            break;
-    }
-    error = Incompatible();
-    return false;
-}
 
 namespace {
 
@@ -337,7 +39,8 @@ class Machine {
           dialect_(script.dialect),
           library_(run.archive, run.period, run.writeLine, run.clearOutput),
           context_{script.dialect, random_, run.limits.maxStringLength,
-                   [this](qint64 units) { return Work(units); }} {
+                   [this](qint64 units) { return Work(units); }, library_},
+          routines_(Routines().data()) {
         random_.seed(std::random_device{}());
         account_.workCountdown = ClockInterval;
         clock_.start();
@@ -349,13 +52,6 @@ class Machine {
             // Charged like any string; the source's size bounds them far
             // below any budget, so the check cannot fail here.
             Adopt(constants_.back());
-        }
-        const std::vector<LibraryRoutine>& routines = LotteryRoutines();
-        for (const LibraryRoutine& r : routines) {
-            const QLatin1String name(r.name);
-            writesOutput_.push_back(name == QLatin1String("Scrivi") ||
-                                    name == QLatin1String("ScriviEstrazione") ||
-                                    name == QLatin1String("CancellaOutput"));
         }
         stack_.resize(1024);
     }
@@ -875,79 +571,50 @@ class Machine {
         return frame.returnPc;
     }
 
-    bool CallStandardRoutine(const Instruction& in) {
-        Value result;
+    // Runs built-in routine `in.a` on the `in.b` arguments on top of the
+    // stack, which its row's kinds are checked against first; the result
+    // (if the routine has one) takes their place.
+    bool CallRoutine(const Instruction& in) {
+        const RoutineRow& row = routines_[in.a];
         const Value* arguments = stack_.data() + top_ - in.b;
+        if (const int wrong = FirstWrongArgument(row, arguments, in.b); wrong >= 0) {
+            error_ = ArgumentKindError(QLatin1String(row.Name(dialect_)), wrong + 1,
+                                       row.ArgumentAt(wrong), arguments[wrong].Tag());
+            return false;
+        }
+        if ((row.flags & WritesOutput) && lineOpen_) {
+            EndLine();
+        }
         SpendOnTexts(arguments, in.b);
-        if (!CallStandard(in.a, arguments, in.b, context_, result, error_) || stopRequested_ ||
-            !Adopt(result)) {
+        Value result;
+        RoutineCall call{row, arguments, in.b, context_, result, error_, stored_};
+        if (!row.handler(call) || stopRequested_) {
+            return false;
+        }
+        if ((row.flags & StoresArguments) && !StoreArguments(row, in.b)) {
             return false;
         }
         Drop(in.b);
-        Push(std::move(result));
+        if (row.result != RoutineResult::None) {
+            Push(std::move(result));
+            return Adopt(Top());
+        }
         return true;
     }
 
-    static LibraryValue ToLibrary(const Value& v, ScriptDialect dialect) {
-        switch (v.Tag()) {
-            case ValueTag::Integer:
-                return v.AsInteger();
-            case ValueTag::Real:
-                return v.AsReal();
-            case ValueTag::Boolean:
-                return qint64{v.AsBoolean() ? (dialect == ScriptDialect::Basic ? -1 : 1) : 0};
-            case ValueTag::String:
-                return v.AsString();
-            default:
-                return std::monostate{};
-        }
-    }
-
-    static Value FromLibrary(const LibraryValue& v) {
-        if (const qint64* i = std::get_if<qint64>(&v)) {
-            return Value::Integer(*i);
-        }
-        if (const double* r = std::get_if<double>(&v)) {
-            return Value::Real(*r);
-        }
-        if (const QString* s = std::get_if<QString>(&v)) {
-            return Value::String(*s);
-        }
-        return Value::Integer(0);
-    }
-
-    bool CallLibrary(const Instruction& in) {
-        if (writesOutput_[static_cast<std::size_t>(in.a)] && lineOpen_) {
-            EndLine();
-        }
-        const std::size_t first = top_ - static_cast<std::size_t>(in.b);
-        SpendOnTexts(stack_.data() + first, in.b);
-        arguments_.resize(static_cast<std::size_t>(in.b));
-        for (int k = 0; k < in.b; ++k) {
+    // Stores what a routine left in stored_ into the variables its Out
+    // arguments refer to (Basic passes an expression as a copy: nothing to store).
+    bool StoreArguments(const RoutineRow& row, int count) {
+        const std::size_t first = top_ - static_cast<std::size_t>(count);
+        for (int k = 0; k < count; ++k) {
             const Value& v = stack_[first + static_cast<std::size_t>(k)];
-            arguments_[static_cast<std::size_t>(k)] =
-                ToLibrary(v.IsReference() ? Target(v) : v, dialect_);
-        }
-        LibraryCall call = library_.Call(in.a, arguments_);
-        if (!call.ok()) {
-            error_ = call.error;
-            return false;
-        }
-        const LibraryRoutine& routine = LotteryRoutines()[static_cast<std::size_t>(in.a)];
-        for (int k : routine.byReference) {
-            const Value& v = stack_[first + static_cast<std::size_t>(k)];
-            if (v.IsReference()) {
+            if (row.ArgumentAt(k) == Arg::Out && v.IsReference()) {
                 Value& target = Target(v);
-                target = FromLibrary(arguments_[static_cast<std::size_t>(k)]);
+                target = std::move(stored_[static_cast<std::size_t>(k)]);
                 if (!Adopt(target)) {
                     return false;
                 }
             }
-        }
-        Drop(in.b);
-        if (routine.result != LibraryRoutine::Result::None) {
-            Push(FromLibrary(call.result));
-            return Adopt(Top());
         }
         return true;
     }
@@ -1037,15 +704,15 @@ class Machine {
     bool stopRequested_ = false;
     std::mt19937_64 random_;
     LotteryLibrary library_;
-    StandardContext context_;
+    RoutineContext context_;
+    const RoutineRow* routines_;
+    std::array<Value, MaxRoutineArguments> stored_;
     std::vector<Value> constants_;
     std::vector<Value> globals_;
     std::vector<Value> stack_;
     std::size_t top_ = 0;
     std::vector<Frame> frames_;
     std::size_t base_ = 0;
-    std::vector<LibraryValue> arguments_;
-    std::vector<bool> writesOutput_;
     QString line_;
     bool lineOpen_ = false;
     QString error_;
@@ -1349,13 +1016,8 @@ std::optional<ScriptError> Machine::Execute() {
                     pc = entry;
                     continue;
                 }
-                case OpCode::CallStandard:
-                    if (!CallStandardRoutine(in)) {
-                        return Failure(pc);
-                    }
-                    break;
-                case OpCode::CallLibrary:
-                    if (!CallLibrary(in)) {
+                case OpCode::CallRoutine:
+                    if (!CallRoutine(in)) {
                         return Failure(pc);
                     }
                     break;

@@ -13,14 +13,4 @@ namespace radar::script {
 
 std::optional<ScriptError> Execute(const CompiledScript& script, const ScriptRun& run);
 
-// The operators on values, shared with the compiler's folding of constants.
-// False leaves the message in `error`.
-bool ApplyBinary(BinaryOp op, const Value& left, const Value& right, ScriptDialect dialect,
-                 Value& result, QString& error);
-bool ApplyUnary(UnaryOp op, const Value& operand, ScriptDialect dialect, Value& result,
-                QString& error);
-// Converts `value` for a variable of type `kind` (Basic converts freely,
-// Pascal only widens integers to reals).
-bool CoerceValue(TypeKind kind, ScriptDialect dialect, Value& value, QString& error);
-
 }  // namespace radar::script

@@ -2,6 +2,7 @@
 #include "core/draw_archive.h"
 #include "core/ini_file.h"
 #include "script/lottery_library.h"
+#include "script/routine_table.h"
 #include "script/script_engine.h"
 #include "tools/sample_archive.h"
 
@@ -175,6 +176,9 @@ class TestScriptEngine : public QObject {
     void realFormats();
     void errors_data();
     void errors();
+    void argumentErrorsNameTheRoutineAndTheArgument_data();
+    void argumentErrorsNameTheRoutineAndTheArgument();
+    void routineTableIsConsistent();
     void libraryThroughScripts_data();
     void libraryThroughScripts();
     void compiledScriptFollowsArchiveAndPeriod();
@@ -501,6 +505,100 @@ void TestScriptEngine::errors() {
     QVERIFY2(Where(outcome.error).startsWith(expected), qPrintable(Where(outcome.error)));
     QVERIFY(!outcome.error->stopped);
     QCOMPARE(outcome.lines, lines);
+}
+
+// An argument whose kind the compiler knows is refused where it is written;
+// one that only the run knows (a variable without a type) at the call.
+void TestScriptEngine::argumentErrorsNameTheRoutineAndTheArgument_data() {
+    QTest::addColumn<ScriptDialect>("dialect");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("atCompileTime");
+    QTest::addColumn<QString>("expected");
+    const ScriptDialect P = ScriptDialect::Pascal;
+    const ScriptDialect B = ScriptDialect::Basic;
+    QTest::newRow("lottery, known kind")
+        << P << "x := Estratto(1, 'a');" << true
+        << "1:18 argomento 2 di Estratto: atteso un intero, trovato una stringa";
+    QTest::newRow("lottery, real for a draw")
+        << B << "x = Anno(2.5)" << true
+        << "1:10 argomento 1 di Anno: atteso un intero, trovato un reale";
+    QTest::newRow("built-in, known kind")
+        << P << "Scrivi(Copy('abc', 'x', 1));" << true
+        << "1:20 argomento 2 di Copy: atteso un intero, trovato una stringa";
+    QTest::newRow("output member")
+        << P << "Output.Lines.Add(5);" << true
+        << "1:18 argomento 1 di Output.Lines.Add: atteso una stringa, trovato un intero";
+    QTest::newRow("lottery, through a variant")
+        << P << "x := 'a';\ny := Estratto(1, x);" << false
+        << "2:6 argomento 2 di Estratto: atteso un intero, trovato una stringa";
+    QTest::newRow("built-in, through a variant")
+        << B << "x = \"a\"\ny = Left(x, x)" << false
+        << "2:5 argomento 2 di Left: atteso un intero, trovato una stringa";
+    QTest::newRow("variadic, through a variant")
+        << P << "a := 'x';\nb := 2;\nScrivi(Concat(a, a, b));" << false
+        << "3:8 argomento 3 di Concat: atteso una stringa, trovato un intero";
+    QTest::newRow("first argument by the count")
+        << B << "x = 2\ny = InStr(x, \"ab\")" << false
+        << "2:5 argomento 1 di InStr: atteso una stringa, trovato un intero";
+    QTest::newRow("value out of range")
+        << P << "Scrivi(Chr(70000));" << false << "1:8 argomento 1 di Chr: valore non valido";
+    QTest::newRow("too few for a built-in")
+        << B << "x = Mid(\"a\")" << true << "1:5 numero di argomenti errato per Mid: attesi 2";
+    QTest::newRow("too many for a built-in")
+        << P << "x := Length('a', 'b');" << true
+        << "1:6 numero di argomenti errato per Length: attesi 1";
+}
+
+void TestScriptEngine::argumentErrorsNameTheRoutineAndTheArgument() {
+    QFETCH(ScriptDialect, dialect);
+    QFETCH(QString, source);
+    QFETCH(bool, atCompileTime);
+    QFETCH(QString, expected);
+    const CompileOutcome compiled = CompileScript(source, dialect);
+    if (atCompileTime) {
+        QVERIFY(!compiled.Ok());
+        QCOMPARE(Where(compiled.error), expected);
+        return;
+    }
+    QVERIFY2(compiled.Ok(), qPrintable(Where(compiled.error)));
+    Fixture f(20);
+    QCOMPARE(Where(RunOn(f, *compiled.script)), expected);
+}
+
+// The rows the compiler and the machine rely on: a name that two rows of one
+// dialect share leaves the second unreachable, a missing flag skips the
+// stores of a by-reference argument, and Output.Lines.Add and .Clear are
+// bound to the only output routine of their arity.
+void TestScriptEngine::routineTableIsConsistent() {
+    const std::vector<RoutineRow>& rows = Routines();
+    for (const ScriptDialect dialect : {ScriptDialect::Pascal, ScriptDialect::Basic}) {
+        QSet<QString> names;
+        for (const RoutineRow& row : rows) {
+            if (const char* name = row.Name(dialect)) {
+                const QString key = QString::fromLatin1(name).toLower();
+                QVERIFY2(!names.contains(key), name);
+                names.insert(key);
+            }
+        }
+    }
+    int outputOfArity[2] = {0, 0};
+    for (const RoutineRow& row : rows) {
+        const char* name = row.pascalName ? row.pascalName : row.basicName;
+        QVERIFY(name);
+        QVERIFY2(row.handler, name);
+        bool stores = false;
+        for (int k = 0; k < std::max(row.minArguments, row.maxArguments); ++k) {
+            stores = stores || row.ArgumentAt(k) == Arg::Out;
+        }
+        QVERIFY2(stores == ((row.flags & StoresArguments) != 0), name);
+        QVERIFY2(!stores || row.maxArguments >= 0, name);
+        if ((row.flags & WritesOutput) && row.minArguments == row.maxArguments &&
+            row.minArguments < 2) {
+            ++outputOfArity[row.minArguments];
+        }
+    }
+    QCOMPARE(outputOfArity[0], 1);
+    QCOMPARE(outputOfArity[1], 1);
 }
 
 void TestScriptEngine::libraryThroughScripts_data() {
