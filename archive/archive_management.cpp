@@ -1,4 +1,5 @@
 #include "archive_management.h"
+#include "core/report_outputs.h"
 #include "core/whole_file.h"
 
 #include "draw_entry.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -749,7 +749,7 @@ QByteArray ArchiveCheckJson(const ArchiveCheck& check) {
         {QStringLiteral("clean"), check.clean()},
         {QStringLiteral("findings"), findings},
     };
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return JsonText(root);
 }
 
 }  // namespace radar

@@ -38,7 +38,6 @@ struct HistogramLook {
 };
 void DrawDelayHistogram(QCustomPlot& plot, const DelayHistogram& histogram,
                         const HistogramLook& look);
-enum class DrawnChartKind { Numbers, Sums, SumCurve };
 void DrawDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind, const ChartSeries& series);
 
 // The bottom axis of the frequency and delay chart: 0 to cycles × 18, a tick

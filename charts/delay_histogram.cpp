@@ -2,9 +2,10 @@
 
 #include "core/draw_archive.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
@@ -194,7 +195,8 @@ QString StatisticText(double value) {
     return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QByteArray DelayHistogramJson(const DelayHistogram& histogram) {
+QByteArray DelayHistogramJson(const DrawArchive& archive, const AnalysisPeriod& period,
+                              const DelayHistogram& histogram) {
     QJsonArray counts;
     for (int k = 1; k <= HistogramCells; ++k) {
         const int count = histogram.counts[static_cast<std::size_t>(k)];
@@ -208,17 +210,48 @@ QByteArray DelayHistogramJson(const DelayHistogram& histogram) {
                           {QStringLiteral("c"), histogram.fit.c},
                           {QStringLiteral("r2"), histogram.fit.r2},
                           {QStringLiteral("adjustedR2"), histogram.fit.adjustedR2}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("number"), histogram.number},
-                                     {QStringLiteral("validDraws"), histogram.validDraws},
-                                     {QStringLiteral("occurrences"), histogram.occurrences},
-                                     {QStringLiteral("currentDelay"), histogram.currentDelay},
-                                     {QStringLiteral("maxDelay"), histogram.maxDelay},
-                                     {QStringLiteral("counts"), counts},
-                                     {QStringLiteral("expected"), histogram.expected},
-                                     {QStringLiteral("difference"), histogram.difference},
-                                     {QStringLiteral("band"), histogram.band},
-                                     {QStringLiteral("fit"), fit}})
-        .toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, period)},
+                                {QStringLiteral("number"), histogram.number},
+                                {QStringLiteral("validDraws"), histogram.validDraws},
+                                {QStringLiteral("occurrences"), histogram.occurrences},
+                                {QStringLiteral("currentDelay"), histogram.currentDelay},
+                                {QStringLiteral("maxDelay"), histogram.maxDelay},
+                                {QStringLiteral("counts"), counts},
+                                {QStringLiteral("expected"), histogram.expected},
+                                {QStringLiteral("difference"), histogram.difference},
+                                {QStringLiteral("band"), histogram.band},
+                                {QStringLiteral("fit"), fit}});
+}
+
+QStringList DelayHistogramListing(const DelayHistogram& histogram) {
+    const CurveFit& fit = histogram.fit;
+    QStringList lines{
+        QCoreApplication::translate("ChartTexts", "Numero: %1").arg(histogram.number),
+        QCoreApplication::translate("ChartTexts", "Totale Estrazioni: %1")
+            .arg(histogram.validDraws),
+        QCoreApplication::translate("ChartTexts", "Totale Uscite: %1").arg(histogram.occurrences),
+        QCoreApplication::translate("ChartTexts", "Ritardo Storico: %1").arg(histogram.maxDelay),
+        QCoreApplication::translate("ChartTexts", "Attuale: %1").arg(histogram.currentDelay),
+        QCoreApplication::translate("ChartTexts", "Frequenza Teorica: %1")
+            .arg(StatisticText(histogram.expected)),
+        QCoreApplication::translate("ChartTexts", "Scarto: %1")
+            .arg(StatisticText(histogram.difference)),
+        QCoreApplication::translate("ChartTexts", "Scarto Teorico Max ±: %1")
+            .arg(StatisticText(histogram.band)),
+        QStringLiteral("Y= %1 %2 %3")
+            .arg(FitCoefficientText(fit.a), FitCoefficientText(fit.b), FitCoefficientText(fit.c)),
+        QCoreApplication::translate("ChartTexts", "Attendibilità: %1")
+            .arg(FitReliabilityText(fit.adjustedR2)),
+        QCoreApplication::translate("ChartTexts", "Ritardo Uscite"),
+    };
+    return lines + HistogramListLines(histogram);
+}
+
+ReportOutputs DelayHistogramOutputs(const DrawArchive& archive, const AnalysisPeriod& period,
+                                    const DelayHistogram& histogram) {
+    return {.text = [histogram] { return LinesText(DelayHistogramListing(histogram)); },
+            .json = [&archive, period,
+                     histogram] { return DelayHistogramJson(archive, period, histogram); }};
 }
 
 }  // namespace radar

@@ -2,6 +2,7 @@
 
 #include "chart_series.h"
 #include "core/analysis_period.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -68,9 +69,17 @@ QString FitReliabilityText(double adjustedR2);
 // The statistics' fields: two decimals, "," as separator ("25,71").
 QString StatisticText(double value);
 
-// JSON: number, validDraws, occurrences, currentDelay, maxDelay, counts
-// (objects gap, count for the gaps seen), expected, difference, band, fit {a,
-// b, c, r2, adjustedR2}.
-QByteArray DelayHistogramJson(const DelayHistogram& histogram);
+// JSON: period (the PeriodJson of the period counted), number, validDraws,
+// occurrences, currentDelay, maxDelay, counts (objects gap, count for the gaps
+// seen), expected, difference, band, fit {a, b, c, r2, adjustedR2}.
+QByteArray DelayHistogramJson(const DrawArchive& archive, const AnalysisPeriod& period,
+                              const DelayHistogram& histogram);
+
+// The statistics the window shows beside the chart, one a line, then the
+// list (HistogramListLines).
+QStringList DelayHistogramListing(const DelayHistogram& histogram);
+// The listing and the JSON as one; the archive must outlive it.
+ReportOutputs DelayHistogramOutputs(const DrawArchive& archive, const AnalysisPeriod& period,
+                                    const DelayHistogram& histogram);
 
 }  // namespace radar

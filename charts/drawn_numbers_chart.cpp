@@ -1,9 +1,10 @@
 #include "drawn_numbers_chart.h"
 
 #include "core/draw_archive.h"
+#include "core/report_outputs.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 
@@ -99,23 +100,45 @@ ChartSeries SumCurveSeries() {
                            LowestDrawSum);
 }
 
-QByteArray DrawnNumbersJson(const ChartSeries& series) {
-    QJsonArray counts;
-    for (const ChartPoint& point : series) {
-        counts.append(point.y);
+QByteArray DrawnChartJson(DrawnChartKind kind, const ChartSeries& series,
+                          const QJsonObject& period) {
+    QJsonObject json;
+    if (!period.isEmpty()) {
+        json.insert(QStringLiteral("period"), period);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("counts"), counts}})
-        .toJson(QJsonDocument::Indented);
+    if (kind == DrawnChartKind::Numbers) {
+        QJsonArray counts;
+        for (const ChartPoint& point : series) {
+            counts.append(point.y);
+        }
+        json.insert(QStringLiteral("counts"), counts);
+    } else {
+        QJsonArray sums;
+        for (const ChartPoint& point : series) {
+            sums.append(
+                QJsonObject{{QStringLiteral("sum"), point.x}, {QStringLiteral("count"), point.y}});
+        }
+        json.insert(QStringLiteral("sums"), sums);
+    }
+    return JsonText(json);
 }
 
-QByteArray SumsJson(const ChartSeries& series) {
-    QJsonArray sums;
+QStringList DrawnChartListing(DrawnChartKind kind, const ChartSeries& series) {
+    QStringList lines{kind == DrawnChartKind::Numbers
+                          ? QCoreApplication::translate("ChartTexts", "Numero Uscite")
+                          : QCoreApplication::translate("ChartTexts", "Somma Estrazioni")};
     for (const ChartPoint& point : series) {
-        sums.append(
-            QJsonObject{{QStringLiteral("sum"), point.x}, {QStringLiteral("count"), point.y}});
+        lines << QStringLiteral("%1 %2")
+                     .arg(static_cast<qint64>(point.x), 6)
+                     .arg(static_cast<qint64>(point.y), 9);
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("sums"), sums}})
-        .toJson(QJsonDocument::Indented);
+    return lines;
+}
+
+ReportOutputs DrawnChartOutputs(DrawnChartKind kind, const ChartSeries& series,
+                                const QJsonObject& period) {
+    return {.text = [kind, series] { return LinesText(DrawnChartListing(kind, series)); },
+            .json = [kind, series, period] { return DrawnChartJson(kind, series, period); }};
 }
 
 }  // namespace radar

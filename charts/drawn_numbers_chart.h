@@ -3,8 +3,11 @@
 #include "chart_series.h"
 #include "core/analysis_period.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QStringList>
 #include <array>
 
 namespace radar {
@@ -27,8 +30,19 @@ ChartSeries DrawSumSeries(const DrawArchive& archive, const AnalysisPeriod& peri
 // combinations.
 ChartSeries SumCurveSeries();
 
-// JSON: counts (42 numbers) for the drawn numbers; sums (objects sum, count).
-QByteArray DrawnNumbersJson(const ChartSeries& series);
-QByteArray SumsJson(const ChartSeries& series);
+// The three charts of the drawn numbers' window.
+enum class DrawnChartKind { Numbers, Sums, SumCurve };
+
+// JSON: "counts" (42 numbers) for the drawn numbers; "sums" (objects sum,
+// count) for the sums and the theoretical curve. `period` (a PeriodJson) goes
+// in as "period" unless empty, as for the curve, which has none.
+QByteArray DrawnChartJson(DrawnChartKind kind, const ChartSeries& series,
+                          const QJsonObject& period);
+
+// The series as lines: a heading, then "x y" per point.
+QStringList DrawnChartListing(DrawnChartKind kind, const ChartSeries& series);
+// The listing and the JSON as one.
+ReportOutputs DrawnChartOutputs(DrawnChartKind kind, const ChartSeries& series,
+                                const QJsonObject& period);
 
 }  // namespace radar

@@ -1,10 +1,10 @@
 #include "frequency_delay_chart.h"
 
 #include "core/draw_archive.h"
+#include "core/report_outputs.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 
@@ -131,10 +131,45 @@ QByteArray FrequencyDelayJson(const FrequencyDelayChart& chart) {
     }
     const QJsonObject stretch{{QStringLiteral("first"), chart.firstDraw},
                               {QStringLiteral("last"), chart.lastDraw}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("stretch"), stretch},
-                                     {QStringLiteral("numbers"), numbers},
-                                     {QStringLiteral("status"), chart.statusFigure}})
-        .toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("stretch"), stretch},
+                                {QStringLiteral("numbers"), numbers},
+                                {QStringLiteral("status"), chart.statusFigure}});
+}
+
+QStringList FrequencyDelayListing(const DrawArchive& archive, const FrequencyDelayChart& chart) {
+    QStringList lines;
+    if (chart.lastDraw == 0) {
+        return lines;
+    }
+    lines << QCoreApplication::translate("ChartTexts",
+                                         "Estrazioni %1 (%2) - %3 (%4), cicli %5, soglia %6")
+                 .arg(chart.firstDraw)
+                 .arg(archive.DrawDateText(chart.firstDraw))
+                 .arg(chart.lastDraw)
+                 .arg(archive.DrawDateText(chart.lastDraw))
+                 .arg(chart.cycles)
+                 .arg(chart.threshold);
+    lines << QCoreApplication::translate("ChartTexts", "Num. Freq. Rit.max Linea");
+    for (int n = 1; n <= HighestNumber; ++n) {
+        const auto at = static_cast<std::size_t>(n);
+        QString line = QStringLiteral("%1 %2 %3")
+                           .arg(n, 4)
+                           .arg(chart.frequency[at], 5)
+                           .arg(chart.maxDelay[at], 7);
+        if (chart.lines[at] == NumberLineColour::Blue) {
+            line += QLatin1Char(' ') + QCoreApplication::translate("ChartTexts", "blu");
+        } else if (chart.lines[at] == NumberLineColour::Aqua) {
+            line += QLatin1Char(' ') + QCoreApplication::translate("ChartTexts", "azzurra");
+        }
+        lines << line;
+    }
+    lines << FrequencyDelayStatusText(chart);
+    return lines;
+}
+
+ReportOutputs FrequencyDelayOutputs(const DrawArchive& archive, const FrequencyDelayChart& chart) {
+    return {.text = [&archive, chart] { return LinesText(FrequencyDelayListing(archive, chart)); },
+            .json = [chart] { return FrequencyDelayJson(chart); }};
 }
 
 }  // namespace radar

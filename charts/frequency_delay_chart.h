@@ -2,9 +2,11 @@
 
 #include "chart_series.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace radar {
@@ -59,5 +61,12 @@ QString ChartCursorText(const DrawArchive& archive, int lastDraw, double age, do
 // JSON: stretch {first, last}, numbers (each number, frequency, maxDelay,
 // line "blue"/"aqua"/null), status.
 QByteArray FrequencyDelayJson(const FrequencyDelayChart& chart);
+
+// The chart's data as lines: the stretch, cycles and threshold, then per
+// number its frequency, its longest delay and the colour of its line, then
+// the status. No lines for an empty archive.
+QStringList FrequencyDelayListing(const DrawArchive& archive, const FrequencyDelayChart& chart);
+// The listing and the JSON as one; the archive must outlive it.
+ReportOutputs FrequencyDelayOutputs(const DrawArchive& archive, const FrequencyDelayChart& chart);
 
 }  // namespace radar

@@ -72,8 +72,7 @@ std::optional<int> WholeNumber(const QString& text, int maxDigits = 3) {
 int RunAdd(Invocation& call) {
     for (const char* required : {"date", "numbers"}) {
         if (!call.options.Has(QLatin1String(required))) {
-            return Fail(call.err, ExitUsageError,
-                        CliText::tr("manca l'opzione --%1").arg(QLatin1String(required)));
+            return MissingOption(call, QLatin1String(required));
         }
     }
     int code = ExitSuccess;

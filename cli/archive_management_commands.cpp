@@ -1,7 +1,8 @@
 // The commands that manage the archive as a whole. Each refuses bad input with
 // a message and leaves the archive as it was.
-#include "cli_command.h"
 #include "archive/archive_management.h"
+#include "cli_command.h"
+#include "core/draw_listing.h"
 #include "core/radar_state.h"
 #include "period_options.h"
 
@@ -75,18 +76,14 @@ int RunImport(Invocation& call) {
 }
 
 int RunExport(Invocation& call) {
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("csv"));
     const QString output = call.options.Value(QStringLiteral("output"));
     if (output.isEmpty()) {
-        call.out << QString::fromUtf8(ExportedDraws(call.state.Archive(), *period, format));
-        return ExitSuccess;
+        // The export is the draw listing's CSV or JSON, as the file would hold it.
+        const ReportOutputs listing = DrawListingOutputs(call.state.Archive(), *call.period);
+        return PrintReport(call, {.csv = listing.csv, .json = listing.json});
     }
-    const ArchiveStatus status = ExportDraws(call.state.Archive(), *period, format, output);
+    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("csv"));
+    const ArchiveStatus status = ExportDraws(call.state.Archive(), *call.period, format, output);
     if (!status.ok()) {
         return Fail(call.err, ExitDataError, status.message);
     }
@@ -132,7 +129,8 @@ int RunRemoveLast(Invocation& call) {
             CliText::tr("verrebbe eliminata %1; aggiungere --yes per confermare").arg(draw));
     }
     QString removed;
-    const ArchiveStatus status = RemoveNewestDraw(archive, call.state.Period(), call.state.ProgramFolder(), removed);
+    const ArchiveStatus status =
+        RemoveNewestDraw(archive, call.state.Period(), call.state.ProgramFolder(), removed);
     if (!status.ok()) {
         return Fail(call.err, ExitDataError, status.message);
     }
@@ -147,14 +145,10 @@ int RunRemoveLast(Invocation& call) {
 
 int RunCheck(Invocation& call) {
     const ArchiveCheck check = CheckArchiveFile(call.state.Archive().FilePath());
-    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
-        call.out << QString::fromUtf8(ArchiveCheckJson(check));
-    } else {
-        for (const QString& line : ArchiveCheckText(check)) {
-            call.out << line << '\n';
-        }
-    }
-    return check.clean() ? ExitSuccess : ExitDataError;
+    const int printed =
+        PrintReport(call, {.text = [&check] { return LinesText(ArchiveCheckText(check)); },
+                           .json = [&check] { return ArchiveCheckJson(check); }});
+    return printed != ExitSuccess || check.clean() ? printed : ExitDataError;
 }
 
 }  // namespace
@@ -194,7 +188,8 @@ QList<Command> ArchiveManagementCommands() {
                          QT_TRANSLATE_NOOP("RadarCli",
                                            "Scrive in FILE invece che sullo standard output.")}},
          .examples = {"radar-cli export --output estrazioni.csv",
-                      "radar-cli export --from 01/01/2025 --format json"}},
+                      "radar-cli export --from 01/01/2025 --format json"},
+         .needsPeriod = true},
         {.name = "init",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "CARTELLA [--force]"),
          .summary = QT_TRANSLATE_NOOP("RadarCli",

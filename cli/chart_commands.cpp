@@ -1,6 +1,5 @@
 // The charts' data, printed as plain listings or JSON, and with --output the
 // charts themselves drawn as the windows draw them, to a PNG, PDF or SVG file.
-#include "charts/chart_plot.h"
 #include "charts/delay_histogram.h"
 #include "charts/drawn_numbers_chart.h"
 #include "charts/frequency_delay_chart.h"
@@ -8,11 +7,11 @@
 #include "core/draw_archive.h"
 #include "core/radar_state.h"
 #include "period_options.h"
+#include "picture_output.h"
 
-#include <qcustomplot.h>
-#include <QApplication>
-#include <QDir>
+#include <QJsonObject>
 #include <array>
+#include <functional>
 #include <limits>
 
 namespace radar::cli {
@@ -34,8 +33,6 @@ constexpr std::array<ChartKey, 6> ChartKeys{{
     {ChartKind::Sums, "sums"},
     {ChartKind::SumCurve, "sum-curve"},
 }};
-
-constexpr QSize PictureSize(800, 500);
 
 // The options only some charts read; any other chart refuses them.
 QStringList OwnOptions(ChartKind kind) {
@@ -72,67 +69,15 @@ QString OptionMisplaced(const Invocation& call, ChartKind kind, const QString& k
     return {};
 }
 
-bool IsPicture(const QString& path) {
-    for (const char* suffix : {".png", ".pdf", ".svg"}) {
-        if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) {
-            return true;
-        }
+// Writes the picture when --output names one; the text of a failure goes to
+// the error stream and its code is returned.
+int WritePictureIfAsked(Invocation& call, const std::function<QString(const QString&)>& write) {
+    const QString output = call.options.Value(QStringLiteral("output"));
+    if (output.isEmpty()) {
+        return ExitSuccess;
     }
-    return false;
-}
-
-bool WantsJson(const Invocation& call) {
-    return call.options.Value(QStringLiteral("format")) == QLatin1String("json");
-}
-
-void WriteLines(QTextStream& out, const QStringList& lines) {
-    for (const QString& line : lines) {
-        out << line << '\n';
-    }
-}
-
-// Draws the chart on a plot of a fixed size and writes it to `path`.
-int SavePicture(Invocation& call, const QString& path,
-                const std::function<void(QCustomPlot&)>& draw) {
-    QCustomPlot plot;
-    plot.resize(PictureSize);
-    StylePlot(plot);
-    draw(plot);
-    const QString error = ExportChart(plot, path, PictureSize);
-    if (!error.isEmpty()) {
-        return Fail(call.err, ExitDataError, error);
-    }
-    return ExitSuccess;
-}
-
-QStringList FrequencyDelayText(const DrawArchive& archive, const FrequencyDelayChart& chart) {
-    QStringList lines;
-    if (chart.lastDraw == 0) {
-        return lines;
-    }
-    lines << CliText::tr("Estrazioni %1 (%2) - %3 (%4), cicli %5, soglia %6")
-                 .arg(chart.firstDraw)
-                 .arg(archive.DrawDateText(chart.firstDraw))
-                 .arg(chart.lastDraw)
-                 .arg(archive.DrawDateText(chart.lastDraw))
-                 .arg(chart.cycles)
-                 .arg(chart.threshold);
-    lines << CliText::tr("Num. Freq. Rit.max Linea");
-    for (int n = 1; n <= HighestNumber; ++n) {
-        const auto at = static_cast<std::size_t>(n);
-        QString line = QStringLiteral("%1 %2 %3")
-                           .arg(n, 4)
-                           .arg(chart.frequency[at], 5)
-                           .arg(chart.maxDelay[at], 7);
-        if (chart.lines[at] == NumberLineColour::Blue) {
-            line += QLatin1Char(' ') + CliText::tr("blu");
-        } else if (chart.lines[at] == NumberLineColour::Aqua) {
-            line += QLatin1Char(' ') + CliText::tr("azzurra");
-        }
-        lines << line;
-    }
-    lines << FrequencyDelayStatusText(chart);
-    return lines;
+    const QString error = write(output);
+    return error.isEmpty() ? ExitSuccess : Fail(call.err, ExitDataError, error);
 }
 
 int RunFrequencyDelay(Invocation& call, ChartKind kind) {
@@ -158,47 +103,16 @@ int RunFrequencyDelay(Invocation& call, ChartKind kind) {
             *value = *given;
         }
     }
-    int code = ExitSuccess;
-    if (!LoadArchiveAndPeriod(call, code)) {
-        return code;
-    }
     const DrawArchive& archive = call.state.Archive();
     const FrequencyDelayChart chart = ComputeFrequencyDelayChart(
         archive, cycles, threshold,
         kind == ChartKind::Frequency ? NumberLineMode::Frequency : NumberLineMode::Delay);
-    const QString output = call.options.Value(QStringLiteral("output"));
-    if (!output.isEmpty()) {
-        code = SavePicture(call, output,
-                           [&](QCustomPlot& plot) { DrawFrequencyDelayChart(plot, chart); });
-        if (code != ExitSuccess) {
-            return code;
-        }
+    if (const int code = WritePictureIfAsked(
+            call, [&](const QString& path) { return WriteFrequencyDelayPicture(path, chart); });
+        code != ExitSuccess) {
+        return code;
     }
-    if (WantsJson(call)) {
-        call.out << QString::fromUtf8(FrequencyDelayJson(chart));
-    } else {
-        WriteLines(call.out, FrequencyDelayText(archive, chart));
-    }
-    return ExitSuccess;
-}
-
-QStringList HistogramText(const DelayHistogram& histogram) {
-    const CurveFit& fit = histogram.fit;
-    QStringList lines{
-        CliText::tr("Numero: %1").arg(histogram.number),
-        CliText::tr("Totale Estrazioni: %1").arg(histogram.validDraws),
-        CliText::tr("Totale Uscite: %1").arg(histogram.occurrences),
-        CliText::tr("Ritardo Storico: %1").arg(histogram.maxDelay),
-        CliText::tr("Attuale: %1").arg(histogram.currentDelay),
-        CliText::tr("Frequenza Teorica: %1").arg(StatisticText(histogram.expected)),
-        CliText::tr("Scarto: %1").arg(StatisticText(histogram.difference)),
-        CliText::tr("Scarto Teorico Max ±: %1").arg(StatisticText(histogram.band)),
-        QStringLiteral("Y= %1 %2 %3")
-            .arg(FitCoefficientText(fit.a), FitCoefficientText(fit.b), FitCoefficientText(fit.c)),
-        CliText::tr("Attendibilità: %1").arg(FitReliabilityText(fit.adjustedR2)),
-        CliText::tr("Ritardo Uscite"),
-    };
-    return lines + HistogramListLines(histogram);
+    return PrintReport(call, FrequencyDelayOutputs(archive, chart));
 }
 
 int RunHistogram(Invocation& call) {
@@ -207,73 +121,35 @@ int RunHistogram(Invocation& call) {
         return Fail(call.err, ExitUsageError,
                     CliText::tr("--number vuole un numero da 1 a %1").arg(HighestNumber));
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
+    const DrawArchive& archive = call.state.Archive();
+    const AnalysisPeriod& period = *call.period;
+    const DelayHistogram histogram = ComputeDelayHistogram(archive, period, *number);
+    if (const int code = WritePictureIfAsked(
+            call, [&](const QString& path) { return WriteDelayHistogramPicture(path, histogram); });
+        code != ExitSuccess) {
         return code;
     }
-    const DelayHistogram histogram = ComputeDelayHistogram(call.state.Archive(), *period, *number);
-    const QString output = call.options.Value(QStringLiteral("output"));
-    if (!output.isEmpty()) {
-        code = SavePicture(call, output, [&](QCustomPlot& plot) {
-            DrawDelayHistogram(plot, histogram, HistogramLook{});
-        });
-        if (code != ExitSuccess) {
-            return code;
-        }
-    }
-    if (WantsJson(call)) {
-        call.out << QString::fromUtf8(DelayHistogramJson(histogram));
-    } else {
-        WriteLines(call.out, HistogramText(histogram));
-    }
-    return ExitSuccess;
-}
-
-QStringList SeriesText(const QString& heading, const ChartSeries& series) {
-    QStringList lines{heading};
-    for (const ChartPoint& point : series) {
-        lines << QStringLiteral("%1 %2")
-                     .arg(static_cast<qint64>(point.x), 6)
-                     .arg(static_cast<qint64>(point.y), 9);
-    }
-    return lines;
+    return PrintReport(call, DelayHistogramOutputs(archive, period, histogram));
 }
 
 int RunDrawn(Invocation& call, ChartKind kind) {
-    ChartSeries series;
-    if (kind == ChartKind::SumCurve) {
-        series = SumCurveSeries();
-    } else {
-        int code = ExitSuccess;
-        const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-        if (!period) {
-            return code;
-        }
-        series = kind == ChartKind::Drawn ? DrawnNumberSeries(call.state.Archive(), *period)
-                                          : DrawSumSeries(call.state.Archive(), *period);
-    }
     const DrawnChartKind drawnKind = kind == ChartKind::Drawn  ? DrawnChartKind::Numbers
                                      : kind == ChartKind::Sums ? DrawnChartKind::Sums
                                                                : DrawnChartKind::SumCurve;
-    const QString output = call.options.Value(QStringLiteral("output"));
-    if (!output.isEmpty()) {
-        const int code = SavePicture(call, output, [&](QCustomPlot& plot) {
-            DrawDrawnNumbersChart(plot, drawnKind, series);
-        });
-        if (code != ExitSuccess) {
-            return code;
-        }
+    // The theoretical curve is the game's, not the archive's: it has no period.
+    const DrawArchive& archive = call.state.Archive();
+    const ChartSeries series = drawnKind == DrawnChartKind::SumCurve ? SumCurveSeries()
+                               : drawnKind == DrawnChartKind::Numbers
+                                   ? DrawnNumberSeries(archive, *call.period)
+                                   : DrawSumSeries(archive, *call.period);
+    const QJsonObject period = call.period ? PeriodJson(archive, *call.period) : QJsonObject();
+    if (const int code = WritePictureIfAsked(
+            call,
+            [&](const QString& path) { return WriteDrawnNumbersPicture(path, drawnKind, series); });
+        code != ExitSuccess) {
+        return code;
     }
-    if (WantsJson(call)) {
-        call.out << QString::fromUtf8(kind == ChartKind::Drawn ? DrawnNumbersJson(series)
-                                                               : SumsJson(series));
-    } else {
-        WriteLines(call.out, SeriesText(kind == ChartKind::Drawn ? CliText::tr("Numero Uscite")
-                                                                 : CliText::tr("Somma Estrazioni"),
-                                        series));
-    }
-    return ExitSuccess;
+    return PrintReport(call, DrawnChartOutputs(drawnKind, series, period));
 }
 
 const ChartKey* FindChart(const QString& name) {
@@ -303,18 +179,18 @@ int RunChart(Invocation& call) {
         return Fail(call.err, ExitUsageError, problem);
     }
     if (call.options.Has(QStringLiteral("output"))) {
-        const QString output = call.options.Value(QStringLiteral("output"));
-        if (!IsPicture(output)) {
-            return Fail(
-                call.err, ExitUsageError,
-                CliText::tr("--output vuole un file .png, .pdf o .svg, non %1").arg(output));
+        if (const std::optional<PictureProblem> problem = PictureOutputProblem(
+                call.options.Value(QStringLiteral("output")), ChartPictureFormats())) {
+            return Fail(call.err, problem->code, problem->message);
         }
-        // The plot is a widget: it needs the application radar-cli's main
-        // makes (offscreen) whenever the command line asks for a picture.
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-            return Fail(call.err, ExitDataError,
-                        CliText::tr("impossibile disegnare %1: manca il sistema grafico di Qt")
-                            .arg(QDir::toNativeSeparators(output)));
+    }
+    // Every chart but the theoretical curve reads the archive; only histogram,
+    // drawn and sums take period options, the others refuse them above.
+    if (chosen->kind != ChartKind::SumCurve) {
+        int code = ExitSuccess;
+        call.period = LoadArchiveAndPeriod(call, code);
+        if (!call.period) {
+            return code;
         }
     }
     switch (chosen->kind) {

@@ -70,6 +70,9 @@ int Fail(QTextStream& err, ExitCode code, const QString& message);
 // encoding; the stream keeps its own encoding for what follows.
 void WriteLatin1Page(QTextStream& out, const QString& page);
 
+// "manca l'opzione --name", a usage error.
+int MissingOption(Invocation& call, const QString& name);
+
 // "valore non valido per --name: value", a usage error.
 int InvalidValue(Invocation& call, const QString& name);
 

@@ -73,19 +73,15 @@ int RunForecast(Invocation& call) {
     if (!method) {
         return call.options.Has(MethodOption)
                    ? InvalidValue(call, MethodOption)
-                   : Fail(call.err, ExitUsageError,
-                          CliText::tr("manca l'opzione --%1").arg(MethodOption));
+                   : MissingOption(call, MethodOption);
     }
     if (call.options.Has(DrawOption) == call.options.Has(DateOption)) {
         return Fail(call.err, ExitUsageError,
                     CliText::tr("serve --draw N oppure --date GG/MM/AAAA, uno dei due"));
     }
+    const AnalysisPeriod& period = *call.period;
     int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const std::optional<int> chosen = ChosenDraw(call, *period, code);
+    const std::optional<int> chosen = ChosenDraw(call, period, code);
     if (!chosen) {
         return code;
     }
@@ -94,18 +90,10 @@ int RunForecast(Invocation& call) {
     options.stopOnHit = call.options.Has(QStringLiteral("stop-on-hit"));
     options.compareWithChance = !call.options.Has(QStringLiteral("no-chance"));
     const DrawArchive& archive = call.state.Archive();
-    const ForecastBacktest backtest =
-        RunForecastBacktest(archive, *period, *method, *chosen, options);
-    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
-        call.out << QString::fromUtf8(ForecastJson(backtest));
-        return ExitSuccess;
-    }
-    const QStringList lines =
-        backtest.fires ? ForecastReport(archive, backtest, options) : QStringList{NoForecastText()};
-    for (const QString& line : lines) {
-        call.out << line << '\n';
-    }
-    return ExitSuccess;
+    return PrintReport(
+        call,
+        ForecastOutputs(archive, RunForecastBacktest(archive, period, *method, *chosen, options),
+                        options));
 }
 
 }  // namespace
@@ -141,7 +129,8 @@ QList<Command> ForecastCommands() {
                         {"--no-chance",
                          QT_TRANSLATE_NOOP("RadarCli", "Senza il confronto con il caso.")}},
          .examples = {"radar-cli forecast --method 1 --draw 3900",
-                      "radar-cli forecast --method 2 --date 01/12/2025 --brief --format json"}},
+                      "radar-cli forecast --method 2 --date 01/12/2025 --brief --format json"},
+         .needsPeriod = true},
     };
 }
 

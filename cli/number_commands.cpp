@@ -1,6 +1,7 @@
 // The single numbers, printed as the window "Numeri Caldi - Tiepidi - Freddi"
 // shows them.
 #include "cli_command.h"
+#include "core/draw_archive.h"
 #include "core/radar_state.h"
 #include "period_options.h"
 #include "stats/number_figures.h"
@@ -9,43 +10,14 @@ namespace radar::cli {
 
 namespace {
 
-// Prints a result in the chosen format; each writer runs only when chosen.
-int PrintResult(Invocation& call, const auto& text, const auto& csv, const auto& json) {
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("csv")) {
-        call.out << csv();
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(json());
-    } else {
-        for (const QString& line : text()) {
-            call.out << line << '\n';
-        }
-    }
-    return ExitSuccess;
-}
-
 int RunHot(Invocation& call) {
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const NumberAnalysis analysis = AnalyseNumbers(call.state.Archive(), *period);
-    return PrintResult(
-        call, [&] { return NumberAnalysisText(analysis); },
-        [&] { return NumberAnalysisCsv(analysis); }, [&] { return NumberAnalysisJson(analysis); });
+    const DrawArchive& archive = call.state.Archive();
+    return PrintReport(call, NumberAnalysisOutputs(archive, AnalyseNumbers(archive, *call.period)));
 }
 
 int RunCycles(Invocation& call) {
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const CycleTable table = CountCycles(call.state.Archive(), *period);
-    return PrintResult(
-        call, [&] { return CycleText(table); }, [&] { return CycleCsv(table); },
-        [&] { return CycleJson(table); });
+    const DrawArchive& archive = call.state.Archive();
+    return PrintReport(call, CycleOutputs(archive, CountCycles(archive, *call.period)));
 }
 
 // The whole number in `text` within low..high, or nothing.
@@ -87,16 +59,10 @@ int RunFollow(Invocation& call) {
                         .arg(MaxFollowDistance)
                         .arg(call.options.Value(distanceOption)));
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const FollowAnalysis analysis = ComputeFollows(call.state.Archive(), *period, *distance, exact);
-    return PrintResult(
-        call, [&] { return FollowText(analysis, *number); },
-        [&] { return FollowCsv(analysis, *number); },
-        [&] { return FollowJson(analysis, *number); });
+    const DrawArchive& archive = call.state.Archive();
+    return PrintReport(
+        call,
+        FollowOutputs(archive, ComputeFollows(archive, *call.period, *distance, exact), *number));
 }
 
 }  // namespace
@@ -115,7 +81,8 @@ QList<Command> NumberCommands() {
          .valueOptions = periodAndFormat,
          .formats = formats,
          .run = RunHot,
-         .examples = {"radar-cli hot", "radar-cli hot --start 3800 --format csv"}},
+         .examples = {"radar-cli hot", "radar-cli hot --start 3800 --format csv"},
+         .needsPeriod = true},
         {.name = "cycles",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "[periodo] [--format text|csv|json]"),
          .summary = QT_TRANSLATE_NOOP("RadarCli",
@@ -124,7 +91,8 @@ QList<Command> NumberCommands() {
          .valueOptions = periodAndFormat,
          .formats = formats,
          .run = RunCycles,
-         .examples = {"radar-cli cycles", "radar-cli cycles --to 31/12/2024 --format json"}},
+         .examples = {"radar-cli cycles", "radar-cli cycles --to 31/12/2024 --format json"},
+         .needsPeriod = true},
         {.name = "follow",
          .usage = QT_TRANSLATE_NOOP("RadarCli",
                                     "--number N (--distance V | --up-to V) [periodo] "
@@ -149,7 +117,8 @@ QList<Command> NumberCommands() {
                                            "Conta i numeri usciti da 0 a V estrazioni dopo; con "
                                            "0, quelli usciti insieme al numero.")}},
          .examples = {"radar-cli follow --number 7 --distance 1",
-                      "radar-cli follow --number 7 --up-to 3 --format csv"}},
+                      "radar-cli follow --number 7 --up-to 3 --format csv"},
+         .needsPeriod = true},
     };
 }
 

@@ -4,13 +4,11 @@
 #include "core/draw_archive.h"
 #include "core/radar_state.h"
 #include "period_options.h"
+#include "picture_output.h"
 #include "stats/cyclometry.h"
-#include "stats/cyclometry_painter.h"
 #include "stats/isochronous.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QImage>
 #include <algorithm>
 
 namespace radar::cli {
@@ -26,17 +24,10 @@ std::optional<int> WholeNumber(const QString& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-void WriteLines(QTextStream& out, const QStringList& lines) {
-    for (const QString& line : lines) {
-        out << line << '\n';
-    }
-}
-
 int RunIsochronous(Invocation& call) {
     for (const QString& required : {QStringLiteral("first"), QStringLiteral("second")}) {
         if (!call.options.Has(required)) {
-            return Fail(call.err, ExitUsageError,
-                        CliText::tr("manca l'opzione --%1").arg(required));
+            return MissingOption(call, required);
         }
     }
     const bool exact = call.options.Has(QStringLiteral("distance"));
@@ -66,26 +57,9 @@ int RunIsochronous(Invocation& call) {
     if (const QString problem = IsochronousQueryProblem(query); !problem.isEmpty()) {
         return Fail(call.err, ExitUsageError, problem);
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
     const DrawArchive& archive = call.state.Archive();
-    const IsochronousSearch search = SearchIsochronous(archive, *period, query);
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("csv")) {
-        call.out << IsochronousCsv(archive, search);
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(IsochronousJson(archive, search));
-    } else {
-        WriteLines(call.out, IsochronousReport(archive, search));
-    }
-    return ExitSuccess;
-}
-
-bool IsPicturePath(const QString& path, const char* extension) {
-    return path.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
+    return PrintReport(call,
+                       IsochronousOutputs(archive, SearchIsochronous(archive, *call.period, query)));
 }
 
 int RunCyclometry(Invocation& call) {
@@ -123,24 +97,13 @@ int RunCyclometry(Invocation& call) {
         side = *size;
     }
     const QString output = call.options.Value(QStringLiteral("output"));
-    if (call.options.Has(QStringLiteral("output")) && !IsPicturePath(output, ".png") &&
-        !IsPicturePath(output, ".svg")) {
-        return Fail(call.err, ExitUsageError,
-                    CliText::tr("--output vuole un file .png o .svg, non %1").arg(output));
-    }
-    // Text on a PNG needs the fonts of a graphical application; radar-cli's
-    // main makes one whenever the command line asks for a PNG.
-    if (IsPicturePath(output, ".png") &&
-        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        return Fail(call.err, ExitDataError,
-                    CliText::tr("impossibile disegnare %1: manca il sistema grafico di Qt")
-                        .arg(QDir::toNativeSeparators(output)));
+    if (call.options.Has(QStringLiteral("output"))) {
+        if (const std::optional<PictureProblem> problem =
+                PictureOutputProblem(output, CyclometryPictureFormats())) {
+            return Fail(call.err, problem->code, problem->message);
+        }
     }
 
-    int code = ExitSuccess;
-    if (!LoadArchiveAndPeriod(call, code)) {
-        return code;
-    }
     const DrawArchive& archive = call.state.Archive();
     const int count = archive.DrawCount();
     int chosen = count;
@@ -160,24 +123,12 @@ int RunCyclometry(Invocation& call) {
     const std::array<int, CyclometryRowCount> rows = CyclometryRows(chosen);
 
     if (!output.isEmpty()) {
-        std::array<bool, CyclometryRowCount> everyRow{};
-        everyRow.fill(true);
-        QString error;
-        if (!SaveCyclometryPicture(output, DrawCyclometry(archive, rows, everyRow, side), error)) {
-            return Fail(call.err, ExitDataError,
-                        CliText::tr("Errore con il file %1: %2")
-                            .arg(QDir::toNativeSeparators(output), error));
+        if (const QString error = WriteCyclometryPicture(output, archive, rows, side);
+            !error.isEmpty()) {
+            return Fail(call.err, ExitDataError, error);
         }
     }
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("csv")) {
-        call.out << CyclometryCsv(archive, rows);
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(CyclometryJson(archive, rows, side));
-    } else {
-        WriteLines(call.out, CyclometryText(archive, rows));
-    }
-    return ExitSuccess;
+    return PrintReport(call, CyclometryOutputs(archive, rows, side));
 }
 
 }  // namespace
@@ -213,7 +164,8 @@ QList<Command> PatternCommands() {
                          QT_TRANSLATE_NOOP("RadarCli", "Da 0 a G estrazioni dopo (0..36).")}},
          .examples = {"radar-cli isochronous --first 1,2,3 --second 4,5 --up-to 5",
                       "radar-cli isochronous --first 7,14,21 --second 7,14,21 --distance 2 "
-                      "--format csv"}},
+                      "--format csv"},
+         .needsPeriod = true},
         {.name = "cyclometry",
          .usage = QT_TRANSLATE_NOOP(
              "RadarCli",
@@ -238,7 +190,10 @@ QList<Command> PatternCommands() {
               {"--output FILE.png|FILE.svg",
                QT_TRANSLATE_NOOP("RadarCli", "Scrive anche il disegno, in PNG o in SVG.")}},
          .examples = {"radar-cli cyclometry",
-                      "radar-cli cyclometry --date 01/12/2025 --output cerchio.svg"}},
+                      "radar-cli cyclometry --date 01/12/2025 --output cerchio.svg"},
+         // It takes no period options: the archive loads as for any command
+         // over the draws, and the period stays the whole archive.
+         .needsPeriod = true},
     };
 }
 

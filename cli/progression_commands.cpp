@@ -8,10 +8,6 @@ namespace radar::cli {
 
 namespace {
 
-int MissingOption(Invocation& call, const QString& name) {
-    return Fail(call.err, ExitUsageError, CliText::tr("manca l'opzione --%1").arg(name));
-}
-
 // The amount of --`name`: "12", "12.5" or "12,5"; `fallback` when the option is
 // absent; nothing after a usage error in `code`.
 std::optional<Money> AmountOption(Invocation& call, const QString& name, int& code,
@@ -110,18 +106,9 @@ int RunProgression(Invocation& call) {
     if (!progression.problem.isEmpty()) {
         return Fail(call.err, ExitUsageError, progression.problem);
     }
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("csv")) {
-        call.out << QString::fromUtf8(ProgressionCsv(progression));
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(ProgressionJson(progression));
-    } else {
-        const QString address = WebAddresses::Read(call.state.SettingsFile()).MakerHomePage();
-        for (const QString& line : ProgressionText(progression, address)) {
-            call.out << line << '\n';
-        }
-    }
-    return ExitSuccess;
+    return PrintReport(
+        call, ProgressionOutputs(progression,
+                                 WebAddresses::Read(call.state.SettingsFile()).MakerHomePage()));
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ std::optional<int> WholeOption(const Invocation& call, const QString& name, int 
     return value;
 }
 
+int MissingOption(Invocation& call, const QString& name) {
+    return Fail(call.err, ExitUsageError, CliText::tr("manca l'opzione --%1").arg(name));
+}
+
 int InvalidValue(Invocation& call, const QString& name) {
     return Fail(call.err, ExitUsageError,
                 CliText::tr("valore non valido per --%1: %2").arg(name, call.options.Value(name)));

@@ -78,10 +78,6 @@ int RunScriptFile(Invocation& call) {
     if (timed && !timeout) {
         return InvalidValue(call, QStringLiteral("timeout"));
     }
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
     const script::CompileOutcome compiled = script::CompileScript(*source, *dialect);
     if (!compiled.Ok()) {
         return ScriptFailure(call, compiled.error);
@@ -91,7 +87,7 @@ int RunScriptFile(Invocation& call) {
                                             : QDeadlineTimer(QDeadlineTimer::Forever);
     const script::ScriptRun run{
         call.state.Archive(),
-        *period,
+        *call.period,
         [&call](const QString& line) { call.out << line << '\n'; },
         // A terminal keeps what it has shown: clearing the output pane has
         // nothing to clear here.
@@ -121,10 +117,7 @@ int RunFormat(Invocation& call) {
     if (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }
-    for (const QString& line : FormatPascalScript(lines)) {
-        call.out << line << '\n';
-    }
-    return ExitSuccess;
+    return PrintReport(call, {.text = [&] { return LinesText(FormatPascalScript(lines)); }});
 }
 
 }  // namespace
@@ -156,7 +149,8 @@ QList<Command> ScriptCommands() {
                                            "Ferma lo script ancora in corso dopo S secondi "
                                            "(uscita 1).")}},
          .examples = {"radar-cli script ritardi.pas",
-                      "radar-cli script metodo.bas --timeout 60 --start 3800"}},
+                      "radar-cli script metodo.bas --timeout 60 --start 3800"},
+         .needsPeriod = true},
         {.name = "format",
          .usage = QT_TRANSLATE_NOOP("RadarCli", "FILE"),
          .summary = QT_TRANSLATE_NOOP(

@@ -27,21 +27,10 @@ int RunSearch(Invocation& call) {
     if (const QString problem = CombinationQueryProblem(*numbers, sorte); !problem.isEmpty()) {
         return Fail(call.err, ExitUsageError, problem);
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
     const DrawArchive& archive = call.state.Archive();
-    const CombinationSearch search = SearchCombination(archive, *period, *numbers, sorte);
-    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
-        call.out << QString::fromUtf8(CombinationSearchJson(archive, search));
-    } else {
-        for (const QString& line : CombinationSearchReport(archive, search)) {
-            call.out << line << '\n';
-        }
-    }
-    return ExitSuccess;
+    return PrintReport(
+        call, CombinationSearchOutputs(archive,
+                                       SearchCombination(archive, *call.period, *numbers, sorte)));
 }
 
 int RunExtracted(Invocation& call) {
@@ -54,24 +43,9 @@ int RunExtracted(Invocation& call) {
                             .arg(call.options.Value(QStringLiteral("figures"))));
         }
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
     const DrawArchive& archive = call.state.Archive();
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("csv")) {
-        call.out << (figure ? PairFiguresCsv(archive, *period, *figure)
-                            : DrawFiguresCsv(archive, *period));
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(figure ? PairFiguresJson(archive, *period, *figure)
-                                             : DrawFiguresJson(archive, *period));
-    } else {
-        call.out << (figure ? PairFiguresText(archive, *period, *figure)
-                            : DrawFiguresText(archive, *period));
-    }
-    return ExitSuccess;
+    return PrintReport(call, figure ? PairFiguresOutputs(archive, *call.period, *figure)
+                                    : DrawFiguresOutputs(archive, *call.period));
 }
 
 int RunPairs(Invocation& call) {
@@ -81,24 +55,10 @@ int RunPairs(Invocation& call) {
         return Fail(call.err, ExitUsageError,
                     CliText::tr("--listing vuole ambo, freq, all, late o una lunghezza da 3 a 10"));
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const PairListingResult result =
-        ComputePairListing(call.state.Archive(), *period, choice->listing, choice->setSize);
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("html")) {
-        WriteLatin1Page(call.out, PairListingPage(result));
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(PairListingJson(result));
-    } else {
-        for (const QString& line : PairListingText(result)) {
-            call.out << line << '\n';
-        }
-    }
-    return ExitSuccess;
+    const DrawArchive& archive = call.state.Archive();
+    return PrintReport(
+        call, PairListingOutputs(archive, ComputePairListing(archive, *call.period, choice->listing,
+                                                             choice->setSize)));
 }
 
 }  // namespace
@@ -124,7 +84,8 @@ QList<Command> StatsCommands() {
                                               "Quanti dei numeri devono uscire insieme: da 1 "
                                               "estratto a 5 cinquina.")}},
          .examples = {"radar-cli search --numbers 5,17 --sorte 2",
-                      "radar-cli search --numbers 1,2,3,4 --sorte 3 --format json"}},
+                      "radar-cli search --numbers 1,2,3,4 --sorte 3 --format json"},
+         .needsPeriod = true},
         {.name = "extracted",
          .usage = QT_TRANSLATE_NOOP(
              "RadarCli", "[--figures sums42|sums|diffs|cyclo] [periodo] [--format text|csv|json]"),
@@ -141,7 +102,8 @@ QList<Command> StatsCommands() {
                                            "distanze ciclometriche; senza, somma, media, pari e "
                                            "dispari.")}},
          .examples = {"radar-cli extracted --start 3800",
-                      "radar-cli extracted --figures cyclo --format csv"}},
+                      "radar-cli extracted --figures cyclo --format csv"},
+         .needsPeriod = true},
         {.name = "pairs",
          .usage = QT_TRANSLATE_NOOP(
              "RadarCli", "--listing ambo|freq|all|late|3..10 [periodo] [--format text|html|json]"),
@@ -157,7 +119,8 @@ QList<Command> StatsCommands() {
                                            "frequenza (freq), tutte le coppie (all), le coppie "
                                            "in ritardo (late), o le lunghette di 3..10 numeri.")}},
          .examples = {"radar-cli pairs --listing ambo",
-                      "radar-cli pairs --listing 4 --format html > lunghette.html"}},
+                      "radar-cli pairs --listing 4 --format html > lunghette.html"},
+         .needsPeriod = true},
     };
 }
 

@@ -5,19 +5,15 @@
 #include "cli_command.h"
 #include "core/draw_archive.h"
 #include "core/radar_state.h"
-#include "systems/best_known_coverings.h"
 #include "systems/combination_figures.h"
 #include "systems/integral_system.h"
 #include "systems/system_catalog.h"
 #include "systems/system_expansion.h"
-#include "systems/system_names.h"
+#include "systems/system_listing.h"
 #include "systems/system_verification.h"
 #include "systems/wheel_check.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -27,20 +23,6 @@ namespace radar::cli {
 namespace {
 
 constexpr int DefaultVerificationMinimum = 3;
-
-void WriteLines(QTextStream& out, const QStringList& lines) {
-    for (const QString& line : lines) {
-        out << line << '\n';
-    }
-}
-
-bool JsonWanted(const Invocation& call, const QString& byDefault = QStringLiteral("text")) {
-    return call.options.Value(QStringLiteral("format"), byDefault) == QLatin1String("json");
-}
-
-int MissingOption(Invocation& call, const QString& name) {
-    return Fail(call.err, ExitUsageError, CliText::tr("manca l'opzione --%1").arg(name));
-}
 
 // Numbers of the game separated by commas or blanks, each 1..42 and none
 // repeated, ascending as the number grid gives them.
@@ -103,67 +85,6 @@ std::optional<SystemCatalog> LoadCatalog(Invocation& call, int& code) {
 
 // ---- systems ----
 
-struct ListedSystem {
-    int entry = 0;
-    SystemRecord record;
-};
-
-QStringList SystemCells(const ListedSystem& system) {
-    return {QString::number(system.entry),
-            SystemKindName(system.record.kind),
-            SystemGuaranteeLabel(system.record.guarantee),
-            TicketSizeLabel(system.record.ticketSize),
-            QString::number(system.record.tickets),
-            SystemDescription(system.record)};
-}
-
-// The columns as the list shows them, each as wide as its widest value; the
-// numbers are right-aligned, the description ends the line.
-QStringList SystemsText(const std::vector<ListedSystem>& systems) {
-    std::vector<QStringList> rows{{CliText::tr("N°"), CliText::tr("Sistema"),
-                                   CliText::tr("Garanzia"), CliText::tr("Combinazione"),
-                                   CliText::tr("Giocate"), CliText::tr("Descrizione")}};
-    for (const ListedSystem& system : systems) {
-        rows.push_back(SystemCells(system));
-    }
-    std::vector<qsizetype> widths(rows.front().size(), 0);
-    for (const QStringList& row : rows) {
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            widths[std::size_t(c)] = std::max(widths[std::size_t(c)], row.at(c).size());
-        }
-    }
-    QStringList lines;
-    for (const QStringList& row : rows) {
-        QStringList cells;
-        for (qsizetype c = 0; c + 1 < row.size(); ++c) {
-            const bool number = c == 0 || c == 4;
-            cells.append(number ? row.at(c).rightJustified(widths[std::size_t(c)])
-                                : row.at(c).leftJustified(widths[std::size_t(c)]));
-        }
-        cells.append(row.last());
-        lines.append(cells.join(QStringLiteral("  ")));
-    }
-    return lines;
-}
-
-QByteArray SystemsJson(const std::vector<ListedSystem>& systems) {
-    QJsonArray list;
-    for (const ListedSystem& system : systems) {
-        const SystemRecord& r = system.record;
-        const std::optional<int> best = BestKnownCoveringSize(r.numbers, r.ticketSize, r.guarantee);
-        list.append(
-            QJsonObject{{QStringLiteral("entry"), system.entry},
-                        {QStringLiteral("kind"), int{r.kind}},
-                        {QStringLiteral("numbers"), int{r.numbers}},
-                        {QStringLiteral("size"), int{r.ticketSize}},
-                        {QStringLiteral("guarantee"), int{r.guarantee}},
-                        {QStringLiteral("tickets"), int{r.tickets}},
-                        {QStringLiteral("description"), SystemDescription(r)},
-                        {QStringLiteral("bestKnown"), best ? QJsonValue(*best) : QJsonValue()}});
-    }
-    return QJsonDocument(list).toJson(QJsonDocument::Indented);
-}
-
 int RunSystems(Invocation& call) {
     std::optional<int> count;
     if (call.options.Has(QStringLiteral("count"))) {
@@ -177,18 +98,7 @@ int RunSystems(Invocation& call) {
     if (!catalog) {
         return code;
     }
-    std::vector<ListedSystem> systems;
-    for (std::size_t k = 0; k < catalog->entries.size(); ++k) {
-        if (!count || catalog->entries[k].numbers == *count) {
-            systems.push_back({int(k) + 1, catalog->entries[k]});
-        }
-    }
-    if (JsonWanted(call)) {
-        call.out << QString::fromUtf8(SystemsJson(systems));
-    } else {
-        WriteLines(call.out, SystemsText(systems));
-    }
-    return ExitSuccess;
+    return PrintReport(call, SystemListOutputs(*catalog, count));
 }
 
 // ---- system ----
@@ -227,8 +137,7 @@ int RunSystem(Invocation& call) {
     if (!expansion.ok()) {
         return Fail(call.err, ExitDataError, expansion.problem);
     }
-    WriteLines(call.out, expansion.lines);
-    return ExitSuccess;
+    return PrintReport(call, {.text = [&] { return LinesText(expansion.lines); }});
 }
 
 // ---- integral ----
@@ -254,8 +163,8 @@ int RunIntegral(Invocation& call) {
     if (int(numbers->size()) < EffectiveTicketSize(*size, *guarantee)) {
         return Fail(call.err, ExitUsageError, CliText::tr("Numeri selezionati insufficienti"));
     }
-    WriteLines(call.out, IntegralSystemLines(ComputeIntegralSystem(*numbers, *size, *guarantee)));
-    return ExitSuccess;
+    const IntegralSystem system = ComputeIntegralSystem(*numbers, *size, *guarantee);
+    return PrintReport(call, {.text = [&] { return LinesText(IntegralSystemLines(system)); }});
 }
 
 // ---- verify ----
@@ -329,9 +238,6 @@ int RunVerify(Invocation& call) {
         return MissingOption(call, QStringLiteral("tickets"));
     }
     int code = ExitSuccess;
-    if (!LoadArchiveAndPeriod(call, code)) {
-        return code;
-    }
     const std::optional<int> draw = ChosenDraw(call, code);
     if (!draw) {
         return code;
@@ -346,7 +252,7 @@ int RunVerify(Invocation& call) {
         drawn[std::size_t(k - 1)] = call.state.Archive().DrawNumber(*draw, k);
     }
     const SystemVerification result = VerifySystem(tickets->lines, drawn, minimum);
-    WriteLines(call.out, result.lines);
+    PrintReport(call, {.text = [&] { return LinesText(result.lines); }});
     if (result.stopped) {
         return Fail(call.err, ExitDataError, result.lines.last());
     }
@@ -354,24 +260,6 @@ int RunVerify(Invocation& call) {
 }
 
 // ---- wheel-check ----
-
-// Why a parsed line is no ticket, or nothing when it is one.
-std::optional<QString> TicketProblem(const ParsedTicketLine& parsed) {
-    if (!parsed.ok()) {
-        return CliText::tr("\"%1\" non è un numero intero").arg(parsed.badField);
-    }
-    const Ticket numbers = parsed.Numbers();
-    if (std::any_of(parsed.values.begin(), parsed.values.end(),
-                    [](int value) { return value < 0 || value > HighestNumber; })) {
-        return CliText::tr("un numero è fuori da 1..%1").arg(HighestNumber);
-    }
-    Ticket sorted = numbers;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) {
-        return CliText::tr("numeri ripetuti");
-    }
-    return std::nullopt;
-}
 
 int RunWheelCheck(Invocation& call) {
     int code = ExitSuccess;
@@ -390,27 +278,15 @@ int RunWheelCheck(Invocation& call) {
     if (!file) {
         return code;
     }
-    std::vector<Ticket> tickets;
-    for (qsizetype k = 0; k < file->lines.size(); ++k) {
-        const ParsedTicketLine parsed = ParseTicketLine(file->lines.at(k));
-        if (const std::optional<QString> problem = TicketProblem(parsed)) {
-            return Fail(
-                call.err, ExitDataError,
-                CliText::tr("riga %1 del file %2: %3 - %4")
-                    .arg(QString::number(file->lineNumbers[std::size_t(k)]),
-                         QDir::toNativeSeparators(call.options.Value(QStringLiteral("tickets"))),
-                         *problem, file->lines.at(k)));
-        }
-        tickets.push_back(parsed.Numbers());
+    const TicketList list = ReadTicketLines(file->lines, file->lineNumbers);
+    if (!list.ok()) {
+        return Fail(call.err, ExitDataError,
+                    QDir::toNativeSeparators(call.options.Value(QStringLiteral("tickets"))) +
+                        QStringLiteral(": ") + list.problem);
     }
-    const CoverageCheck check =
-        CheckCoverage(tickets, numbers ? *numbers : NumbersInTickets(tickets), *guarantee);
-    if (JsonWanted(call, QStringLiteral("json"))) {
-        call.out << QString::fromUtf8(CoverageCheckJson(check));
-    } else {
-        WriteLines(call.out, CoverageCheckReport(check));
-    }
-    return ExitSuccess;
+    const CoverageCheck check = CheckCoverage(
+        list.tickets, numbers ? *numbers : NumbersInTickets(list.tickets), *guarantee);
+    return PrintReport(call, CoverageCheckOutputs(check));
 }
 
 // ---- combinations ----
@@ -463,14 +339,8 @@ int RunCombinations(Invocation& call) {
     if (!draws) {
         return code;
     }
-    const CombinationFigures figures =
-        ComputeCombinationFigures(*numbers, *size, *draws, call.state.Settings().Odds);
-    if (JsonWanted(call)) {
-        call.out << QString::fromUtf8(CombinationFiguresJson(figures));
-    } else {
-        WriteLines(call.out, CombinationFiguresText(figures));
-    }
-    return ExitSuccess;
+    return PrintReport(call, CombinationFiguresOutputs(ComputeCombinationFigures(
+                                 *numbers, *size, *draws, call.state.Settings().Odds)));
 }
 
 }  // namespace
@@ -544,7 +414,8 @@ QList<Command> SystemCommands() {
                                                       "elencare una schedina (1..6, "
                                                       "predefinito: 3).")}},
          .examples = {"radar-cli verify --tickets sistema.txt --date 01/12/2025",
-                      "radar-cli verify --tickets sistema.txt --draw 3900 --min 2"}},
+                      "radar-cli verify --tickets sistema.txt --draw 3900 --min 2"},
+         .needsPeriod = true},
         {.name = "wheel-check",
          .usage = QT_TRANSLATE_NOOP(
              "RadarCli", "--tickets FILE --guarantee T [--numbers a,b,...] [--format json|text]"),

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <array>
 
@@ -84,10 +83,9 @@ QByteArray TablesJson(const QString& path, const std::vector<ListedTable>& table
                                 {QStringLiteral("columns"), table.size.columns},
                                 {QStringLiteral("valid"), table.valid}});
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("file"), QDir::toNativeSeparators(path)},
-                                     {QStringLiteral("records"), TableCount},
-                                     {QStringLiteral("tables"), list}})
-        .toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("file"), QDir::toNativeSeparators(path)},
+                                {QStringLiteral("records"), TableCount},
+                                {QStringLiteral("tables"), list}});
 }
 
 int RunTables(Invocation& call) {
@@ -96,37 +94,9 @@ int RunTables(Invocation& call) {
     if (!tables) {
         return code;
     }
-    if (call.options.Value(QStringLiteral("format")) == QLatin1String("json")) {
-        call.out << QString::fromUtf8(
-            TablesJson(TablesFile(call.state.ProgramFolder()).FilePath(), *tables));
-    } else {
-        call.out << TablesText(*tables);
-    }
-    return ExitSuccess;
-}
-
-// Prints a table's or a board's outputs in the chosen format.
-struct Outputs {
-    std::function<QStringList()> text;
-    std::function<QString()> page;
-    std::function<QString()> csv;
-    std::function<QByteArray()> json;
-};
-
-int PrintOutputs(Invocation& call, const Outputs& outputs) {
-    const QString format = call.options.Value(QStringLiteral("format"), QStringLiteral("text"));
-    if (format == QLatin1String("html")) {
-        WriteLatin1Page(call.out, outputs.page());
-    } else if (format == QLatin1String("csv")) {
-        call.out << outputs.csv();
-    } else if (format == QLatin1String("json")) {
-        call.out << QString::fromUtf8(outputs.json());
-    } else {
-        for (const QString& line : outputs.text()) {
-            call.out << line << '\n';
-        }
-    }
-    return ExitSuccess;
+    const QString path = TablesFile(call.state.ProgramFolder()).FilePath();
+    return PrintReport(call, {.text = [&tables] { return TablesText(*tables); },
+                              .json = [&tables, path] { return TablesJson(path, *tables); }});
 }
 
 int RunTable(Invocation& call) {
@@ -163,13 +133,8 @@ int RunTable(Invocation& call) {
                         .arg(invalid.front().first)
                         .arg(invalid.front().second));
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
     const DrawArchive& archive = call.state.Archive();
-    const TableComputation computation = ComputeTable(archive, *period, table, record, *sorte);
+    const TableComputation computation = ComputeTable(archive, *call.period, table, record, *sorte);
     if (computation.sorte != computation.requestedSorte) {
         call.err << "radar-cli: "
                  << CliText::tr("la tabella %1 ha %2 colonne: calcolo per sorte %3")
@@ -178,10 +143,7 @@ int RunTable(Invocation& call) {
                         .arg(computation.sorte)
                  << '\n';
     }
-    return PrintOutputs(call, {[&] { return TableText(archive, computation); },
-                               [&] { return TablePage(archive, computation); },
-                               [&] { return TableCsv(computation); },
-                               [&] { return TableJson(archive, computation); }});
+    return PrintReport(call, TableOutputs(archive, computation));
 }
 
 struct BoardKey {
@@ -220,14 +182,7 @@ int RunBoard(Invocation& call) {
             call.err, ExitUsageError,
             CliText::tr("tabellone sconosciuto: \"%1\" (analytic, comparative o draws)").arg(name));
     }
-    int code = ExitSuccess;
-    const std::optional<AnalysisPeriod> period = LoadArchiveAndPeriod(call, code);
-    if (!period) {
-        return code;
-    }
-    const BoardOutput output = WriteBoard(call.state.Archive(), *period, chosen->board);
-    return PrintOutputs(call, {[&] { return output.text; }, [&] { return output.page; },
-                               [&] { return output.csv; }, [&] { return output.json; }});
+    return PrintReport(call, BoardOutputs(call.state.Archive(), *call.period, chosen->board));
 }
 
 }  // namespace
@@ -265,7 +220,8 @@ QList<Command> TableCommands() {
                                            "La sorte, da 1 estratto a 5 cinquina; una tabella "
                                            "con meno colonne conta per le sue colonne.")}},
          .examples = {"radar-cli table --table 3 --sorte 2",
-                      "radar-cli table --table 12 --sorte 1 --format html > tabella.html"}},
+                      "radar-cli table --table 12 --sorte 1 --format html > tabella.html"},
+         .needsPeriod = true},
         {.name = "board",
          .usage = QT_TRANSLATE_NOOP(
              "RadarCli", "analytic|comparative|draws [periodo] [--format text|html|csv|json]"),
@@ -287,7 +243,8 @@ QList<Command> TableCommands() {
                          QT_TRANSLATE_NOOP("RadarCli",
                                            "Il tabellone, al posto del nome dopo il comando.")}},
          .examples = {"radar-cli board comparative",
-                      "radar-cli board analytic --format html > tabellone.html"}},
+                      "radar-cli board analytic --format html > tabellone.html"},
+         .needsPeriod = true},
     };
 }
 

@@ -1,10 +1,10 @@
 #include "drawn_numbers.h"
 
 #include "draw_archive.h"
+#include "report_outputs.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace radar {
@@ -33,14 +33,6 @@ constexpr std::array<std::pair<int, int>, PositionPairCount> PairPositions{{
     {4, 5},
 }};
 
-QJsonArray ToJson(const auto& values) {
-    QJsonArray array;
-    for (const int value : values) {
-        array.append(value);
-    }
-    return array;
-}
-
 QString Cells(const auto& values, int width) {
     QString text;
     for (const int value : values) {
@@ -49,12 +41,12 @@ QString Cells(const auto& values, int width) {
     return text;
 }
 
-QString CsvCells(const auto& values) {
-    QString text;
+QStringList NumberFields(const auto& values) {
+    QStringList fields;
     for (const int value : values) {
-        text += QLatin1Char(',') + QString::number(value);
+        fields << QString::number(value);
     }
-    return text;
+    return fields;
 }
 
 // `text` right-aligned in `width` characters, or left-aligned for a negative
@@ -202,13 +194,10 @@ QString DrawFiguresText(const DrawArchive& archive, const AnalysisPeriod& period
 QString DrawFiguresCsv(const DrawArchive& archive, const AnalysisPeriod& period) {
     QString csv = QStringLiteral("index,date,n1,n2,n3,n4,n5,n6,sum,average,even,odd\n");
     for (const DrawFigures& row : PeriodDrawFigures(archive, period)) {
-        csv += QStringLiteral("%1,%2%3,%4,\"%5\",%6,%7\n")
-                   .arg(row.index)
-                   .arg(archive.DrawDateText(row.index), CsvCells(row.numbers))
-                   .arg(row.sum)
-                   .arg(AverageText(row.Average()))
-                   .arg(row.even)
-                   .arg(row.odd);
+        csv += CsvLine(QStringList{QString::number(row.index), archive.DrawDateText(row.index)} +
+                       NumberFields(row.numbers) +
+                       QStringList{QString::number(row.sum), AverageText(row.Average()),
+                                   QString::number(row.even), QString::number(row.odd)});
     }
     return csv;
 }
@@ -219,13 +208,14 @@ QByteArray DrawFiguresJson(const DrawArchive& archive, const AnalysisPeriod& per
         rows.append(
             QJsonObject{{QStringLiteral("index"), row.index},
                         {QStringLiteral("date"), archive.DrawDateText(row.index)},
-                        {QStringLiteral("numbers"), ToJson(row.numbers)},
+                        {QStringLiteral("numbers"), JsonNumbers(row.numbers)},
                         {QStringLiteral("sum"), row.sum},
                         {QStringLiteral("average"), std::round(row.Average() * 1000) / 1000},
                         {QStringLiteral("even"), row.even},
                         {QStringLiteral("odd"), row.odd}});
     }
-    return QJsonDocument(rows).toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, period)},
+                                {QStringLiteral("draws"), rows}});
 }
 
 QString PairFiguresText(const DrawArchive& archive, const AnalysisPeriod& period,
@@ -256,10 +246,8 @@ QString PairFiguresCsv(const DrawArchive& archive, const AnalysisPeriod& period,
     }
     csv += QLatin1Char('\n');
     for (const DrawFigures& row : PeriodDrawFigures(archive, period)) {
-        csv += QStringLiteral("%1,%2%3%4\n")
-                   .arg(row.index)
-                   .arg(archive.DrawDateText(row.index), CsvCells(row.numbers),
-                        CsvCells(PairFigures(figure, row.numbers)));
+        csv += CsvLine(QStringList{QString::number(row.index), archive.DrawDateText(row.index)} +
+                       NumberFields(row.numbers) + NumberFields(PairFigures(figure, row.numbers)));
     }
     return csv;
 }
@@ -276,11 +264,26 @@ QByteArray PairFiguresJson(const DrawArchive& archive, const AnalysisPeriod& per
         }
         rows.append(QJsonObject{{QStringLiteral("index"), row.index},
                                 {QStringLiteral("date"), archive.DrawDateText(row.index)},
-                                {QStringLiteral("numbers"), ToJson(row.numbers)},
+                                {QStringLiteral("numbers"), JsonNumbers(row.numbers)},
                                 {QStringLiteral("figure"), PairFigureKey(figure)},
                                 {QStringLiteral("pairs"), pairs}});
     }
-    return QJsonDocument(rows).toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, period)},
+                                {QStringLiteral("draws"), rows}});
+}
+
+ReportOutputs DrawFiguresOutputs(const DrawArchive& archive, const AnalysisPeriod& period) {
+    return {.text = [&archive, period] { return DrawFiguresText(archive, period); },
+            .csv = [&archive, period] { return DrawFiguresCsv(archive, period); },
+            .json = [&archive, period] { return DrawFiguresJson(archive, period); }};
+}
+
+ReportOutputs PairFiguresOutputs(const DrawArchive& archive, const AnalysisPeriod& period,
+                                 PairFigure figure) {
+    return {
+        .text = [&archive, period, figure] { return PairFiguresText(archive, period, figure); },
+        .csv = [&archive, period, figure] { return PairFiguresCsv(archive, period, figure); },
+        .json = [&archive, period, figure] { return PairFiguresJson(archive, period, figure); }};
 }
 
 }  // namespace radar

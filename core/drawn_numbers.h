@@ -2,6 +2,7 @@
 
 #include "analysis_period.h"
 #include "lotto_game.h"
+#include "report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -68,7 +69,7 @@ QString PairFigureKey(PairFigure figure);
 std::optional<PairFigure> PairFigureFromKey(const QString& key);
 
 // The draws grid or the pairs grid of the period, as text (aligned columns),
-// CSV or JSON.
+// CSV or JSON ({"period", "draws": [one object per draw, newest first]}).
 QString DrawFiguresText(const DrawArchive& archive, const AnalysisPeriod& period);
 QString DrawFiguresCsv(const DrawArchive& archive, const AnalysisPeriod& period);
 QByteArray DrawFiguresJson(const DrawArchive& archive, const AnalysisPeriod& period);
@@ -77,5 +78,9 @@ QString PairFiguresText(const DrawArchive& archive, const AnalysisPeriod& period
 QString PairFiguresCsv(const DrawArchive& archive, const AnalysisPeriod& period, PairFigure figure);
 QByteArray PairFiguresJson(const DrawArchive& archive, const AnalysisPeriod& period,
                            PairFigure figure);
+// The three as one report; the archive must outlive it.
+ReportOutputs DrawFiguresOutputs(const DrawArchive& archive, const AnalysisPeriod& period);
+ReportOutputs PairFiguresOutputs(const DrawArchive& archive, const AnalysisPeriod& period,
+                                 PairFigure figure);
 
 }  // namespace radar

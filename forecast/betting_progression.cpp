@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <array>
@@ -480,15 +479,15 @@ QStringList ProgressionText(const Progression& progression, const QString& credi
 }
 
 QByteArray ProgressionCsv(const Progression& progression) {
-    QByteArray csv = "draw,bills,stake,total,gross,net,profit,percent\n";
+    QString csv = CsvLine({QStringLiteral("draw"), QStringLiteral("bills"), QStringLiteral("stake"),
+                           QStringLiteral("total"), QStringLiteral("gross"), QStringLiteral("net"),
+                           QStringLiteral("profit"), QStringLiteral("percent")});
     for (const ProgressionRow& row : progression.rows) {
-        const QStringList fields{QString::number(row.draw), QString::number(row.bills),
-                                 row.stake.PlainText(),     row.total.PlainText(),
-                                 row.gross.PlainText(),     row.net.PlainText(),
-                                 row.profit.PlainText(),    row.percent.PlainText()};
-        csv += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+        csv += CsvLine({QString::number(row.draw), QString::number(row.bills),
+                        row.stake.PlainText(), row.total.PlainText(), row.gross.PlainText(),
+                        row.net.PlainText(), row.profit.PlainText(), row.percent.PlainText()});
     }
-    return csv;
+    return csv.toUtf8();
 }
 
 QByteArray ProgressionJson(const Progression& progression) {
@@ -515,7 +514,48 @@ QByteArray ProgressionJson(const Progression& progression) {
                            {QStringLiteral("required"),
                             (fixed ? input.requiredProfit : input.requiredPercent).PlainText()},
                            {QStringLiteral("rows"), rows}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return JsonText(root);
+}
+
+namespace {
+class ProgressionTable {
+    Q_DECLARE_TR_FUNCTIONS(ProgressionTable)
+};
+}  // namespace
+
+QStringList ProgressionHeadings() {
+    return {ProgressionTable::tr("N. Estr."),        ProgressionTable::tr("Num. Giocate"),
+            ProgressionTable::tr("Giocata Singola"), ProgressionTable::tr("Totale Giocato"),
+            ProgressionTable::tr("Vincita Lorda"),   ProgressionTable::tr("Vincita Netta"),
+            ProgressionTable::tr("Utile"),           ProgressionTable::tr("%")};
+}
+
+GridRows ProgressionGridRows(const Progression& progression, const QStringList& headings) {
+    GridRows grid;
+    grid.headings = headings;
+    const std::vector<QStringList> texts = ProgressionTableTexts(progression);
+    for (std::size_t r = 0; r < texts.size(); ++r) {
+        const ProgressionRow& row = progression.rows[r];
+        const QStringList& text = texts[r];
+        grid.rows.push_back({GridCell::Number(row.draw), GridCell::Number(row.bills, text[1]),
+                             GridCell::Number(row.stake.ToDouble(), text[2]),
+                             GridCell::Number(row.total.ToDouble(), text[3]),
+                             GridCell::Number(row.gross.ToDouble(), text[4]),
+                             GridCell::Number(row.net.ToDouble(), text[5]),
+                             GridCell::Number(row.profit.ToDouble(), text[6]),
+                             GridCell::Number(row.percent.ToDouble(), text[7])});
+    }
+    return grid;
+}
+
+ReportOutputs ProgressionOutputs(const Progression& progression, const QString& creditAddress) {
+    return {
+        .text = [progression,
+                 creditAddress] { return LinesText(ProgressionText(progression, creditAddress)); },
+        .csv = [progression] { return QString::fromUtf8(ProgressionCsv(progression)); },
+        .json = [progression] { return ProgressionJson(progression); },
+        .gridRows =
+            [progression] { return ProgressionGridRows(progression, ProgressionHeadings()); }};
 }
 
 }  // namespace radar

@@ -2,6 +2,9 @@
 
 #include "money.h"
 
+#include "core/grid_rows.h"
+#include "core/report_outputs.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
@@ -99,5 +102,14 @@ QByteArray ProgressionCsv(const Progression& progression);
 // JSON: numbers, combinations, rows (draw, bills, stake, total, gross, net,
 // profit, percent as decimal strings with four decimals).
 QByteArray ProgressionJson(const Progression& progression);
+
+// The table's headings in the interface language.
+QStringList ProgressionHeadings();
+// The table's rows of a progression under `headings`: the texts of
+// ProgressionTableTexts, sorting by their values.
+GridRows ProgressionGridRows(const Progression& progression, const QStringList& headings);
+
+// The text, CSV, JSON and the table (under ProgressionHeadings) as one.
+ReportOutputs ProgressionOutputs(const Progression& progression, const QString& creditAddress);
 
 }  // namespace radar

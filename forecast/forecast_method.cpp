@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -420,8 +419,9 @@ QString NoForecastText() {
     return ReportText::tr("Nessuna previsione disponibile...");
 }
 
-QByteArray ForecastJson(const ForecastBacktest& backtest) {
-    QJsonObject result{{QStringLiteral("method"), backtest.method},
+QByteArray ForecastJson(const DrawArchive& archive, const ForecastBacktest& backtest) {
+    QJsonObject result{{QStringLiteral("period"), PeriodJson(archive, backtest.period)},
+                       {QStringLiteral("method"), backtest.method},
                        {QStringLiteral("draw"), backtest.chosenDraw},
                        {QStringLiteral("fires"), backtest.fires}};
     if (backtest.fires) {
@@ -447,7 +447,17 @@ QByteArray ForecastJson(const ForecastBacktest& backtest) {
         result.insert(QStringLiteral("chanceTotal"), chance.expectedTotal);
         result.insert(QStringLiteral("chanceHitPerDraw"), chance.hitChancePerDraw);
     }
-    return QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return JsonText(result);
+}
+
+ReportOutputs ForecastOutputs(const DrawArchive& archive, const ForecastBacktest& backtest,
+                              const ForecastOptions& options) {
+    return {.text =
+                [&archive, backtest, options] {
+                    return LinesText(backtest.fires ? ForecastReport(archive, backtest, options)
+                                                    : QStringList{NoForecastText()});
+                },
+            .json = [&archive, backtest] { return ForecastJson(archive, backtest); }};
 }
 
 }  // namespace radar

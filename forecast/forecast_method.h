@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/analysis_period.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -132,9 +133,14 @@ QStringList ForecastReport(const DrawArchive& archive, const ForecastBacktest& b
 // "Nessuna previsione disponibile..." in the interface language.
 QString NoForecastText();
 
-// JSON: fires, cases, wins {estratto, ambo, terno, quaterna}, byHit (six
-// counts), total, averageWait (null when no win), perForecast,
-// chancePerForecast.
-QByteArray ForecastJson(const ForecastBacktest& backtest);
+// JSON: period (the back-test's, as PeriodJson), method, draw, fires, cases,
+// wins {estratto, ambo, terno, quaterna}, byHit (six counts), total,
+// averageWait (null when no win), perForecast, chancePerForecast.
+QByteArray ForecastJson(const DrawArchive& archive, const ForecastBacktest& backtest);
+
+// The report as text (the "Nessuna previsione" line when the method does not
+// fire) and JSON; the archive must outlive it.
+ReportOutputs ForecastOutputs(const DrawArchive& archive, const ForecastBacktest& backtest,
+                              const ForecastOptions& options);
 
 }  // namespace radar

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || lupdate=$(command -v lupdate)
 dirs=()
-for d in core ui app cli online stats tables systems forecast charts script editor; do
+for d in core archive ui app cli online stats tables systems forecast charts script editor; do
   [ -d "$d" ] && dirs+=("$d")
 done
 "$lupdate" -no-obsolete -locations none "${dirs[@]}" -ts translations/velmoraradar_en.ts

@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <bit>
+#include <memory>
 
 namespace radar {
 
@@ -121,31 +121,25 @@ QStringList CombinationSearchReport(const DrawArchive& archive, const Combinatio
 }
 
 QByteArray CombinationSearchJson(const DrawArchive& archive, const CombinationSearch& search) {
-    QJsonArray numbers;
-    for (const int number : search.numbers) {
-        numbers.append(number);
-    }
     QJsonArray draws;
     for (const int index : search.qualifyingDraws) {
-        QJsonArray drawn;
-        for (int k = 1; k <= NumbersPerDraw; ++k) {
-            drawn.append(archive.DrawNumber(index, k));
-        }
-        draws.append(QJsonObject{{QStringLiteral("index"), index},
-                                 {QStringLiteral("date"), archive.DrawDateText(index)},
-                                 {QStringLiteral("numbers"), drawn}});
+        draws.append(StoredDrawJson(archive, index));
     }
-    const QJsonObject period{
-        {QStringLiteral("start"), DrawDateJson(archive, search.period.PeriodStart)},
-        {QStringLiteral("end"), DrawDateJson(archive, search.period.PeriodEnd)}};
-    const QJsonObject result{{QStringLiteral("period"), period},
-                             {QStringLiteral("numbers"), numbers},
-                             {QStringLiteral("sorte"), search.sorte},
-                             {QStringLiteral("delay"), OptionalNumber(search.delay)},
-                             {QStringLiteral("maxDelay"), OptionalNumber(search.maxDelay)},
-                             {QStringLiteral("frequency"), OptionalNumber(search.frequency)},
-                             {QStringLiteral("draws"), draws}};
-    return QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, search.period)},
+                                {QStringLiteral("numbers"), JsonNumbers(search.numbers)},
+                                {QStringLiteral("sorte"), search.sorte},
+                                {QStringLiteral("delay"), OptionalNumber(search.delay)},
+                                {QStringLiteral("maxDelay"), OptionalNumber(search.maxDelay)},
+                                {QStringLiteral("frequency"), OptionalNumber(search.frequency)},
+                                {QStringLiteral("draws"), draws}});
+}
+
+ReportOutputs CombinationSearchOutputs(const DrawArchive& archive,
+                                       const CombinationSearch& search) {
+    const auto shared = std::make_shared<const CombinationSearch>(search);
+    return {
+        .text = [&archive, shared] { return LinesText(CombinationSearchReport(archive, *shared)); },
+        .json = [&archive, shared] { return CombinationSearchJson(archive, *shared); }};
 }
 
 QString NumberListProblem(const std::vector<int>& numbers) {

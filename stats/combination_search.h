@@ -2,6 +2,7 @@
 
 #include "core/analysis_period.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -49,6 +50,8 @@ QStringList CombinationSearchReport(const DrawArchive& archive, const Combinatio
 
 // Every figure of the search, with self-explaining keys.
 QByteArray CombinationSearchJson(const DrawArchive& archive, const CombinationSearch& search);
+// The report and the JSON as one; the archive must outlive it.
+ReportOutputs CombinationSearchOutputs(const DrawArchive& archive, const CombinationSearch& search);
 
 // A number of `numbers` outside 1..42 or repeated, or empty.
 QString NumberListProblem(const std::vector<int>& numbers);

@@ -6,7 +6,6 @@
 #include "stored_draw.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -207,7 +206,7 @@ QByteArray CyclometryJson(const DrawArchive& archive,
         {QStringLiteral("dots"), dots},
         {QStringLiteral("labels"), labels},
     };
-    return QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return JsonText(result);
 }
 
 QStringList CyclometryText(const DrawArchive& archive,
@@ -226,10 +225,17 @@ QString CyclometryCsv(const DrawArchive& archive, const std::array<int, Cyclomet
     QString csv = QStringLiteral("index,date,n1,n2,n3,n4,n5,n6\n");
     for (const int index : rows) {
         if (IsStoredDraw(archive, index)) {
-            csv += StoredDrawCsv(archive, index) + QLatin1Char('\n');
+            csv += CsvLine(StoredDrawFields(archive, index));
         }
     }
     return csv;
+}
+
+ReportOutputs CyclometryOutputs(const DrawArchive& archive,
+                                const std::array<int, CyclometryRowCount>& rows, int side) {
+    return {.text = [&archive, rows] { return LinesText(CyclometryText(archive, rows)); },
+            .csv = [&archive, rows] { return CyclometryCsv(archive, rows); },
+            .json = [&archive, rows, side] { return CyclometryJson(archive, rows, side); }};
 }
 
 }  // namespace radar

@@ -2,6 +2,7 @@
 
 #include "core/calendar_dates.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -78,5 +79,8 @@ QStringList CyclometryText(const DrawArchive& archive,
                            const std::array<int, CyclometryRowCount>& rows);
 // The same rows as CSV: "index,date,n1,...,n6" and one line per draw.
 QString CyclometryCsv(const DrawArchive& archive, const std::array<int, CyclometryRowCount>& rows);
+// The text, CSV and JSON as one report; the archive must outlive it.
+ReportOutputs CyclometryOutputs(const DrawArchive& archive,
+                                const std::array<int, CyclometryRowCount>& rows, int side);
 
 }  // namespace radar

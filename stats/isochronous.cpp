@@ -3,16 +3,15 @@
 #include "combination_search.h"
 #include "core/draw_archive.h"
 #include "core/drawn_numbers.h"
-#include "core/report_dates.h"
 #include "stored_draw.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace radar {
 
@@ -132,18 +131,12 @@ QByteArray IsochronousJson(const DrawArchive& archive, const IsochronousSearch& 
                         {QStringLiteral("second"), StoredDrawJson(archive, match.second)},
                         {QStringLiteral("distance"), match.distance}});
     }
-    const QJsonObject period{
-        {QStringLiteral("startIndex"), search.period.PeriodStart},
-        {QStringLiteral("endIndex"), search.period.PeriodEnd},
-        {QStringLiteral("start"), DrawDateJson(archive, search.period.PeriodStart)},
-        {QStringLiteral("end"), DrawDateJson(archive, search.period.PeriodEnd)}};
-    const QJsonObject result{{QStringLiteral("period"), period},
-                             {QStringLiteral("first"), JsonNumbers(search.query.first)},
-                             {QStringLiteral("second"), JsonNumbers(search.query.second)},
-                             {QStringLiteral("distance"), search.query.distance},
-                             {QStringLiteral("exact"), search.query.exact},
-                             {QStringLiteral("matches"), matches}};
-    return QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, search.period)},
+                                {QStringLiteral("first"), JsonNumbers(search.query.first)},
+                                {QStringLiteral("second"), JsonNumbers(search.query.second)},
+                                {QStringLiteral("distance"), search.query.distance},
+                                {QStringLiteral("exact"), search.query.exact},
+                                {QStringLiteral("matches"), matches}});
 }
 
 QString IsochronousCsv(const DrawArchive& archive, const IsochronousSearch& search) {
@@ -152,11 +145,18 @@ QString IsochronousCsv(const DrawArchive& archive, const IsochronousSearch& sear
         "second_index,second_date,second_n1,second_n2,second_n3,second_n4,second_n5,second_n6,"
         "distance\n");
     for (const IsochronousMatch& match : search.matches) {
-        csv += StoredDrawCsv(archive, match.first) + QLatin1Char(',') +
-               StoredDrawCsv(archive, match.second) + QLatin1Char(',') +
-               QString::number(match.distance) + QLatin1Char('\n');
+        csv += CsvLine(StoredDrawFields(archive, match.first) +
+                       StoredDrawFields(archive, match.second) +
+                       QStringList{QString::number(match.distance)});
     }
     return csv;
+}
+
+ReportOutputs IsochronousOutputs(const DrawArchive& archive, const IsochronousSearch& search) {
+    const auto shared = std::make_shared<const IsochronousSearch>(search);
+    return {.text = [&archive, shared] { return LinesText(IsochronousReport(archive, *shared)); },
+            .csv = [&archive, shared] { return IsochronousCsv(archive, *shared); },
+            .json = [&archive, shared] { return IsochronousJson(archive, *shared); }};
 }
 
 }  // namespace radar

@@ -2,6 +2,7 @@
 
 #include "core/analysis_period.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -56,5 +57,7 @@ QByteArray IsochronousJson(const DrawArchive& archive, const IsochronousSearch& 
 // One line per match: first index, date, six numbers, second index, date, six
 // numbers, distance, with a heading line.
 QString IsochronousCsv(const DrawArchive& archive, const IsochronousSearch& search);
+// The report, the CSV and the JSON as one; the archive must outlive it.
+ReportOutputs IsochronousOutputs(const DrawArchive& archive, const IsochronousSearch& search);
 
 }  // namespace radar

@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -65,16 +65,6 @@ QJsonValue OptionalDayJson(const std::optional<DayNumber>& day) {
     return day ? QJsonValue(DayNumberText(*day)) : QJsonValue(QJsonValue::Null);
 }
 
-QJsonObject PeriodJson(const AnalysisPeriod& period) {
-    return {{QStringLiteral("startIndex"), period.PeriodStart},
-            {QStringLiteral("endIndex"), period.PeriodEnd},
-            {QStringLiteral("draws"), std::max(0, period.Length())}};
-}
-
-QByteArray JsonText(const QJsonObject& json) {
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
-}
-
 // A grid as text: every column right-aligned to its widest cell or heading,
 // two blanks apart, so the columns line up in any language.
 QStringList AlignedLines(const GridRows& grid) {
@@ -109,25 +99,6 @@ QStringList AlignedLines(const GridRows& grid) {
         lines << line(cells);
     }
     return lines;
-}
-
-// The grid's rows under a header of English keys; a cell holding "," (the
-// decimals) is quoted.
-QString CsvText(const QString& header, const GridRows& grid) {
-    QString csv = header + QLatin1Char('\n');
-    for (const GridRow& row : grid.rows) {
-        QStringList cells;
-        for (const GridCell& cell : row) {
-            cells << (cell.text.contains(QLatin1Char(',')) || cell.text.contains(QLatin1Char('"'))
-                          ? QLatin1Char('"') +
-                                QString(cell.text).replace(QStringLiteral("\""),
-                                                           QStringLiteral("\"\"")) +
-                                QLatin1Char('"')
-                          : cell.text);
-        }
-        csv += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    return csv;
 }
 
 // E[M] for the longest run of misses among `draws` fair draws, as the sum over
@@ -280,13 +251,15 @@ QStringList NumberAnalysisText(const NumberAnalysis& analysis) {
 }
 
 QString NumberAnalysisCsv(const NumberAnalysis& analysis) {
-    return CsvText(QStringLiteral("number,delay,frequency,maxDelay,previousDelay,lastDate,"
-                                  "maxDelayDate,ratioFrequency,ratioMaxDelay,chanceOfDelay,"
+    // The keys name the grid's columns in the grid's order: the ratios before
+    // the dates.
+    return CsvText(QStringLiteral("number,delay,frequency,maxDelay,previousDelay,ratioFrequency,"
+                                  "ratioMaxDelay,lastDate,maxDelayDate,chanceOfDelay,"
                                   "expectedMaxDelay"),
                    NumberAnalysisGrid(analysis));
 }
 
-QByteArray NumberAnalysisJson(const NumberAnalysis& analysis) {
+QByteArray NumberAnalysisJson(const DrawArchive& archive, const NumberAnalysis& analysis) {
     QJsonArray numbers;
     for (const NumberFigures& figures : analysis.numbers) {
         numbers.append(
@@ -302,8 +275,16 @@ QByteArray NumberAnalysisJson(const NumberAnalysis& analysis) {
                         {QStringLiteral("chanceOfDelay"), OptionalJson(figures.chanceOfDelay)},
                         {QStringLiteral("expectedMaxDelay"), figures.expectedMaxDelay}});
     }
-    return JsonText({{QStringLiteral("period"), PeriodJson(analysis.period)},
-                     {QStringLiteral("numbers"), numbers}});
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, analysis.period)},
+                                {QStringLiteral("numbers"), numbers}});
+}
+
+ReportOutputs NumberAnalysisOutputs(const DrawArchive& archive, const NumberAnalysis& analysis) {
+    const auto shared = std::make_shared<const NumberAnalysis>(analysis);
+    return {.text = [shared] { return LinesText(NumberAnalysisText(*shared)); },
+            .csv = [shared] { return NumberAnalysisCsv(*shared); },
+            .json = [&archive, shared] { return NumberAnalysisJson(archive, *shared); },
+            .gridRows = [shared] { return NumberAnalysisGrid(*shared); }};
 }
 
 QString FairDrawNote() {
@@ -360,7 +341,7 @@ QString CycleCsv(const CycleTable& table) {
     return CsvText(header, CycleGrid(table));
 }
 
-QByteArray CycleJson(const CycleTable& table) {
+QByteArray CycleJson(const DrawArchive& archive, const CycleTable& table) {
     QJsonArray numbers;
     for (int n = 1; n <= HighestNumber; ++n) {
         QJsonArray cycles;
@@ -370,9 +351,17 @@ QByteArray CycleJson(const CycleTable& table) {
         numbers.append(
             QJsonObject{{QStringLiteral("number"), n}, {QStringLiteral("cycles"), cycles}});
     }
-    return JsonText({{QStringLiteral("period"), PeriodJson(table.period)},
-                     {QStringLiteral("cycleLength"), CycleLength},
-                     {QStringLiteral("numbers"), numbers}});
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, table.period)},
+                                {QStringLiteral("cycleLength"), CycleLength},
+                                {QStringLiteral("numbers"), numbers}});
+}
+
+ReportOutputs CycleOutputs(const DrawArchive& archive, const CycleTable& table) {
+    const auto shared = std::make_shared<const CycleTable>(table);
+    return {.text = [shared] { return LinesText(CycleText(*shared)); },
+            .csv = [shared] { return CycleCsv(*shared); },
+            .json = [&archive, shared] { return CycleJson(archive, *shared); },
+            .gridRows = [shared] { return CycleGrid(*shared); }};
 }
 
 // ------------------------------------------------------------- Follow matrix
@@ -439,7 +428,7 @@ QString FollowCsv(const FollowAnalysis& analysis, int number) {
     return CsvText(QStringLiteral("number,matching,count"), FollowGrid(analysis, number));
 }
 
-QByteArray FollowJson(const FollowAnalysis& analysis, int number) {
+QByteArray FollowJson(const DrawArchive& archive, const FollowAnalysis& analysis, int number) {
     const bool known = number >= 1 && number <= HighestNumber;
     QJsonArray follows;
     for (int x = 1; known && x <= HighestNumber; ++x) {
@@ -448,14 +437,23 @@ QByteArray FollowJson(const FollowAnalysis& analysis, int number) {
                                        {QStringLiteral("count"), analysis.matrix.At(number, x)}});
         }
     }
-    return JsonText(
-        {{QStringLiteral("period"), PeriodJson(analysis.period)},
-         {QStringLiteral("distance"), analysis.distance},
-         {QStringLiteral("exact"), analysis.exact},
-         {QStringLiteral("number"), number},
-         {QStringLiteral("frequency"),
-          known ? QJsonValue(analysis.matrix.At(number, number)) : QJsonValue(QJsonValue::Null)},
-         {QStringLiteral("follows"), follows}});
+    return JsonText(QJsonObject{
+        {QStringLiteral("period"), PeriodJson(archive, analysis.period)},
+        {QStringLiteral("distance"), analysis.distance},
+        {QStringLiteral("exact"), analysis.exact},
+        {QStringLiteral("number"), number},
+        {QStringLiteral("frequency"),
+         known ? QJsonValue(analysis.matrix.At(number, number)) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("follows"), follows}});
+}
+
+ReportOutputs FollowOutputs(const DrawArchive& archive, const FollowAnalysis& analysis,
+                            int number) {
+    const auto shared = std::make_shared<const FollowAnalysis>(analysis);
+    return {.text = [shared, number] { return LinesText(FollowText(*shared, number)); },
+            .csv = [shared, number] { return FollowCsv(*shared, number); },
+            .json = [&archive, shared, number] { return FollowJson(archive, *shared, number); },
+            .gridRows = [shared, number] { return FollowGrid(*shared, number); }};
 }
 
 QString FollowFrequencyText(const FollowAnalysis& analysis, int number) {

@@ -4,6 +4,7 @@
 #include "core/calendar_dates.h"
 #include "core/grid_rows.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -67,7 +68,9 @@ QString NumberAnalysisCsv(const NumberAnalysis& analysis);
 // {"period": {...}, "numbers": [{"number", "delay", "frequency", "maxDelay",
 // "previousDelay", "lastDate", "maxDelayDate", "ratioFrequency",
 // "ratioMaxDelay", "chanceOfDelay", "expectedMaxDelay"}]}; null where none.
-QByteArray NumberAnalysisJson(const NumberAnalysis& analysis);
+QByteArray NumberAnalysisJson(const DrawArchive& archive, const NumberAnalysis& analysis);
+// The text, CSV, JSON and grid as one report; the archive must outlive it.
+ReportOutputs NumberAnalysisOutputs(const DrawArchive& archive, const NumberAnalysis& analysis);
 // The one line under the grid: past delays do not change the next draw's odds.
 QString FairDrawNote();
 
@@ -91,7 +94,8 @@ GridRows CycleGrid(const CycleTable& table);
 QStringList CycleText(const CycleTable& table);
 QString CycleCsv(const CycleTable& table);
 // {"period": {...}, "numbers": [{"number", "cycles": [8 counts, newest first]}]}
-QByteArray CycleJson(const CycleTable& table);
+QByteArray CycleJson(const DrawArchive& archive, const CycleTable& table);
+ReportOutputs CycleOutputs(const DrawArchive& archive, const CycleTable& table);
 
 // ------------------------------------------------------------- Follow matrix
 
@@ -130,7 +134,8 @@ QStringList FollowText(const FollowAnalysis& analysis, int number);
 QString FollowCsv(const FollowAnalysis& analysis, int number);
 // {"period", "distance", "exact", "number", "frequency" (the diagonal entry),
 //  "follows": [41 x {"number", "count"}]}
-QByteArray FollowJson(const FollowAnalysis& analysis, int number);
+QByteArray FollowJson(const DrawArchive& archive, const FollowAnalysis& analysis, int number);
+ReportOutputs FollowOutputs(const DrawArchive& archive, const FollowAnalysis& analysis, int number);
 // "Frequenza: 123"
 QString FollowFrequencyText(const FollowAnalysis& analysis, int number);
 

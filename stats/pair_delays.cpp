@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
+#include <memory>
 
 namespace radar {
 
@@ -527,14 +527,10 @@ QString PairListingPage(const PairListingResult& result) {
     return result.Ranked() ? RankedPage(result) : PairOrderPage(result);
 }
 
-QByteArray PairListingJson(const PairListingResult& result) {
+QByteArray PairListingJson(const DrawArchive& archive, const PairListingResult& result) {
     QJsonObject json{
         {QStringLiteral("listing"), PairListingKey(result.listing, result.setSize)},
-        {QStringLiteral("period"),
-         QJsonObject{{QStringLiteral("startIndex"), result.period.PeriodStart},
-                     {QStringLiteral("endIndex"), result.period.PeriodEnd},
-                     {QStringLiteral("start"), DateTextJson(result.periodStartDate)},
-                     {QStringLiteral("end"), DateTextJson(result.periodEndDate)}}},
+        {QStringLiteral("period"), PeriodJson(archive, result.period)},
         {QStringLiteral("latestDraw"),
          QJsonObject{{QStringLiteral("index"), result.latestDraw},
                      {QStringLiteral("date"), DateTextJson(result.latestDate)}}},
@@ -568,7 +564,15 @@ QByteArray PairListingJson(const PairListingResult& result) {
         }
         json.insert(QStringLiteral("pairs"), pairs);
     }
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+    return JsonText(json);
+}
+
+ReportOutputs PairListingOutputs(const DrawArchive& archive, const PairListingResult& result) {
+    const auto shared = std::make_shared<const PairListingResult>(result);
+    return {.text = [shared] { return LinesText(PairListingText(*shared)); },
+            .json = [&archive, shared] { return PairListingJson(archive, *shared); },
+            .html = [shared] { return PairListingPage(*shared); },
+            .gridRows = [shared] { return PairListingGrid(*shared); }};
 }
 
 QStringList PairListingGridHeadings(PairListing listing, int setSize) {

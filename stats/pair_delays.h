@@ -3,6 +3,7 @@
 #include "core/analysis_period.h"
 #include "core/grid_rows.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -137,12 +138,14 @@ QStringList PairListingText(const PairListingResult& result);
 // up to HtmlListLimit).
 QString PairListingPage(const PairListingResult& result);
 // Every figure of the listing, with self-explaining keys.
-QByteArray PairListingJson(const PairListingResult& result);
+QByteArray PairListingJson(const DrawArchive& archive, const PairListingResult& result);
 // The grid: for the ranked listings the label and the score, for all pairs
 // the label, delay and frequency, for the late pairs the label and delay.
 GridRows PairListingGrid(const PairListingResult& result);
 // The grid's headings in the language in force.
 QStringList PairListingGridHeadings(PairListing listing, int setSize);
+// The text, page, JSON and grid as one report; the archive must outlive it.
+ReportOutputs PairListingOutputs(const DrawArchive& archive, const PairListingResult& result);
 // "Terzina" .. "Decina": a set of 3..10 numbers, in the language in force;
 // empty for another size.
 QString SetSizeName(int size);

@@ -1,12 +1,13 @@
 #pragma once
 
 // A draw as the pattern reports hand it on: its six numbers as stored (a
-// damaged record shows what it holds), its JSON object and its CSV fields.
+// damaged record shows what it holds) and its CSV fields. Its JSON object is
+// the one every report writes, StoredDrawJson in core/report_outputs.h.
 
 #include "core/draw_archive.h"
+#include "core/report_outputs.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QStringList>
 #include <array>
 
 namespace radar {
@@ -15,29 +16,13 @@ inline std::array<int, NumbersPerDraw> StoredNumbers(const DrawArchive& archive,
     return archive.MainNumbers(index);
 }
 
-template <typename Numbers>
-QJsonArray JsonNumbers(const Numbers& numbers) {
-    QJsonArray array;
-    for (const int number : numbers) {
-        array.append(number);
-    }
-    return array;
-}
-
-// {"index", "date", "numbers"}
-inline QJsonObject StoredDrawJson(const DrawArchive& archive, int index) {
-    return QJsonObject{{QStringLiteral("index"), index},
-                       {QStringLiteral("date"), archive.DrawDateText(index)},
-                       {QStringLiteral("numbers"), JsonNumbers(StoredNumbers(archive, index))}};
-}
-
-// "index,date,n1,...,n6"
-inline QString StoredDrawCsv(const DrawArchive& archive, int index) {
-    QString text = QString::number(index) + QLatin1Char(',') + archive.DrawDateText(index);
+// index, date, n1, ..., n6: the fields of StoredDrawJson as CSV cells.
+inline QStringList StoredDrawFields(const DrawArchive& archive, int index) {
+    QStringList fields{QString::number(index), archive.DrawDateText(index)};
     for (const int number : StoredNumbers(archive, index)) {
-        text += QLatin1Char(',') + QString::number(number);
+        fields << QString::number(number);
     }
-    return text;
+    return fields;
 }
 
 }  // namespace radar

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
@@ -240,11 +239,15 @@ QByteArray CombinationFiguresJson(const CombinationFigures& figures) {
     for (const ClassFigures& figure : figures.classes) {
         classes.append(ClassJson(figure));
     }
-    return QJsonDocument(QJsonObject{{QStringLiteral("numbers"), figures.numbers},
-                                     {QStringLiteral("ticketSize"), figures.ticketSize},
-                                     {QStringLiteral("draws"), figures.draws},
-                                     {QStringLiteral("classes"), classes}})
-        .toJson(QJsonDocument::Indented);
+    return JsonText(QJsonObject{{QStringLiteral("numbers"), figures.numbers},
+                                {QStringLiteral("ticketSize"), figures.ticketSize},
+                                {QStringLiteral("draws"), figures.draws},
+                                {QStringLiteral("classes"), classes}});
+}
+
+ReportOutputs CombinationFiguresOutputs(const CombinationFigures& figures) {
+    return {.text = [figures] { return LinesText(CombinationFiguresText(figures)); },
+            .json = [figures] { return CombinationFiguresJson(figures); }};
 }
 
 }  // namespace radar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report_outputs.h"
 #include "core/settings.h"
 
 #include <QByteArray>
@@ -52,5 +53,7 @@ QStringList CombinationFiguresText(const CombinationFigures& figures);
 // JSON: classes, five objects with combinationsN, combinationsK, tickets,
 // replication (object from j to λ), grossWin, netWin, cycle, expectedHits.
 QByteArray CombinationFiguresJson(const CombinationFigures& figures);
+// The text and the JSON as one.
+ReportOutputs CombinationFiguresOutputs(const CombinationFigures& figures);
 
 }  // namespace radar

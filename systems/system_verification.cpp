@@ -10,39 +10,12 @@ namespace radar {
 
 namespace {
 
-constexpr const char* VerificationContext = "SystemVerification";
-
-bool OutOfRange(const ParsedTicketLine& ticket) {
-    return std::any_of(ticket.values.begin(), ticket.values.end(),
-                       [](int value) { return value < 0 || value > HighestNumber; });
-}
-
-bool HasDuplicates(const ParsedTicketLine& ticket) {
-    std::array<bool, HighestNumber + 1> seen{};
-    for (const int value : ticket.values) {
-        if (value > 0) {
-            if (seen[static_cast<std::size_t>(value)]) {
-                return true;
-            }
-            seen[static_cast<std::size_t>(value)] = true;
-        }
-    }
-    return false;
-}
-
 int Hits(const ParsedTicketLine& ticket, const std::array<int, 6>& drawNumbers) {
     return static_cast<int>(
         std::count_if(ticket.values.begin(), ticket.values.end(), [&](int value) {
             return value > 0 &&
                    std::find(drawNumbers.begin(), drawNumbers.end(), value) != drawNumbers.end();
         }));
-}
-
-// The line is quoted in one pass, so a "%" in it is never taken for a
-// placeholder.
-QString Message(const char* text, int lineNumber, const QString& line) {
-    return QCoreApplication::translate(VerificationContext, text)
-        .arg(QString::number(lineNumber), line);
 }
 
 }  // namespace
@@ -54,26 +27,8 @@ SystemVerification VerifySystem(const QStringList& ticketLines,
     for (const QString& line : ticketLines) {
         ++lineNumber;
         const ParsedTicketLine ticket = ParseTicketLine(line);
-        if (!ticket.ok()) {
-            result.lines.append(
-                QCoreApplication::translate("SystemVerification",
-                                            "Valore non numerico nel campo \"%1\" ( n° %2 - %3)")
-                    .arg(ticket.badField, QString::number(lineNumber), line));
-            result.stopped = true;
-            return result;
-        }
-        if (OutOfRange(ticket)) {
-            result.lines.append(Message(
-                QT_TRANSLATE_NOOP("SystemVerification",
-                                  "Possibile errore nel valore di uno dei numeri ( n° %1 - %2)"),
-                lineNumber, line));
-            result.stopped = true;
-            return result;
-        }
-        if (HasDuplicates(ticket)) {
-            result.lines.append(
-                Message(QT_TRANSLATE_NOOP("SystemVerification", "Numeri duplicati! ( n° %1 - %2)"),
-                        lineNumber, line));
+        if (std::optional<QString> problem = TicketLineProblem(ticket, lineNumber, line)) {
+            result.lines.append(std::move(*problem));
             result.stopped = true;
             return result;
         }

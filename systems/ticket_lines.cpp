@@ -1,4 +1,5 @@
 #include "ticket_lines.h"
+#include "core/lotto_game.h"
 #include "core/whole_file.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,31 @@ std::optional<int> WholeNumber(QStringView text) {
     return static_cast<int>(value);
 }
 
+bool OutOfRange(const ParsedTicketLine& ticket) {
+    return std::any_of(ticket.values.begin(), ticket.values.end(),
+                       [](int value) { return value < 0 || value > HighestNumber; });
+}
+
+bool HasDuplicates(const ParsedTicketLine& ticket) {
+    std::array<bool, HighestNumber + 1> seen{};
+    for (const int value : ticket.values) {
+        if (value > 0) {
+            if (seen[static_cast<std::size_t>(value)]) {
+                return true;
+            }
+            seen[static_cast<std::size_t>(value)] = true;
+        }
+    }
+    return false;
+}
+
+// The line is quoted in one pass, so a "%" in it is never taken for a
+// placeholder.
+QString LineMessage(const char* text, int lineNumber, const QString& line) {
+    return QCoreApplication::translate("SystemVerification", text)
+        .arg(QString::number(lineNumber), line);
+}
+
 QString Problem(const QString& path, const QString& reason) {
     return QCoreApplication::translate("TicketLines", "Errore con il file %1: %2")
         .arg(QDir::toNativeSeparators(path), reason);
@@ -90,9 +116,10 @@ QString SplitTickets(const QString& path, QByteArrayView bytes, TicketFile& tick
             continue;
         }
         if (tickets.lines.size() == MaxTicketsInFile) {
-            return Problem(path, QCoreApplication::translate(
-                                     "TicketLines", "contiene più di %1 schedine, troppe da leggere")
-                                     .arg(MaxTicketsInFile));
+            return Problem(
+                path, QCoreApplication::translate("TicketLines",
+                                                  "contiene più di %1 schedine, troppe da leggere")
+                          .arg(MaxTicketsInFile));
         }
         tickets.lines.append(std::move(line));
         tickets.lineNumbers.push_back(lineNumber);
@@ -204,6 +231,44 @@ QString WriteTicketFile(const QString& path, const QStringList& lines) {
         bytes += "\r\n";
     }
     return WriteWholeFile(path, bytes);
+}
+
+std::optional<QString> TicketLineProblem(const ParsedTicketLine& parsed, int lineNumber,
+                                         const QString& line) {
+    if (!parsed.ok()) {
+        return QCoreApplication::translate("SystemVerification",
+                                           "Valore non numerico nel campo \"%1\" ( n° %2 - %3)")
+            .arg(parsed.badField, QString::number(lineNumber), line);
+    }
+    if (OutOfRange(parsed)) {
+        return LineMessage(
+            QT_TRANSLATE_NOOP("SystemVerification",
+                              "Possibile errore nel valore di uno dei numeri ( n° %1 - %2)"),
+            lineNumber, line);
+    }
+    if (HasDuplicates(parsed)) {
+        return LineMessage(
+            QT_TRANSLATE_NOOP("SystemVerification", "Numeri duplicati! ( n° %1 - %2)"), lineNumber,
+            line);
+    }
+    return std::nullopt;
+}
+
+TicketList ReadTicketLines(const QStringList& lines, const std::vector<int>& lineNumbers) {
+    TicketList list;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        const int lineNumber = at < lineNumbers.size() ? lineNumbers[at] : int(k) + 1;
+        const ParsedTicketLine parsed = ParseTicketLine(lines.at(k));
+        if (std::optional<QString> problem = TicketLineProblem(parsed, lineNumber, lines.at(k))) {
+            return {{}, std::move(*problem)};
+        }
+        Ticket ticket = parsed.Numbers();
+        if (!ticket.empty()) {
+            list.tickets.push_back(std::move(ticket));
+        }
+    }
+    return list;
 }
 
 }  // namespace radar

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace radar {
@@ -32,6 +33,27 @@ struct ParsedTicketLine {
     Ticket Numbers() const;
 };
 ParsedTicketLine ParseTicketLine(const QString& line);
+
+// Why a line is no ticket, or nothing when it is one: a field that is not a
+// whole number, a value outside 0..42, or a number above 0 twice, checked in
+// that order. The text quotes `line` exactly as it stands with its number as
+// the user sees it (the editor's or the file's line): "Numeri duplicati! ( n°
+// 4 - 1 2 1)". The verification, the guarantee check and radar-cli all say it
+// this way.
+std::optional<QString> TicketLineProblem(const ParsedTicketLine& parsed, int lineNumber,
+                                         const QString& line);
+
+// The tickets of ticket lines, each the numbers above 0 of a line; a line
+// without any (a blank line, "0 0") is no ticket. Reading stops at the first
+// line that is no ticket: `problem` says why (TicketLineProblem) and
+// `tickets` is empty. `lineNumbers` holds each line's number (a file's lines,
+// TicketFile::lineNumbers); without them the lines count from 1.
+struct TicketList {
+    std::vector<Ticket> tickets;
+    QString problem;
+    bool ok() const { return problem.isEmpty(); }
+};
+TicketList ReadTicketLines(const QStringList& lines, const std::vector<int>& lineNumbers = {});
 
 // Limits on a ticket file: what is beyond them is refused, never read whole.
 // The ticket count bounds the memory a file of short lines takes (each ticket

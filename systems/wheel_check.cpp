@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 
@@ -222,7 +221,21 @@ QByteArray CoverageCheckJson(const CoverageCheck& check) {
                              {QStringLiteral("subsets"), check.subsets},
                              {QStringLiteral("uncovered"), check.uncovered},
                              {QStringLiteral("examples"), examples}};
-    return QJsonDocument(result).toJson(QJsonDocument::Indented);
+    return JsonText(result);
+}
+
+ReportOutputs CoverageCheckOutputs(const CoverageCheck& check) {
+    return {.text = [check] { return LinesText(CoverageCheckReport(check)); },
+            .json = [check] { return CoverageCheckJson(check); }};
+}
+
+QStringList GuaranteeCheckLines(const QStringList& ticketLines, int guarantee) {
+    const TicketList list = ReadTicketLines(ticketLines);
+    if (!list.ok()) {
+        return {list.problem};
+    }
+    return CoverageCheckReport(
+        CheckCoverage(list.tickets, NumbersInTickets(list.tickets), guarantee));
 }
 
 }  // namespace radar

@@ -2,6 +2,8 @@
 
 #include "ticket_lines.h"
 
+#include "core/report_outputs.h"
+
 #include <QByteArray>
 #include <vector>
 
@@ -35,5 +37,12 @@ std::vector<int> NumbersInTickets(const std::vector<Ticket>& tickets);
 QStringList CoverageCheckReport(const CoverageCheck& check);
 // JSON: tickets, numbers, guarantee, subsets, uncovered, examples.
 QByteArray CoverageCheckJson(const CoverageCheck& check);
+// The report and the JSON as one.
+ReportOutputs CoverageCheckOutputs(const CoverageCheck& check);
+
+// What the guarantee check of ticket lines shows: the problem of the first line
+// that is no ticket (ReadTicketLines, lines counted from 1), or the coverage
+// report of the tickets' own numbers.
+QStringList GuaranteeCheckLines(const QStringList& ticketLines, int guarantee);
 
 }  // namespace radar

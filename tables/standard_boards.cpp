@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <bitset>
+#include <memory>
 
 namespace radar {
 
@@ -68,10 +68,6 @@ QString PositionsHeadingRow(const QString& first) {
 
 QString LastThree(int value) {
     return QString::number(value).rightJustified(3).right(3);
-}
-
-QByteArray JsonText(const QJsonObject& json) {
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
 // --- Analitico -------------------------------------------------------------
@@ -157,17 +153,21 @@ QString AnalyticPage(const DrawArchive& archive, const AnalyticBoard& board) {
 QByteArray AnalyticJson(const DrawArchive& archive, const AnalyticBoard& board) {
     QJsonArray rows;
     for (const AnalyticBoard::Row& row : board.rows) {
-        QJsonArray numbers;
-        for (const int n : row.byPosition) {
-            numbers.append(n);
-        }
         rows.append(QJsonObject{{QStringLiteral("delay"), row.delay},
-                                {QStringLiteral("numbers"), numbers}});
+                                {QStringLiteral("numbers"), JsonNumbers(row.byPosition)}});
     }
-    return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
-                     {QStringLiteral("rows"), rows},
-                     {QStringLiteral("nextDraw"),
-                      board.nextDraw ? QJsonValue(*board.nextDraw) : QJsonValue()}});
+    return JsonText(QJsonObject{
+        {QStringLiteral("period"), PeriodJson(archive, board.period)},
+        {QStringLiteral("rows"), rows},
+        {QStringLiteral("nextDraw"), board.nextDraw ? QJsonValue(*board.nextDraw) : QJsonValue()}});
+}
+
+QString AnalyticCsv(const AnalyticBoard& board) {
+    QString header = QStringLiteral("delay");
+    for (int k = 1; k <= NumbersPerDraw; ++k) {
+        header += QStringLiteral(",position%1").arg(k);
+    }
+    return CsvText(header, AnalyticGrid(board));
 }
 
 // --- Comparativo -----------------------------------------------------------
@@ -240,8 +240,12 @@ QByteArray ComparativeJson(const DrawArchive& archive, const ComparativeBoard& b
                                    {QStringLiteral("maxDelay"), f.maxDelay},
                                    {QStringLiteral("frequency"), f.frequency}});
     }
-    return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
-                     {QStringLiteral("numbers"), numbers}});
+    return JsonText(QJsonObject{{QStringLiteral("period"), PeriodJson(archive, board.period)},
+                                {QStringLiteral("numbers"), numbers}});
+}
+
+QString ComparativeCsv(const ComparativeBoard& board) {
+    return CsvText(QStringLiteral("number,delay,maxDelay,frequency"), ComparativeGrid(board));
 }
 
 // --- Estrazioni ------------------------------------------------------------
@@ -316,38 +320,88 @@ QString DrawsPage(const DrawArchive& archive, const DrawsBoard& board) {
 QByteArray DrawsJson(const DrawArchive& archive, const DrawsBoard& board) {
     QJsonArray draws;
     for (const int i : board.draws) {
-        QJsonArray numbers;
-        for (int k = 1; k <= NumbersPerDraw; ++k) {
-            numbers.append(archive.DrawNumber(i, k));
-        }
-        draws.append(QJsonObject{{QStringLiteral("index"), i},
-                                 {QStringLiteral("date"), archive.DrawDateText(i)},
-                                 {QStringLiteral("yearNo"), archive.DrawYearNo(i)},
-                                 {QStringLiteral("numbers"), numbers}});
+        QJsonObject draw = StoredDrawJson(archive, i);
+        draw.insert(QStringLiteral("yearNo"), archive.DrawYearNo(i));
+        draws.append(draw);
     }
-    return JsonText({{QStringLiteral("period"), TablePeriodJson(archive, board.period)},
-                     {QStringLiteral("year"),
-                      board.year > 0 ? QJsonValue(board.year) : QJsonValue(QJsonValue::Null)},
-                     {QStringLiteral("draws"), draws}});
+    return JsonText(
+        QJsonObject{{QStringLiteral("period"), PeriodJson(archive, board.period)},
+                    {QStringLiteral("year"),
+                     board.year > 0 ? QJsonValue(board.year) : QJsonValue(QJsonValue::Null)},
+                    {QStringLiteral("draws"), draws}});
 }
 
 QString DrawsCsv(const DrawArchive& archive, const DrawsBoard& board) {
-    QString csv = QStringLiteral("index,date,yearNo");
+    QStringList header{QStringLiteral("index"), QStringLiteral("date"), QStringLiteral("yearNo")};
     for (int k = 1; k <= NumbersPerDraw; ++k) {
-        csv += QStringLiteral(",number%1").arg(k);
+        header << QStringLiteral("number%1").arg(k);
     }
-    csv += QLatin1Char('\n');
+    QString csv = CsvLine(header);
     for (const int i : board.draws) {
-        csv += QStringLiteral("%1,%2,%3")
-                   .arg(i)
-                   .arg(archive.DrawDateText(i))
-                   .arg(archive.DrawYearNo(i));
-        for (int k = 1; k <= NumbersPerDraw; ++k) {
-            csv += QLatin1Char(',') + QString::number(archive.DrawNumber(i, k));
+        QStringList fields{QString::number(i), archive.DrawDateText(i),
+                           QString::number(archive.DrawYearNo(i))};
+        for (const int number : archive.MainNumbers(i)) {
+            fields << QString::number(number);
         }
-        csv += QLatin1Char('\n');
+        csv += CsvLine(fields);
     }
     return csv;
+}
+
+// A board's writers over one computed result, shared by the lambdas: the
+// window's caption and lines, and the outputs radar-cli prints.
+struct BoardWriters {
+    QString caption;
+    std::function<QStringList()> lines;
+    ReportOutputs outputs;
+};
+
+// The writers of a board, over one result computed here. The text comes from
+// the lines, so the window's lines and the printed text are the same.
+BoardWriters WritersOf(const DrawArchive& archive, const AnalysisPeriod& period, Board board) {
+    BoardWriters writers;
+    switch (board) {
+        case Board::Analytic: {
+            const auto result =
+                std::make_shared<const AnalyticBoard>(ComputeAnalyticBoard(archive, period));
+            writers.caption = BoardText::tr(" Tabellone Analitico ");
+            writers.lines = [&archive, result] { return AnalyticText(archive, *result); };
+            writers.outputs = {
+                .csv = [result] { return AnalyticCsv(*result); },
+                .json = [&archive, result] { return AnalyticJson(archive, *result); },
+                .html = [&archive, result] { return AnalyticPage(archive, *result); },
+                .gridRows = [result] { return AnalyticGrid(*result); }};
+            break;
+        }
+        case Board::Comparative: {
+            const auto result =
+                std::make_shared<const ComparativeBoard>(ComputeComparativeBoard(archive, period));
+            writers.caption = BoardText::tr(" Tabellone Comparativo ");
+            writers.lines = [&archive, result] { return ComparativeText(archive, *result); };
+            writers.outputs = {
+                .csv = [result] { return ComparativeCsv(*result); },
+                .json = [&archive, result] { return ComparativeJson(archive, *result); },
+                .html = [&archive, result] { return ComparativePage(archive, *result); },
+                .gridRows = [result] { return ComparativeGrid(*result); }};
+            break;
+        }
+        case Board::Draws: {
+            const auto result =
+                std::make_shared<const DrawsBoard>(ComputeDrawsBoard(archive, period));
+            writers.caption = BoardText::tr(" Le ultime estrazioni");
+            writers.lines = [&archive, result] { return DrawsText(archive, *result); };
+            writers.outputs = {
+                .csv = [&archive, result] { return DrawsCsv(archive, *result); },
+                .json = [&archive, result] { return DrawsJson(archive, *result); },
+                .html = [&archive, result] { return DrawsPage(archive, *result); },
+                .gridRows = [&archive, result] { return DrawsGrid(archive, *result); }};
+            break;
+        }
+    }
+    if (writers.lines) {
+        writers.outputs.text = [lines = writers.lines] { return LinesText(lines()); };
+    }
+    return writers;
 }
 
 }  // namespace
@@ -435,45 +489,16 @@ QString BoardName(Board board) {
 }
 
 BoardOutput WriteBoard(const DrawArchive& archive, const AnalysisPeriod& period, Board board) {
-    BoardOutput output;
-    switch (board) {
-        case Board::Analytic: {
-            const AnalyticBoard result = ComputeAnalyticBoard(archive, period);
-            output.caption = BoardText::tr(" Tabellone Analitico ");
-            output.grid = AnalyticGrid(result);
-            output.text = AnalyticText(archive, result);
-            output.page = AnalyticPage(archive, result);
-            output.json = AnalyticJson(archive, result);
-            QString header = QStringLiteral("delay");
-            for (int k = 1; k <= NumbersPerDraw; ++k) {
-                header += QStringLiteral(",position%1").arg(k);
-            }
-            output.csv = TableCsvText(header, output.grid);
-            break;
-        }
-        case Board::Comparative: {
-            const ComparativeBoard result = ComputeComparativeBoard(archive, period);
-            output.caption = BoardText::tr(" Tabellone Comparativo ");
-            output.grid = ComparativeGrid(result);
-            output.text = ComparativeText(archive, result);
-            output.page = ComparativePage(archive, result);
-            output.json = ComparativeJson(archive, result);
-            output.csv =
-                TableCsvText(QStringLiteral("number,delay,maxDelay,frequency"), output.grid);
-            break;
-        }
-        case Board::Draws: {
-            const DrawsBoard result = ComputeDrawsBoard(archive, period);
-            output.caption = BoardText::tr(" Le ultime estrazioni");
-            output.grid = DrawsGrid(archive, result);
-            output.text = DrawsText(archive, result);
-            output.page = DrawsPage(archive, result);
-            output.json = DrawsJson(archive, result);
-            output.csv = DrawsCsv(archive, result);
-            break;
-        }
+    const BoardWriters writers = WritersOf(archive, period, board);
+    if (!writers.lines) {
+        return {};
     }
-    return output;
+    return {writers.caption,        writers.outputs.gridRows(), writers.lines(),
+            writers.outputs.html(), writers.outputs.json(),     writers.outputs.csv()};
+}
+
+ReportOutputs BoardOutputs(const DrawArchive& archive, const AnalysisPeriod& period, Board board) {
+    return WritersOf(archive, period, board).outputs;
 }
 
 }  // namespace radar

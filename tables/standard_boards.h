@@ -3,6 +3,7 @@
 #include "core/analysis_period.h"
 #include "core/grid_rows.h"
 #include "core/lotto_game.h"
+#include "core/report_outputs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -71,5 +72,8 @@ struct BoardOutput {
 // The board's name in the tree: "Analitico", "Comparativo", "Estrazioni".
 QString BoardName(Board board);
 BoardOutput WriteBoard(const DrawArchive& archive, const AnalysisPeriod& period, Board board);
+// The board's text, page, CSV, JSON and grid as one report, each written only
+// when asked for; the archive must outlive it.
+ReportOutputs BoardOutputs(const DrawArchive& archive, const AnalysisPeriod& period, Board board);
 
 }  // namespace radar

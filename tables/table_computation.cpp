@@ -8,12 +8,12 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 namespace radar {
 
@@ -248,12 +248,8 @@ QByteArray TableJson(const DrawArchive& archive, const TableComputation& computa
     QJsonArray rows;
     int rowNumber = 0;
     for (const TableRowFigures& row : computation.rows) {
-        QJsonArray numbers;
-        for (const int n : row.numbers) {
-            numbers.append(n);
-        }
         rows.append(QJsonObject{{QStringLiteral("row"), ++rowNumber},
-                                {QStringLiteral("numbers"), numbers},
+                                {QStringLiteral("numbers"), JsonNumbers(row.numbers)},
                                 {QStringLiteral("delay"), row.delay},
                                 {QStringLiteral("maxDelay"), row.maxDelay},
                                 {QStringLiteral("frequency"), row.frequency}});
@@ -266,14 +262,23 @@ QByteArray TableJson(const DrawArchive& archive, const TableComputation& computa
         {QStringLiteral("size"),
          QJsonObject{{QStringLiteral("rows"), computation.size.rows},
                      {QStringLiteral("columns"), computation.size.columns}}},
-        {QStringLiteral("period"), TablePeriodJson(archive, computation.period)},
+        {QStringLiteral("period"), PeriodJson(archive, computation.period)},
         {QStringLiteral("rows"), rows},
     };
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+    return JsonText(json);
 }
 
 QString TableCsv(const TableComputation& computation) {
-    return TableCsvText(QStringLiteral("formula,delay,maxDelay,frequency"), TableGrid(computation));
+    return CsvText(QStringLiteral("formula,delay,maxDelay,frequency"), TableGrid(computation));
+}
+
+ReportOutputs TableOutputs(const DrawArchive& archive, const TableComputation& computation) {
+    const auto shared = std::make_shared<const TableComputation>(computation);
+    return {.text = [&archive, shared] { return LinesText(TableText(archive, *shared)); },
+            .csv = [shared] { return TableCsv(*shared); },
+            .json = [&archive, shared] { return TableJson(archive, *shared); },
+            .html = [&archive, shared] { return TablePage(archive, *shared); },
+            .gridRows = [shared] { return TableGrid(*shared); }};
 }
 
 }  // namespace radar

@@ -2,6 +2,7 @@
 
 #include "core/analysis_period.h"
 #include "core/grid_rows.h"
+#include "core/report_outputs.h"
 #include "table_file.h"
 #include "table_measure.h"
 
@@ -57,5 +58,7 @@ QString TablePage(const DrawArchive& archive, const TableComputation& computatio
 //  "delay", "maxDelay", "frequency"}]}
 QByteArray TableJson(const DrawArchive& archive, const TableComputation& computation);
 QString TableCsv(const TableComputation& computation);
+// The text, page, CSV, JSON and grid as one report; the archive must outlive it.
+ReportOutputs TableOutputs(const DrawArchive& archive, const TableComputation& computation);
 
 }  // namespace radar

@@ -61,26 +61,4 @@ QStringList DelayHeadings() {
     return {NoticeText::tr("Att."), NoticeText::tr("Sto."), NoticeText::tr("Frq.")};
 }
 
-QJsonObject TablePeriodJson(const DrawArchive& archive, const AnalysisPeriod& period) {
-    return {{QStringLiteral("startIndex"), period.PeriodStart},
-            {QStringLiteral("endIndex"), period.PeriodEnd},
-            {QStringLiteral("start"), DrawDateJson(archive, period.PeriodStart)},
-            {QStringLiteral("end"), DrawDateJson(archive, period.PeriodEnd)},
-            {QStringLiteral("draws"), std::max(0, period.Length())}};
-}
-
-QString TableCsvText(const QString& header, const GridRows& grid) {
-    // The cells of these grids are numbers, dates and formulas ("3-17-25"):
-    // never a comma or a quote, so none needs quoting.
-    QString csv = header + QLatin1Char('\n');
-    for (const GridRow& row : grid.rows) {
-        QStringList cells;
-        for (const GridCell& cell : row) {
-            cells << cell.text;
-        }
-        csv += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
-    return csv;
-}
-
 }  // namespace radar

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "core/analysis_period.h"
-#include "core/grid_rows.h"
-
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -34,11 +30,5 @@ QString TablePagesHeading1();
 QString TableUpdatedLine(const DrawArchive& archive, int index);
 // "Att.", "Sto.", "Frq.": the delay, longest delay and frequency columns.
 QStringList DelayHeadings();
-
-// The period as the JSON outputs give it: indices and dates (null dates when
-// the period holds no draw).
-QJsonObject TablePeriodJson(const DrawArchive& archive, const AnalysisPeriod& period);
-// A grid of numbers, dates and formulas as CSV under `header`.
-QString TableCsvText(const QString& header, const GridRows& grid);
 
 }  // namespace radar

@@ -2,6 +2,156 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="it_IT">
 <context>
+    <name>ArchiveManagement</name>
+    <message>
+        <source>%1 campi: servono la data e sei numeri (7), con i numeri da inizio anno e mese (9), o con l&apos;indice davanti (10).</source>
+        <translation>%1 fields: the date and six numbers are needed (7), with the year and month ordinals (9), or with the index in front (10).</translation>
+    </message>
+    <message>
+        <source>Il campo %1 è vuoto.</source>
+        <translation>Field %1 is empty.</translation>
+    </message>
+    <message>
+        <source>L&apos;indice &quot;%1&quot; non è un numero valido.</source>
+        <translation>The index &quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>La data &quot;%1&quot; non è valida (GG/MM/AAAA o AAAA-MM-GG).</source>
+        <translation>The date &quot;%1&quot; is not valid (DD/MM/YYYY or YYYY-MM-DD).</translation>
+    </message>
+    <message>
+        <source>I numeri dell&apos;estrazione da inizio anno e mese (&quot;%1&quot;, &quot;%2&quot;) non sono numeri.</source>
+        <translation>The draw&apos;s year and month ordinals (&quot;%1&quot;, &quot;%2&quot;) are not numbers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Il numero %1 è fuori dall&apos;intervallo da 1 a %2.</source>
+        <translation>The number %1 is outside the range 1 to %2.</translation>
+    </message>
+    <message>
+        <source>La riga contiene un carattere di controllo (codice %1): un file di estrazioni è solo testo.</source>
+        <translation>The line contains a control character (code %1): a file of draws is plain text only.</translation>
+    </message>
+    <message>
+        <source>La riga è lunga %1 caratteri, troppi per un&apos;estrazione.</source>
+        <translation>The line is %1 characters long, too many for a draw.</translation>
+    </message>
+    <message>
+        <source>Il file non contiene nessuna estrazione.</source>
+        <translation>The file holds no draw.</translation>
+    </message>
+    <message>
+        <source>In archivio l&apos;estrazione %1 dello stesso giorno ha altri numeri (%2): non viene sostituita.</source>
+        <translation>Draw %1 of the same day in the archive has other numbers (%2): it is not replaced.</translation>
+    </message>
+    <message>
+        <source>L&apos;indice %1 non corrisponde: in archivio è l&apos;estrazione %2.</source>
+        <translation>Index %1 does not match: in the archive it is draw %2.</translation>
+    </message>
+    <message>
+        <source>L&apos;estrazione è precedente all&apos;ultima dell&apos;archivio (%1): l&apos;archivio cresce solo alla fine.</source>
+        <translation>The draw is older than the newest in the archive (%1): the archive only grows at its end.</translation>
+    </message>
+    <message>
+        <source>L&apos;indice %1 non è quello della prossima estrazione (%2).</source>
+        <translation>Index %1 is not that of the next draw (%2).</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio sarebbe più grande delle %1 estrazioni che il programma può gestire.</source>
+        <translation>The archive would be larger than the %1 draws the program can handle.</translation>
+    </message>
+    <message>
+        <source>riga %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Il file supera %1 KB, più di qualsiasi archivio: non è stato letto.</source>
+        <translation>The file exceeds %1 KB, more than any archive: it was not read.</translation>
+    </message>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>riga %1: %2 - %3</source>
+        <translation>line %1: %2 - %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>... e altre %n righe non valide.</source>
+        <translation>
+            <numerusform>... and %n more invalid line.</numerusform>
+            <numerusform>... and %n more invalid lines.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Estrazione %1 del %2: %3</source>
+        <translation>Draw %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Estrazioni da aggiungere: %1; già presenti: %2.</source>
+        <translation>Draws to add: %1; already stored: %2.</translation>
+    </message>
+    <message>
+        <source>Il file contiene righe non valide: nessuna estrazione importata.</source>
+        <translation>The file has invalid lines: no draw imported.</translation>
+    </message>
+    <message>
+        <source>Non è stato possibile conservare una copia dell&apos;archivio %1 in %2 (%3): l&apos;archivio non è stato sostituito.</source>
+        <translation>A copy of the archive %1 could not be kept as %2 (%3): the archive was not replaced.</translation>
+    </message>
+    <message>
+        <source>Il file %1 esiste già: non viene sostituito.</source>
+        <translation>The file %1 already exists: it is not replaced.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non può essere creata.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio precedente è conservato nel file %1.</source>
+        <translation>The previous archive is kept in the file %1.</translation>
+    </message>
+    <message>
+        <source>Estrazione eliminata</source>
+        <translation>Draw removed</translation>
+    </message>
+    <message>
+        <source>%1. L&apos;estrazione non è stata eliminata: il registro deve conservarne una copia.</source>
+        <translation>%1. The draw was not removed: the log must keep a copy of it first.</translation>
+    </message>
+    <message>
+        <source>Eliminazione non riuscita</source>
+        <translation>Removal failed</translation>
+    </message>
+    <message>
+        <source>Il file termina con %1 byte che non formano un&apos;estrazione completa.</source>
+        <translation>The file ends with %1 bytes that do not make a whole draw.</translation>
+    </message>
+    <message>
+        <source>Estrazioni nell&apos;archivio: %1</source>
+        <translation>Draws in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Errore: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Avviso: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Nessun problema trovato.</source>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <source>Errori: %1; avvisi: %2.</source>
+        <translation>Errors: %1; warnings: %2.</translation>
+    </message>
+</context>
+<context>
     <name>BettingProgression</name>
     <message>
         <source>Importi troppo grandi: per raggiungere l&apos;obiettivo gli importi della progressione supererebbero 10^24.</source>
@@ -445,6 +595,163 @@
     </message>
 </context>
 <context>
+    <name>DrawEntry</name>
+    <message>
+        <source>Il testo incollato contiene &quot;%1&quot; dove serve un numero.</source>
+        <translation>The pasted text has &quot;%1&quot; where a number is needed.</translation>
+    </message>
+    <message>
+        <source>I numeri da inizio anno e mese sono %1 e %2, secondo il calendario dovrebbero essere %3 e %4.</source>
+        <translation>The year and month ordinals are %1 and %2; by the calendar they should be %3 and %4.</translation>
+    </message>
+    <message>
+        <source>Il numero da inizio anno è %1, ma il %2 è il giorno %3 dell&apos;anno: per la prima estrazione dell&apos;archivio va da 1 a %3.</source>
+        <translation>The year ordinal is %1, but %2 is day %3 of the year: for the archive&apos;s first draw it runs from 1 to %3.</translation>
+    </message>
+    <message>
+        <source>Il numero da inizio mese è %1: per la prima estrazione dell&apos;archivio, il %3, con %2 da inizio anno va da %4 a %5.</source>
+        <translation>The month ordinal is %1: for the archive&apos;s first draw, on %3, with year ordinal %2 it runs from %4 to %5.</translation>
+    </message>
+    <message>
+        <source>Il %1 non è né mercoledì né sabato, i giorni delle estrazioni: controllare la data.</source>
+        <translation>%1 is neither a Wednesday nor a Saturday, the draw days: check the date.</translation>
+    </message>
+    <message>
+        <source>Il testo incollato supera %1 KB, più di qualsiasi pagina dei risultati: non è stato letto.</source>
+        <translation>The pasted text exceeds %1 KB, more than any results page: it was not read.</translation>
+    </message>
+    <message>
+        <source>La clipboard è vuota</source>
+        <translation>the clipboard is empty</translation>
+    </message>
+    <message>
+        <source>Il contenuto della clipboard sembra essere non valido</source>
+        <translation>The clipboard content seems to be not valid</translation>
+    </message>
+    <message>
+        <source>La riga %1 del testo incollato contiene un carattere di controllo (codice %2): il testo non è stato letto.</source>
+        <translation>Line %1 of the pasted text contains a control character (code %2): the text was not read.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio è già aggiornato o è da troppo tempo che non viene aggiornato...</source>
+        <translation>The archive is already up to date or hasn&apos;t been updated for a long period of time...</translation>
+    </message>
+    <message>
+        <source>La data &quot;%1&quot; non è valida: serve una data del calendario scritta gg/mm/aaaa.</source>
+        <translation>The date &quot;%1&quot; is not valid: a calendar date written dd/mm/yyyy is needed.</translation>
+    </message>
+    <message>
+        <source>Il numero %1 non è valido: i numeri vanno da 1 a %2.</source>
+        <translation>The number %1 is not valid: numbers go from 1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DrawService</name>
+    <message>
+        <source>il campo %1 (&quot;%2&quot;) non è un numero</source>
+        <translation>field %1 (&quot;%2&quot;) is not a number</translation>
+    </message>
+    <message>
+        <source>la data &quot;%1&quot; non è valida</source>
+        <translation>the date &quot;%1&quot; is not valid</translation>
+    </message>
+    <message>
+        <source>il numero %1 non è valido: i numeri vanno da 1 a %2</source>
+        <translation>the number %1 is not valid: numbers go from 1 to %2</translation>
+    </message>
+    <message>
+        <source>La risposta del servizio non contiene l&apos;estrazione %1, la prossima da aggiungere: elenca solo estrazioni già presenti (dalla %2 alla %3).</source>
+        <translation>The service&apos;s answer does not contain draw %1, the next one to add: it lists only draws already stored (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>La risposta del servizio non contiene l&apos;estrazione %1, la prossima da aggiungere, ma ne elenca di successive (dalla %2 alla %3): le estrazioni devono arrivare senza salti.</source>
+        <translation>The service&apos;s answer does not contain draw %1, the next one to add, but lists later ones (%2 to %3): the draws must come without gaps.</translation>
+    </message>
+    <message>
+        <source>il servizio ha inviato una risposta vuota</source>
+        <translation>the service sent an empty answer</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio si è interrotta a metà</source>
+        <translation>the service&apos;s answer was cut off</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio si è interrotta a metà della riga %1 (&quot;%2&quot;)</source>
+        <translation>the service&apos;s answer was cut off in line %1 (&quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>la riga %1 della risposta contiene un carattere di controllo (codice %2): &quot;%3&quot;</source>
+        <translation>line %1 of the answer contains a control character (code %2): &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>la riga %1 della risposta ha %2 campi invece di %3 (&quot;%4&quot;)</source>
+        <translation>line %1 of the answer has %2 fields instead of %3 (&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio non è un elenco di estrazioni: la riga %1 dice &quot;%2&quot;</source>
+        <translation>the service&apos;s answer is not a list of draws: line %1 says &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Risposta del servizio non valida: %1.</source>
+        <translation>Invalid answer from the service: %1.</translation>
+    </message>
+    <message>
+        <source>Riga %1 della risposta del servizio non valida: %2.</source>
+        <translation>Line %1 of the service&apos;s answer is not valid: %2.</translation>
+    </message>
+    <message>
+        <source>Estrazione %1: %2</source>
+        <translation>Draw %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DrawUpdateClient</name>
+    <message>
+        <source>il servizio rifiuta il collegamento: non è in funzione all&apos;indirizzo indicato</source>
+        <translation>the service refuses the connection: it is not running at the address given</translation>
+    </message>
+    <message>
+        <source>il server del servizio non è stato trovato: controllare l&apos;indirizzo e il collegamento a Internet</source>
+        <translation>the service&apos;s server was not found: check the address and the Internet connection</translation>
+    </message>
+    <message>
+        <source>il servizio ha chiuso il collegamento senza rispondere</source>
+        <translation>the service closed the connection without answering</translation>
+    </message>
+    <message>
+        <source>il servizio non ha risposto in tempo</source>
+        <translation>the service did not answer in time</translation>
+    </message>
+    <message>
+        <source>annullato</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>il servizio ha risposto con l&apos;errore HTTP %1</source>
+        <translation>the service answered with HTTP error %1</translation>
+    </message>
+    <message>
+        <source>la risposta del servizio supera %1 MB, più di qualsiasi elenco di estrazioni: è stata scartata</source>
+        <translation>the service&apos;s answer exceeds %1 MB, more than any list of draws: it was discarded</translation>
+    </message>
+    <message>
+        <source>il collegamento sicuro con il servizio non è riuscito (certificato non valido o protocollo non accettato)</source>
+        <translation>the secure connection to the service failed (invalid certificate or protocol not accepted)</translation>
+    </message>
+    <message>
+        <source>il servizio rimanda a %1 senza mai arrivare a una risposta</source>
+        <translation>the service redirects to %1 without ever leading to an answer</translation>
+    </message>
+    <message>
+        <source>il servizio rimanda a un altro indirizzo (%1): un rimando è seguito solo sullo stesso server, con lo stesso protocollo e la stessa porta</source>
+        <translation>the service redirects to another address (%1): a redirect is followed only to the same server, with the same protocol and the same port</translation>
+    </message>
+    <message>
+        <source>errore di rete (codice %1)</source>
+        <translation>network error (code %1)</translation>
+    </message>
+</context>
+<context>
     <name>DrawnNumbers</name>
     <message>
         <source>Data</source>
@@ -745,6 +1052,17 @@
     <message>
         <source>Data estr.       Estratti         Data estr.       Estratti </source>
         <translation>Draw date       Extracted         Draw date       Extracted </translation>
+    </message>
+</context>
+<context>
+    <name>LogFile</name>
+    <message>
+        <source>Errore con il file %1: %2</source>
+        <translation>Error with the file %1: %2</translation>
+    </message>
+    <message>
+        <source>File di log creato il </source>
+        <translation>Log file created </translation>
     </message>
 </context>
 <context>
@@ -4003,6 +4321,237 @@
     </message>
 </context>
 <context>
+    <name>radar::TFormCarica</name>
+    <message>
+        <source>Archivio</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Importa da file CSV o di testo...</source>
+        <translation>Import from CSV or text file...</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tutto l&apos;archivio...</source>
+        <translation>Whole archive...</translation>
+    </message>
+    <message>
+        <source>Il periodo di analisi...</source>
+        <translation>Analysis period...</translation>
+    </message>
+    <message>
+        <source>Nuovo archivio...</source>
+        <translation>New archive...</translation>
+    </message>
+    <message>
+        <source>Elimina ultima estrazione</source>
+        <translation>Remove last draw</translation>
+    </message>
+    <message>
+        <source>Verifica archivio</source>
+        <translation>Check archive</translation>
+    </message>
+    <message numerus="yes">
+        <source>... e altre %n righe</source>
+        <translation>
+            <numerusform>... and %n more line</numerusform>
+            <numerusform>... and %n more lines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anteprima importazione</source>
+        <translation>Import preview</translation>
+    </message>
+    <message>
+        <source>Estrazioni da aggiungere: %1</source>
+        <translation>Draws to add: %1</translation>
+    </message>
+    <message>
+        <source>Estrazioni già presenti in archivio: %1</source>
+        <translation>Draws already in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Attenzione:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importa estrazioni</source>
+        <translation>Import draws</translation>
+    </message>
+    <message>
+        <source>File CSV o di testo (*.csv *.txt)</source>
+        <translation>CSV or text files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>Tutti i file (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Il file %1 non può essere importato; l&apos;archivio non è stato modificato.</source>
+        <translation>The file %1 cannot be imported; the archive has not been changed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Il file %1 non contiene estrazioni nuove (%n già presenti in archivio).</source>
+        <translation>
+            <numerusform>The file %1 holds no new draws (%n already in the archive).</numerusform>
+            <numerusform>The file %1 holds no new draws (%n already in the archive).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esporta estrazioni</source>
+        <translation>Export draws</translation>
+    </message>
+    <message>
+        <source>File CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>File JSON (*.json)</source>
+        <translation>JSON files (*.json)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n estrazioni esportate in %1</source>
+        <translation>
+            <numerusform>%n draw exported to %1</numerusform>
+            <numerusform>%n draws exported to %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cartella del nuovo archivio</source>
+        <translation>Folder of the new archive</translation>
+    </message>
+    <message>
+        <source>Nella cartella %1 esiste già un archivio. Sostituirlo con un archivio vuoto? Quello che c&apos;è sarà conservato, con tutte le sue estrazioni, in una copia datata nella stessa cartella.</source>
+        <translation>The folder %1 already holds an archive. Replace it with an empty archive? The present one will be kept, with all its draws, in a dated copy in the same folder.</translation>
+    </message>
+    <message>
+        <source>Il programma non potrà ricordare il nuovo archivio alla prossima apertura: %1</source>
+        <translation>The program will not be able to remember the new archive at the next start: %1</translation>
+    </message>
+    <message>
+        <source>Il nuovo archivio vuoto è %1.</source>
+        <translation>The new empty archive is %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio non contiene estrazioni.</source>
+        <translation>The archive holds no draws.</translation>
+    </message>
+    <message>
+        <source>Eliminare l&apos;ultima estrazione dell&apos;archivio?
+
+Estrazione n. %1 del %2: %3</source>
+        <translation>Remove the last draw of the archive?
+
+Draw no. %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Caricamento Estrazioni</source>
+        <translation>Draws Loading</translation>
+    </message>
+    <message>
+        <source>Da inizio estrazioni: </source>
+        <translation>Beginning draws: </translation>
+    </message>
+    <message>
+        <source>Da inizio anno: </source>
+        <translation>Beginning year: </translation>
+    </message>
+    <message>
+        <source>Da inizio mese: </source>
+        <translation>Beginning month: </translation>
+    </message>
+    <message>
+        <source>Data: </source>
+        <translation>Date: </translation>
+    </message>
+    <message>
+        <source>Doppio click per azzerare</source>
+        <translation>Double click to reset</translation>
+    </message>
+    <message>
+        <source>Inserisci Nuova Estrazione</source>
+        <translation>Insert New Draw</translation>
+    </message>
+    <message>
+        <source>Salva Estrazione</source>
+        <translation>Save Draw</translation>
+    </message>
+    <message>
+        <source>Incolla da clipboard</source>
+        <translation>Paste clipboard</translation>
+    </message>
+    <message>
+        <source>Vedi clipboard</source>
+        <translation>See clipboard</translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Aggiorna da Internet</source>
+        <translation>Update from Internet</translation>
+    </message>
+    <message>
+        <source>Versione %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Attenzione al giorno della settimana! Potrebbe essere errato</source>
+        <translation>Warning! The weekday could be wrong</translation>
+    </message>
+    <message>
+        <source>Collegamento in corso... attendere </source>
+        <translation>Connecting... please wait </translation>
+    </message>
+    <message>
+        <source>Collegamento non riuscito...</source>
+        <translation>Connection failure...</translation>
+    </message>
+    <message>
+        <source>Aggiornamento interrotto</source>
+        <translation>Update stopped</translation>
+    </message>
+    <message>
+        <source>Collegamento effettuato... attendere </source>
+        <translation>Connected... please wait </translation>
+    </message>
+    <message>
+        <source>operazione effettuata con successo </source>
+        <translation>task completed successfully </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n estrazioni aggiunte</source>
+        <translation>
+            <numerusform>%n draw added</numerusform>
+            <numerusform>%n draws added</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Il %1° numero dell&apos;estrazione manca o non è valido.</source>
+        <translation>Number %1 of the draw is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione da inizio anno manca o non è valido.</source>
+        <translation>The draw&apos;s ordinal within the year is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Il numero dell&apos;estrazione da inizio mese manca o non è valido.</source>
+        <translation>The draw&apos;s ordinal within the month is missing or not valid.</translation>
+    </message>
+</context>
+<context>
     <name>radar::TFormCiclometria</name>
     <message>
         <source>Ciclometria</source>
@@ -4029,6 +4578,17 @@
 %2</source>
         <translation>Cannot write the file %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>radar::TFormClipBoard</name>
+    <message>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

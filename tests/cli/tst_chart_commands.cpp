@@ -48,10 +48,11 @@ class TestChartCommands : public QObject {
         QTest::newRow("delays") << QStringList{"delays", "--cycles", "2"} << stretch;
         QTest::newRow("histogram")
             << QStringList{"histogram", "--number", "9", "--start", "10"}
-            << QStringList{"band", "counts",   "currentDelay", "difference",  "expected",
-                           "fit",  "maxDelay", "number",       "occurrences", "validDraws"};
-        QTest::newRow("drawn") << QStringList{"drawn"} << QStringList{"counts"};
-        QTest::newRow("sums") << QStringList{"sums", "--end", "20"} << QStringList{"sums"};
+            << QStringList{"band",     "counts", "currentDelay", "difference", "expected",  "fit",
+                           "maxDelay", "number", "occurrences",  "period",     "validDraws"};
+        QTest::newRow("drawn") << QStringList{"drawn"} << QStringList{"counts", "period"};
+        QTest::newRow("sums") << QStringList{"sums", "--end", "20"}
+                              << QStringList{"period", "sums"};
         QTest::newRow("sum-curve") << QStringList{"sum-curve"} << QStringList{"sums"};
     }
     void jsonKeys() {
@@ -60,6 +61,59 @@ class TestChartCommands : public QObject {
         const test::CliResult result = Run(arguments + QStringList{"--format", "json"});
         QCOMPARE(result.code, 0);
         QCOMPARE(JsonOf(result).keys(), keys);
+    }
+
+    // Every JSON output over a period names it the same way. The fixture's
+    // draws fall on Saturdays and Wednesdays from Saturday 6 January 2024, so
+    // draw 10 is Wednesday 7 February and draw 20 Wednesday 13 March.
+    void periodObjectOfEveryPeriodCommand_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::newRow("chart histogram") << QStringList{"chart", "histogram", "--number", "9"};
+        QTest::newRow("chart drawn") << QStringList{"chart", "drawn"};
+        QTest::newRow("chart sums") << QStringList{"chart", "sums"};
+        QTest::newRow("forecast") << QStringList{"forecast", "--method", "1", "--draw", "15"};
+    }
+    void periodObjectOfEveryPeriodCommand() {
+        QFETCH(QStringList, command);
+        const test::CliResult result =
+            test::RunCli(folder_.path(),
+                         command + QStringList{"--start", "10", "--end", "20", "--format", "json"},
+                         QStringLiteral("en"));
+        QCOMPARE(result.code, 0);
+        const QJsonObject period = JsonOf(result).value("period").toObject();
+        QCOMPARE(period.keys(), (QStringList{"draws", "end", "endIndex", "start", "startIndex"}));
+        QCOMPARE(period["startIndex"].toInt(), 10);
+        QCOMPARE(period["endIndex"].toInt(), 20);
+        QCOMPARE(period["start"].toString(), QStringLiteral("07/02/2024"));
+        QCOMPARE(period["end"].toString(), QStringLiteral("13/03/2024"));
+        QCOMPARE(period["draws"].toInt(), 11);
+    }
+
+    // The listings are written by the charts' own library, in the language
+    // asked for.
+    void listingsInEnglish_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");  // or its start
+        QTest::newRow("histogram")
+            << QStringList{"histogram", "--number", "9"} << QStringLiteral("Number: 9");
+        QTest::newRow("drawn") << QStringList{"drawn"} << QStringLiteral("Number Exited");
+        QTest::newRow("sums") << QStringList{"sums"} << QStringLiteral("Sum Draws");
+        QTest::newRow("delays") << QStringList{"delays", "--cycles", "2"}
+                                << QStringLiteral("Draws %1 (").arg(Draws - 36);
+    }
+    void listingsInEnglish() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const test::CliResult result = Run(arguments);
+        QCOMPARE(result.code, 0);
+        QVERIFY2(result.out.startsWith(firstLine), qPrintable(result.out.left(80)));
+    }
+
+    // The theoretical curve is the game's, over no period at all.
+    void sumCurveHasNoPeriod() {
+        const test::CliResult result = Run({"sum-curve", "--format", "json"});
+        QCOMPARE(result.code, 0);
+        QVERIFY(!JsonOf(result).contains("period"));
     }
 
     void frequencyStretchEndsAtTheLastDraw() {

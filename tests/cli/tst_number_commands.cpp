@@ -31,6 +31,28 @@ QStringList WithFormat(const QStringList& arguments, const QString& format) {
     return arguments + QStringList{QStringLiteral("--format"), format};
 }
 
+// The fields of one CSV line, quotes undone; written apart from the writer so
+// that a fault in its quoting shows as a wrong count.
+QStringList CsvFields(const QString& line) {
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('"') && quoted && i + 1 < line.size() &&
+            line.at(i + 1) == QLatin1Char('"')) {
+            fields.last() += c;
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == QLatin1Char(',') && !quoted) {
+            fields << QString();
+        } else {
+            fields.last() += c;
+        }
+    }
+    return fields;
+}
+
 }  // namespace
 
 class TestNumberCommands : public QObject {
@@ -58,7 +80,7 @@ class TestNumberCommands : public QObject {
         QCOMPARE(csv.out, NumberAnalysisCsv(analysis));
         const CliResult json = Run(dir_.path(), WithFormat(arguments, QStringLiteral("json")));
         QCOMPARE(json.code, 0);
-        QCOMPARE(json.out.toUtf8(), NumberAnalysisJson(analysis));
+        QCOMPARE(json.out.toUtf8(), NumberAnalysisJson(archive, analysis));
         const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(o.value(QStringLiteral("period"))
                      .toObject()
@@ -119,6 +141,48 @@ class TestNumberCommands : public QObject {
         QVERIFY(once > 0);
     }
 
+    // Each CSV column holds what its key names: the same values as the JSON
+    // under the same key, so a heading out of the rows' order shows.
+    void hotCsvKeysNameTheirColumns() {
+        const QStringList arguments{QStringLiteral("hot"), QStringLiteral("--start"),
+                                    QStringLiteral("20"), QStringLiteral("--end"),
+                                    QStringLiteral("250")};
+        const CliResult csv = Run(dir_.path(), WithFormat(arguments, QStringLiteral("csv")));
+        const CliResult json = Run(dir_.path(), WithFormat(arguments, QStringLiteral("json")));
+        QCOMPARE(csv.code, 0);
+        QCOMPARE(json.code, 0);
+        const QStringList lines = csv.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + HighestNumber);
+        const QStringList keys = CsvFields(lines.first());
+        const QJsonArray numbers = QJsonDocument::fromJson(json.out.toUtf8())
+                                       .object()
+                                       .value(QStringLiteral("numbers"))
+                                       .toArray();
+        QCOMPARE(numbers.size(), HighestNumber);
+        int dated = 0;
+        for (int n = 1; n <= HighestNumber; ++n) {
+            const QStringList fields = CsvFields(lines.at(n));
+            QCOMPARE(fields.size(), keys.size());
+            const QJsonObject figures = numbers.at(n - 1).toObject();
+            for (const char* key : {"number", "delay", "frequency", "maxDelay", "previousDelay"}) {
+                const QString field = fields.at(keys.indexOf(QLatin1String(key)));
+                const QJsonValue value = figures.value(QLatin1String(key));
+                QCOMPARE(field, value.isNull() ? QString() : QString::number(value.toInt()));
+            }
+            for (const char* key : {"lastDate", "maxDelayDate"}) {
+                const QString field = fields.at(keys.indexOf(QLatin1String(key)));
+                QCOMPARE(field, figures.value(QLatin1String(key)).toString());
+                dated += field.isEmpty() ? 0 : 1;
+            }
+            for (const char* key : {"ratioFrequency", "ratioMaxDelay"}) {
+                const QString field = fields.at(keys.indexOf(QLatin1String(key)));
+                const QJsonValue value = figures.value(QLatin1String(key));
+                QCOMPARE(field, value.isNull() ? QString() : AverageText(value.toDouble()));
+            }
+        }
+        QVERIFY(dated > HighestNumber);  // the dates are there to compare
+    }
+
     void cyclesPrintTheWindowsGrid() {
         const CycleTable table = CountCycles(state_.Archive(), {1, 200});
         const QStringList arguments{QStringLiteral("cycles"), QStringLiteral("--end"),
@@ -129,7 +193,7 @@ class TestNumberCommands : public QObject {
         const CliResult csv = Run(dir_.path(), WithFormat(arguments, QStringLiteral("csv")));
         QCOMPARE(csv.out, CycleCsv(table));
         const CliResult json = Run(dir_.path(), WithFormat(arguments, QStringLiteral("json")));
-        QCOMPARE(json.out.toUtf8(), CycleJson(table));
+        QCOMPARE(json.out.toUtf8(), CycleJson(state_.Archive(), table));
         const QJsonArray numbers = QJsonDocument::fromJson(json.out.toUtf8())
                                        .object()
                                        .value(QStringLiteral("numbers"))
@@ -169,7 +233,7 @@ class TestNumberCommands : public QObject {
         QCOMPARE(csv.out, FollowCsv(analysis, 11));
         const CliResult json = Run(dir_.path(), WithFormat(arguments, QStringLiteral("json")));
         QCOMPARE(json.code, 0);
-        QCOMPARE(json.out.toUtf8(), FollowJson(analysis, 11));
+        QCOMPARE(json.out.toUtf8(), FollowJson(state_.Archive(), analysis, 11));
         const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(o.value(QStringLiteral("number")).toInt(), 11);
         QCOMPARE(o.value(QStringLiteral("distance")).toInt(), 4);

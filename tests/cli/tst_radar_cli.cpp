@@ -2,6 +2,7 @@
 #include "core/draw_archive.h"
 #include "core/radar_state.h"
 #include "support/cli_support.h"
+#include "tables/table_file.h"
 #include "tools/sample_archive.h"
 
 #include <QDir>
@@ -124,6 +125,46 @@ class TestRadarCli : public QObject {
         const QStringList rows = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
         QCOMPARE(rows.size(), lines);
         QVERIFY(rows.first().startsWith(firstIndex));
+    }
+
+    // Every command over a period gives the period in its JSON in one shape:
+    // the indices, the dates of its first and last draw, and how many draws.
+    void jsonPeriodHasOneShape_data() {
+        QTest::addColumn<QString>("command");
+        for (const char* command :
+             {"search --numbers 5,7 --sorte 1", "extracted", "extracted --figures cyclo",
+              "pairs --listing ambo", "pairs --listing 3", "hot", "cycles",
+              "follow --number 7 --distance 1", "isochronous --first 1,2,3 --second 4,5 --up-to 3",
+              "table --table 1 --sorte 2", "board analytic", "board comparative", "board draws"}) {
+            QTest::newRow(command) << QString::fromLatin1(command);
+        }
+    }
+    void jsonPeriodHasOneShape() {
+        QFETCH(QString, command);
+        ArchiveFolder folder(10);
+        TableCells cells{};
+        cells[0] = {1, 2, 3};
+        cells[1] = {4, 5, 6};
+        const TablesFile tables(folder.path());
+        QVERIFY(tables.CreateEmpty().ok());
+        QVERIFY(tables.WriteTable(0, TableRecord::Make(QStringLiteral("Prova"), {}, cells)).ok());
+        const CliResult r =
+            Run(folder.path(), command.split(QLatin1Char(' ')) +
+                                   QStringList{QStringLiteral("--start"), QStringLiteral("3"),
+                                               QStringLiteral("--end"), QStringLiteral("8"),
+                                               QStringLiteral("--format"), QStringLiteral("json")});
+        QCOMPARE(r.code, 0);
+        const QJsonObject period = QJsonDocument::fromJson(r.out.toUtf8())
+                                       .object()
+                                       .value(QStringLiteral("period"))
+                                       .toObject();
+        // Draws 3 and 8 of the archive: 13 January and 31 January 2024.
+        const QJsonObject expected{{QStringLiteral("startIndex"), 3},
+                                   {QStringLiteral("endIndex"), 8},
+                                   {QStringLiteral("start"), QStringLiteral("13/01/2024")},
+                                   {QStringLiteral("end"), QStringLiteral("31/01/2024")},
+                                   {QStringLiteral("draws"), 6}};
+        QCOMPARE(period, expected);
     }
 
     void usageErrors_data() {

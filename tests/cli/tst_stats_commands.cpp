@@ -110,8 +110,10 @@ class TestStatsCommands : public QObject {
                          QStringLiteral("cyclo"), QStringLiteral("--format"),
                          QStringLiteral("json"), QStringLiteral("--start"), QStringLiteral("10")});
         QCOMPARE(pairs.code, 0);
-        const QJsonObject row =
-            QJsonDocument::fromJson(pairs.out.toUtf8()).array().at(0).toObject();
+        const QJsonObject json = QJsonDocument::fromJson(pairs.out.toUtf8()).object();
+        QCOMPARE(json.value(QStringLiteral("draws")).toArray().size(), 1);
+        const QJsonObject row = json.value(QStringLiteral("draws")).toArray().at(0).toObject();
+        QCOMPARE(row.value(QStringLiteral("index")).toInt(), 10);
         QCOMPARE(row.value(QStringLiteral("pairs")).toObject().size(), PositionPairCount);
         QCOMPARE(Run(dir.path(), {QStringLiteral("extracted"), QStringLiteral("--figures"),
                                   QStringLiteral("halves")})
@@ -165,7 +167,7 @@ class TestStatsCommands : public QObject {
         const CliResult json = Run(dir.path(), arguments + QStringList{QStringLiteral("--format"),
                                                                        QStringLiteral("json")});
         QCOMPARE(json.code, 0);
-        QCOMPARE(json.out.toUtf8(), PairListingJson(result));
+        QCOMPARE(json.out.toUtf8(), PairListingJson(archive, result));
         const QJsonObject o = QJsonDocument::fromJson(json.out.toUtf8()).object();
         QCOMPARE(o.value(QStringLiteral("listing")).toString(), listing);
         QCOMPARE(

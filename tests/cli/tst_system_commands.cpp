@@ -295,12 +295,12 @@ class TestSystemCommands : public QObject {
     void wheelCheckRefusesABadLine_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("line");
-        QTest::newRow("letters") << QByteArray("1 2 3\n1 b 3\n") << QStringLiteral("riga 2 ");
-        QTest::newRow("out of range") << QByteArray("1 2 3\n1 2 50\n") << QStringLiteral("riga 2 ");
-        QTest::newRow("repeated") << QByteArray("1 2 3\n1 2 1\n") << QStringLiteral("riga 2 ");
+        QTest::newRow("letters") << QByteArray("1 2 3\n1 b 3\n") << QStringLiteral("n° 2 ");
+        QTest::newRow("out of range") << QByteArray("1 2 3\n1 2 50\n") << QStringLiteral("n° 2 ");
+        QTest::newRow("repeated") << QByteArray("1 2 3\n1 2 1\n") << QStringLiteral("n° 2 ");
         // Blank lines are no tickets, but the file's own line is named.
         QTest::newRow("after blank lines")
-            << QByteArray("\r\n1 2 3\r\n\r\n1 2 1\r\n") << QStringLiteral("riga 4 ");
+            << QByteArray("\r\n1 2 3\r\n\r\n1 2 1\r\n") << QStringLiteral("n° 4 ");
     }
     void wheelCheckRefusesABadLine() {
         QFETCH(QByteArray, content);

@@ -332,7 +332,7 @@ class TestForecastMethod : public QObject {
         QCOMPARE(backtest.cases, 0);
         QVERIFY(ForecastReport(archive, backtest, ForecastOptions{true, false, true}).isEmpty());
         QCOMPARE(NoForecastText(), QStringLiteral("Nessuna previsione disponibile..."));
-        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(backtest)).object();
+        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(archive, backtest)).object();
         QCOMPARE(json.value("fires"), QJsonValue(false));
     }
 
@@ -380,7 +380,7 @@ class TestForecastMethod : public QObject {
         const QStringList lines = ForecastReport(archive, backtest, options);
         QVERIFY(lines.contains(QStringLiteral("  Tempo medio di attesa     : n.d.")));
         QVERIFY(lines.contains(QStringLiteral("  Media vincite a previsione: 0,000")));
-        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(backtest)).object();
+        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(archive, backtest)).object();
         QVERIFY(json.value("averageWait").isNull());
     }
 
@@ -407,21 +407,26 @@ class TestForecastMethod : public QObject {
     void fairDrawOverTheBacktest() {
         QFETCH(bool, stopOnHit);
         QFETCH(double, weight);
-        const ForecastBacktest backtest = RunForecastBacktest(
-            SmallArchive(), {1, 6}, 1, 5, ForecastOptions{false, stopOnHit, true});
+        const DrawArchive archive = SmallArchive();
+        const ForecastBacktest backtest =
+            RunForecastBacktest(archive, {1, 6}, 1, 5, ForecastOptions{false, stopOnHit, true});
         const MethodOneFairDraw perDraw;
         QVERIFY(qFuzzyCompare(backtest.chance.expectedTotal, weight * perDraw.Total()));
         QVERIFY(qFuzzyCompare(backtest.chance.expectedWins[ForecastAmbo], weight * perDraw.ambo));
         QVERIFY(qFuzzyCompare(backtest.chance.expectedPerForecast, weight * perDraw.Total() / 2));
-        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(backtest)).object();
+        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(archive, backtest)).object();
         QVERIFY(qFuzzyCompare(json.value("chancePerForecast").toDouble(),
                               weight * perDraw.Total() / 2));
     }
 
     void json() {
+        const DrawArchive archive = SmallArchive();
         const ForecastBacktest backtest =
-            RunForecastBacktest(SmallArchive(), {1, 6}, 1, 5, ForecastOptions{true, false, true});
-        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(backtest)).object();
+            RunForecastBacktest(archive, {1, 6}, 1, 5, ForecastOptions{true, false, true});
+        const QJsonObject json = QJsonDocument::fromJson(ForecastJson(archive, backtest)).object();
+        // The period back-tested, not the whole archive's.
+        QCOMPARE(json.value("period").toObject(), PeriodJson(archive, {1, 6}));
+        QCOMPARE(json.value("period").toObject().value("draws").toInt(), 6);
         QCOMPARE(json.value("fires"), QJsonValue(true));
         QCOMPARE(json.value("cases").toInt(), 2);
         QCOMPARE(json.value("wins").toObject(),

@@ -135,7 +135,7 @@ class TestPairDelays : public QObject {
         QCOMPARE(report.size(), 1 + 1 + TxtListLimit + 1 + 1);
         QVERIFY(report.last().contains(QString::number(SetTableCapacity)));
         QVERIFY(PairListingPage(listing).contains(QString::number(SetTableCapacity)));
-        QVERIFY(QJsonDocument::fromJson(PairListingJson(listing))
+        QVERIFY(QJsonDocument::fromJson(PairListingJson(DrawArchive(), listing))
                     .object()
                     .value(QStringLiteral("truncated"))
                     .toBool());
@@ -282,7 +282,7 @@ class TestPairDelays : public QObject {
         const DrawArchive archive = LateSetArchive();
         const PairListingResult result =
             ComputePairListing(archive, AnalysisPeriod{1, 41}, PairListing(listing), setSize);
-        const QJsonObject json = QJsonDocument::fromJson(PairListingJson(result)).object();
+        const QJsonObject json = QJsonDocument::fromJson(PairListingJson(archive, result)).object();
         QCOMPARE(json.keys().size(), 3 + keys.size());
         QTEST(json.value(QStringLiteral("listing")).toString(), "key");
         const QJsonObject period = json.value(QStringLiteral("period")).toObject();

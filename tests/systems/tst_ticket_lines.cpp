@@ -93,6 +93,18 @@ class TestTicketLines : public QObject {
         QCOMPARE(ParseTicketLine(QStringLiteral("0 9 0 5")).Numbers(), (Ticket{9, 5}));
     }
 
+    // Lines without a number above 0 are no tickets; the first bad line stops
+    // the reading and is named by its own number.
+    void readTicketLines() {
+        const TicketList list = ReadTicketLines({"1 2 3", "0 0", "", "  ", "4 5"});
+        QVERIFY(list.ok());
+        QCOMPARE(list.tickets, (std::vector<Ticket>{{1, 2, 3}, {4, 5}}));
+
+        const TicketList bad = ReadTicketLines({"1 2", "3 3", "x"}, {4, 9, 12});
+        QVERIFY(bad.tickets.empty());
+        QCOMPARE(bad.problem, QStringLiteral("Numeri duplicati! ( n° 9 - 3 3)"));
+    }
+
     void readFile_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("lines");
