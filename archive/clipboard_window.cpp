@@ -1,6 +1,7 @@
 #include "clipboard_window.h"
 
 #include "core/radar_state.h"
+#include "ui/widget_makers.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -18,10 +19,8 @@ TFormClipBoard::TFormClipBoard(RadarState& state, QWidget* mainWindow, QWidget* 
     // A results page is read line by line: wrapping would hide where lines end.
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    closeButton_ = new QPushButton(this);
-    closeButton_->setObjectName(QStringLiteral("CloseButton"));
-    closeButton_->setAutoDefault(false);
-    connect(closeButton_, &QPushButton::clicked, this, &TFormClipBoard::CloseButtonClick);
+    closeButton_ =
+        MakeButton(this, QStringLiteral("CloseButton"), this, &TFormClipBoard::CloseButtonClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

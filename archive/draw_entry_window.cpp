@@ -4,17 +4,18 @@
 #include "ui/busy_cursor.h"
 
 #include "clipboard_window.h"
-#include "ui/clock_status_bar.h"
-#include "draw_entry.h"
-#include "draw_service.h"
 #include "core/ini_file.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
 #include "core/web_addresses.h"
+#include "draw_entry.h"
+#include "draw_service.h"
+#include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
 #include "ui/message_dialog.h"
 #include "ui/number_button_grid.h"
 #include "ui/period_window.h"
+#include "ui/widget_makers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,11 +151,7 @@ void TFormCarica::BuildControls() {
     connect(numberGrid_, &NumberButtonGrid::selectionRefused, this, [] { QApplication::beep(); });
 
     auto makeButton = [this](const char* name, void (TFormCarica::*click)()) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, click);
-        return button;
+        return MakeButton(this, QLatin1String(name), this, click);
     };
     insertButton_ = makeButton("InsertButton", &TFormCarica::InsertButtonClick);
     saveButton_ = makeButton("SaveButton", &TFormCarica::SaveButtonClick);
@@ -171,8 +168,7 @@ void TFormCarica::BuildControls() {
     BuildArchiveMenu();
     actions->addWidget(archiveMenuButton_, 3, 0, 1, 2);
 
-    versionLabel_ = new QLabel(this);
-    versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
+    versionLabel_ = MakeLabel(this, QStringLiteral("VersionLabel"));
 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);

@@ -7,11 +7,9 @@
 
 #include <qcustomplot.h>
 #include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -68,19 +66,6 @@ void ExportPlot(QCustomPlot& plot, ChartFileAsker asker, const ExportFormat& for
 const ChartFileAsker StandardAsker = AskChartFileName;
 
 }  // namespace
-
-QCheckBox* MakeChartCheckBox(QWidget* parent, const QString& name, bool checked) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
-    return box;
-}
-
-QLabel* MakeChartLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
 
 QString AskChartFileName(QWidget* parent, const QString& caption, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, QString(), filter);

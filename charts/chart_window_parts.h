@@ -10,8 +10,6 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QLabel;
 class QCPItemStraightLine;
 class QCustomPlot;
 class QMouseEvent;
@@ -21,10 +19,6 @@ namespace radar {
 class ClockStatusBar;
 class RadarState;
 class TPrintDlg;
-
-// A check box or a label named `name`, for the windows' panels.
-QCheckBox* MakeChartCheckBox(QWidget* parent, const QString& name, bool checked);
-QLabel* MakeChartLabel(QWidget* parent, const QString& name);
 
 // The crosshair of a chart window: two green lines following the mouse while
 // enabled, and a marker line the user pins at the cursor. All are drawn

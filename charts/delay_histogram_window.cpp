@@ -4,6 +4,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/clock_status_bar.h"
 #include "ui/number_button_grid.h"
+#include "ui/widget_makers.h"
 
 #include <qcustomplot.h>
 #include <QCheckBox>
@@ -70,11 +71,11 @@ QWidget* TFormGraficoFrequenza::BuildSelectionPage() {
     connect(numbers_, &NumberButtonGrid::numberClicked, this,
             &TFormGraficoFrequenza::NumberClicked);
 
-    staircase_ = MakeChartCheckBox(page, QStringLiteral("StaircaseCheck"), false);
-    background_ = MakeChartCheckBox(page, QStringLiteral("BackgroundCheck"), false);
-    points_ = MakeChartCheckBox(page, QStringLiteral("PointCheck"), false);
-    line_ = MakeChartCheckBox(page, QStringLiteral("LineCheck"), true);
-    fairCurve_ = MakeChartCheckBox(page, QStringLiteral("FairCurveCheck"), true);
+    staircase_ = MakeCheckBox(page, QStringLiteral("StaircaseCheck"), false);
+    background_ = MakeCheckBox(page, QStringLiteral("BackgroundCheck"), false);
+    points_ = MakeCheckBox(page, QStringLiteral("PointCheck"), false);
+    line_ = MakeCheckBox(page, QStringLiteral("LineCheck"), true);
+    fairCurve_ = MakeCheckBox(page, QStringLiteral("FairCurveCheck"), true);
     for (QCheckBox* look : {staircase_, points_, line_, fairCurve_}) {
         connect(look, &QCheckBox::toggled, this, &TFormGraficoFrequenza::Redraw);
     }
@@ -127,7 +128,7 @@ QWidget* TFormGraficoFrequenza::BuildStatisticsPage() {
 
 QWidget* TFormGraficoFrequenza::BuildFormulaPage() {
     auto* page = new QWidget(this);
-    formula_ = MakeChartLabel(page, QStringLiteral("FormulaLabel"));
+    formula_ = MakeLabel(page, QStringLiteral("FormulaLabel"));
     formula_->setText(QStringLiteral("Y=a+b/X+c/X^2"));
     QFont bold = formula_->font();
     bold.setBold(true);
@@ -135,10 +136,10 @@ QWidget* TFormGraficoFrequenza::BuildFormulaPage() {
     QPalette blue = formula_->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     formula_->setPalette(blue);
-    coefficientA_ = MakeChartLabel(page, QStringLiteral("CoefficientA"));
-    coefficientB_ = MakeChartLabel(page, QStringLiteral("CoefficientB"));
-    coefficientC_ = MakeChartLabel(page, QStringLiteral("CoefficientC"));
-    reliability_ = MakeChartLabel(page, QStringLiteral("ReliabilityLabel"));
+    coefficientA_ = MakeLabel(page, QStringLiteral("CoefficientA"));
+    coefficientB_ = MakeLabel(page, QStringLiteral("CoefficientB"));
+    coefficientC_ = MakeLabel(page, QStringLiteral("CoefficientC"));
+    reliability_ = MakeLabel(page, QStringLiteral("ReliabilityLabel"));
     coefficientA_->setText(QStringLiteral("Y= a"));
     coefficientB_->setText(QStringLiteral("b"));
     coefficientC_->setText(QStringLiteral("c"));

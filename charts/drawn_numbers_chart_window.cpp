@@ -3,6 +3,7 @@
 #include "core/radar_state.h"
 #include "ui/busy_cursor.h"
 #include "ui/clock_status_bar.h"
+#include "ui/widget_makers.h"
 
 #include <qcustomplot.h>
 #include <QCheckBox>
@@ -24,21 +25,14 @@ TFormGraficoEstratti::TFormGraficoEstratti(RadarState& state, TPrintDlg* printer
 
 void TFormGraficoEstratti::BuildControls() {
     setMinimumSize(640, 400);
-    const auto check = [this](const QString& name, bool checked) {
-        return MakeChartCheckBox(this, name, checked);
-    };
     // These boxes only stand as they were designed: nothing is bound to them.
-    background_ = check(QStringLiteral("BackgroundCheck"), false);
-    points_ = check(QStringLiteral("PointCheck"), false);
-    line_ = check(QStringLiteral("LineCheck"), true);
-    staircase_ = check(QStringLiteral("StaircaseCheck"), false);
+    background_ = MakeCheckBox(this, QStringLiteral("BackgroundCheck"), false);
+    points_ = MakeCheckBox(this, QStringLiteral("PointCheck"), false);
+    line_ = MakeCheckBox(this, QStringLiteral("LineCheck"), true);
+    staircase_ = MakeCheckBox(this, QStringLiteral("StaircaseCheck"), false);
 
     const auto button = [this](const QString& name, DrawnChartKind kind) {
-        auto* push = new QPushButton(this);
-        push->setObjectName(name);
-        push->setAutoDefault(false);
-        connect(push, &QPushButton::clicked, this, [this, kind] { Show(kind); });
-        return push;
+        return MakeButton(this, name, this, [this, kind] { Show(kind); });
     };
     numbers_ = button(QStringLiteral("NumbersButton"), DrawnChartKind::Numbers);
     sums_ = button(QStringLiteral("SumsButton"), DrawnChartKind::Sums);

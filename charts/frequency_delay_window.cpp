@@ -3,6 +3,7 @@
 #include "core/radar_state.h"
 #include "ui/busy_cursor.h"
 #include "ui/clock_status_bar.h"
+#include "ui/widget_makers.h"
 
 #include <qcustomplot.h>
 #include <QCheckBox>
@@ -23,14 +24,6 @@ namespace {
 // The spin boxes have no natural bound; this only keeps them usable.
 constexpr int SpinMaximum = 9999;
 
-QSpinBox* MakeSpin(QWidget* parent, const QString& name, int value) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(0, SpinMaximum);
-    spin->setValue(value);
-    return spin;
-}
-
 }  // namespace
 
 TFormGrafici::TFormGrafici(RadarState& state, TPrintDlg* printer, QWidget* mainWindow)
@@ -45,14 +38,12 @@ TFormGrafici::TFormGrafici(RadarState& state, TPrintDlg* printer, QWidget* mainW
 
 void TFormGrafici::BuildControls() {
     setMinimumSize(640, 420);
-    calcola_ = new QPushButton(this);
-    calcola_->setObjectName(QStringLiteral("CalcolaButton"));
-    calcola_->setAutoDefault(false);
-    connect(calcola_, &QPushButton::clicked, this, &TFormGrafici::Compute);
+    calcola_ = MakeButton(this, QStringLiteral("CalcolaButton"), this, &TFormGrafici::Compute);
 
-    cyclesLabel_ = MakeChartLabel(this, QStringLiteral("CyclesLabel"));
-    cycles_ = MakeSpin(this, QStringLiteral("CyclesSpin"), DefaultChartCycles);
-    threshold_ = MakeSpin(this, QStringLiteral("ThresholdSpin"), DefaultChartThreshold);
+    cyclesLabel_ = MakeLabel(this, QStringLiteral("CyclesLabel"));
+    cycles_ = MakeSpinBox(this, QStringLiteral("CyclesSpin"), 0, SpinMaximum, DefaultChartCycles);
+    threshold_ =
+        MakeSpinBox(this, QStringLiteral("ThresholdSpin"), 0, SpinMaximum, DefaultChartThreshold);
     connect(cycles_, &QSpinBox::valueChanged, this, &TFormGrafici::SpinChanged);
     connect(threshold_, &QSpinBox::valueChanged, this, &TFormGrafici::SpinChanged);
 
@@ -64,17 +55,16 @@ void TFormGrafici::BuildControls() {
     connect(frequencies_, &QRadioButton::clicked, this, &TFormGrafici::Compute);
     connect(delays_, &QRadioButton::clicked, this, &TFormGrafici::Compute);
 
-    background_ = new QCheckBox(this);
-    background_->setObjectName(QStringLiteral("BackgroundCheck"));
+    background_ = MakeCheckBox(this, QStringLiteral("BackgroundCheck"));
     connect(background_, &QCheckBox::toggled, this,
             [this](bool on) { SetPlotFieldTiled(*Plot(), on); });
 
-    offset_ = MakeChartLabel(this, QStringLiteral("OffsetLabel"));
+    offset_ = MakeLabel(this, QStringLiteral("OffsetLabel"));
     offset_->setText(QStringLiteral("0"));
     offset_->setMinimumWidth(offset_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
-    equalLabel_ = MakeChartLabel(this, QStringLiteral("EqualLineLabel"));
-    aboveLabel_ = MakeChartLabel(this, QStringLiteral("AboveLineLabel"));
-    maximumLabel_ = MakeChartLabel(this, QStringLiteral("MaximumDelayLabel"));
+    equalLabel_ = MakeLabel(this, QStringLiteral("EqualLineLabel"));
+    aboveLabel_ = MakeLabel(this, QStringLiteral("AboveLineLabel"));
+    maximumLabel_ = MakeLabel(this, QStringLiteral("MaximumDelayLabel"));
     for (QLabel* label : {equalLabel_, aboveLabel_, maximumLabel_}) {
         label->setWordWrap(true);
     }

@@ -3,6 +3,7 @@
 #include "core/radar_state.h"
 #include "ui/dot_matrix_display.h"
 #include "ui/message_dialog.h"
+#include "ui/widget_makers.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -113,9 +114,8 @@ TFormCalcola::TFormCalcola(RadarState& state, QWidget* mainWindow)
 }
 
 QPushButton* TFormCalcola::MakeKey(const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = MakeButton(this, name);
+    button->setText(caption);
     // The window takes the typed keys, so no key ever holds the focus.
     button->setFocusPolicy(Qt::NoFocus);
     // Narrow keys, but never narrower than their caption ("perm", "comb").

@@ -8,6 +8,7 @@
 #include "ui/clock_status_bar.h"
 #include "ui/grid_view.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,12 +47,6 @@ class DrawListModel : public GridRowsModel {
     }
 };
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(name);
-    return box;
-}
-
 }  // namespace
 
 TFormPrevisioni::TFormPrevisioni(RadarState& state, QWidget* mainWindow)
@@ -75,28 +70,27 @@ void TFormPrevisioni::BuildControls() {
     sideBar_->insertItem(MethodsSection, BuildMethodsSection(), QString());
     sideBar_->insertItem(SettingsSection, BuildSettingsSection(), QString());
 
-    panel1_ = new QLabel(this);
-    panel1_->setObjectName(QStringLiteral("Panel1"));
-    panel1_->setAlignment(Qt::AlignCenter);
-    panel1_->setFrameShape(QFrame::StyledPanel);
-    QFont bold = panel1_->font();
+    noForecastNote_ = MakeLabel(this, QStringLiteral("Panel1"));
+    noForecastNote_->setAlignment(Qt::AlignCenter);
+    noForecastNote_->setFrameShape(QFrame::StyledPanel);
+    QFont bold = noForecastNote_->font();
     bold.setBold(true);
-    panel1_->setFont(bold);
+    noForecastNote_->setFont(bold);
 
-    memo1_ = new ReportPane(state_, TextFilesFolderFamily, this);
-    memo1_->setObjectName(QStringLiteral("Memo1"));
+    reportPane_ = new ReportPane(state_, TextFilesFolderFamily, this);
+    reportPane_->setObjectName(QStringLiteral("Memo1"));
     // The report is the method's own: nothing is opened into it.
-    memo1_->setCommandVisible(ReportCommand::Open, false);
-    memo1_->setCommandVisible(ReportCommand::ToMiniEditor, false);
+    reportPane_->setCommandVisible(ReportCommand::Open, false);
+    reportPane_->setCommandVisible(ReportCommand::ToMiniEditor, false);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->addTab(memo1_, QString());
+    pages_->addTab(reportPane_, QString());
 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
 
     auto* report = new QVBoxLayout;
-    report->addWidget(panel1_);
+    report->addWidget(noForecastNote_);
     report->addWidget(pages_, 1);
     auto* body = new QHBoxLayout;
     body->addWidget(sideBar_);
@@ -108,12 +102,12 @@ void TFormPrevisioni::BuildControls() {
 
 QWidget* TFormPrevisioni::BuildDrawsSection() {
     drawModel_ = new DrawListModel(this);
-    grid1_ = new QTableView(this);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    SetUpGrid(*grid1_, drawModel_, HeadingClick::ToggleOrder);
-    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(grid1_, &QTableView::clicked, this, &TFormPrevisioni::Grid1ClickCell);
-    return grid1_;
+    drawList_ = new QTableView(this);
+    drawList_->setObjectName(QStringLiteral("Grid1"));
+    SetUpGrid(*drawList_, drawModel_, HeadingClick::ToggleOrder);
+    drawList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(drawList_, &QTableView::clicked, this, &TFormPrevisioni::DrawListClick);
+    return drawList_;
 }
 
 QWidget* TFormPrevisioni::BuildMethodsSection() {
@@ -161,8 +155,8 @@ void TFormPrevisioni::ApplyTexts() {
     checkTutte_->setText(tr("Interrompi verifica a sfaldamento avvenuto"));
     checkCaso_->setText(tr("Confronto con il caso"));
     pages_->setTabText(0, tr("Testo"));
-    if (!panel1_->text().isEmpty()) {
-        panel1_->setText(NoForecastText());
+    if (!noForecastNote_->text().isEmpty()) {
+        noForecastNote_->setText(NoForecastText());
     }
     drawModel_->SetHeadings(DrawHeadings());
     SizeDrawList();
@@ -192,18 +186,18 @@ void TFormPrevisioni::FillDrawList() {
     filledPeriod_ = state_.Period();
     filledDrawCount_ = state_.Archive().DrawCount();
     drawModel_->SetRows(PeriodDrawRows(state_.Archive(), filledPeriod_, DrawHeadings()));
-    ShowModelOrder(*grid1_);
+    ShowModelOrder(*drawList_);
     SizeDrawList();
 }
 
 void TFormPrevisioni::SizeDrawList() {
-    SizeGridColumns(*grid1_, drawModel_->Rows());
-    grid1_->setMinimumWidth(GridFullWidth(*grid1_));
+    SizeGridColumns(*drawList_, drawModel_->Rows());
+    drawList_->setMinimumWidth(GridFullWidth(*drawList_));
     // The tool box holds each section in a scroll area, which does not pass a
     // page's minimum width on: the side bar asks for the grid's room itself.
-    const QWidget* page = grid1_->parentWidget();
+    const QWidget* page = drawList_->parentWidget();
     const QMargins margins = page->layout() ? page->layout()->contentsMargins() : QMargins();
-    sideBar_->setMinimumWidth(grid1_->minimumWidth() + margins.left() + margins.right() +
+    sideBar_->setMinimumWidth(drawList_->minimumWidth() + margins.left() + margins.right() +
                               2 * sideBar_->frameWidth());
 }
 
@@ -235,7 +229,7 @@ ForecastOptions TFormPrevisioni::Options() const {
     return {checkFullReport_->isChecked(), checkTutte_->isChecked(), checkCaso_->isChecked()};
 }
 
-void TFormPrevisioni::Grid1ClickCell(const QModelIndex& index) {
+void TFormPrevisioni::DrawListClick(const QModelIndex& index) {
     const int draw = index.siblingAtColumn(ForecastDrawIndexColumn).data(GridSortRole).toInt();
     if (draw < filledPeriod_.PeriodStart || draw > filledPeriod_.PeriodEnd ||
         draw > state_.Archive().DrawCount()) {
@@ -243,22 +237,22 @@ void TFormPrevisioni::Grid1ClickCell(const QModelIndex& index) {
     }
     chosenDraw_ = draw;
     if (const int method = SelectedMethod(); method != 0) {
-        Metodo2(method);
+        ApplyMethod(method);
     }
 }
 
-void TFormPrevisioni::Metodo2(int method) {
+void TFormPrevisioni::ApplyMethod(int method) {
     const TimedWork work(*statusBar_);
-    panel1_->clear();
+    noForecastNote_->clear();
     const ForecastOptions options = Options();
     const ForecastBacktest backtest =
         RunForecastBacktest(state_.Archive(), filledPeriod_, method, chosenDraw_, options);
     if (!backtest.fires) {
-        memo1_->setReportLines({});
-        panel1_->setText(NoForecastText());
+        reportPane_->setReportLines({});
+        noForecastNote_->setText(NoForecastText());
         return;
     }
-    memo1_->setReportLines(ForecastReport(state_.Archive(), backtest, options));
+    reportPane_->setReportLines(ForecastReport(state_.Archive(), backtest, options));
 }
 
 }  // namespace radar

@@ -41,13 +41,13 @@ class TFormPrevisioni : public RadarDialog {
     ~TFormPrevisioni() override;
 
     QToolBox* SideBar() const { return sideBar_; }
-    QTableView* DrawList() const { return grid1_; }
+    QTableView* DrawList() const { return drawList_; }
     QRadioButton* MethodButton(int method) const;
     QCheckBox* FullReportBox() const { return checkFullReport_; }
     QCheckBox* StopOnHitBox() const { return checkTutte_; }
     QCheckBox* ChanceBox() const { return checkCaso_; }
-    QLabel* Panel() const { return panel1_; }
-    ReportPane* Report() const { return memo1_; }
+    QLabel* Panel() const { return noForecastNote_; }
+    ReportPane* Report() const { return reportPane_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     // The draw last clicked; 0 before the first click.
     int ChosenDraw() const { return chosenDraw_; }
@@ -68,9 +68,9 @@ class TFormPrevisioni : public RadarDialog {
     void ReadSettings();
     void WriteSettings();
 
-    void Grid1ClickCell(const QModelIndex& index);
+    void DrawListClick(const QModelIndex& index);
     // Applies `method` to the chosen draw and shows the report.
-    void Metodo2(int method);
+    void ApplyMethod(int method);
 
     RadarState& state_;
     int chosenDraw_ = 0;
@@ -80,15 +80,15 @@ class TFormPrevisioni : public RadarDialog {
 
     QToolBox* sideBar_ = nullptr;
     GridRowsModel* drawModel_ = nullptr;
-    QTableView* grid1_ = nullptr;
+    QTableView* drawList_ = nullptr;
     QGroupBox* methods_ = nullptr;
     QButtonGroup* methodGroup_ = nullptr;
     QCheckBox* checkFullReport_ = nullptr;
     QCheckBox* checkTutte_ = nullptr;
     QCheckBox* checkCaso_ = nullptr;
-    QLabel* panel1_ = nullptr;
+    QLabel* noForecastNote_ = nullptr;
     QTabWidget* pages_ = nullptr;
-    ReportPane* memo1_ = nullptr;
+    ReportPane* reportPane_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
 };
 

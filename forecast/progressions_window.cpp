@@ -9,6 +9,7 @@
 #include "ui/grid_view.h"
 #include "ui/message_dialog.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -38,40 +39,7 @@ constexpr int VersionPanel = 1;
 constexpr std::array<int, 8> StartWidths{40, 65, 85, 85, 85, 85, 70, 55};
 constexpr int TablePage = 1;
 
-QSpinBox* MakeSpin(QWidget* parent, const QString& name, int low, int high, int value) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(low, high);
-    spin->setValue(value);
-    return spin;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
-
-GridRows ProgressionGridRows(const Progression& progression, const QStringList& headings) {
-    GridRows grid;
-    grid.headings = headings;
-    const std::vector<QStringList> texts = ProgressionTableTexts(progression);
-    for (std::size_t r = 0; r < texts.size(); ++r) {
-        const ProgressionRow& row = progression.rows[r];
-        const QStringList& text = texts[r];
-        grid.rows.push_back({GridCell::Number(row.draw), GridCell::Number(row.bills, text[1]),
-                             GridCell::Number(row.stake.ToDouble(), text[2]),
-                             GridCell::Number(row.total.ToDouble(), text[3]),
-                             GridCell::Number(row.gross.ToDouble(), text[4]),
-                             GridCell::Number(row.net.ToDouble(), text[5]),
-                             GridCell::Number(row.profit.ToDouble(), text[6]),
-                             GridCell::Number(row.percent.ToDouble(), text[7])});
-    }
-    return grid;
-}
 
 TFormProgressioni::TFormProgressioni(RadarState& state, QWidget* mainWindow)
     : RadarDialog(state.SettingsFile(), QStringLiteral("FormProgressioni"), mainWindow),
@@ -110,11 +78,11 @@ QWidget* TFormProgressioni::BuildInputPage() {
     ritenuta_->setSingleStep(0.1);
     ritenuta_->setDecimals(1);
     ritenuta_->setValue(state_.Settings().Odds.Ritenuta);
-    numbers_ = MakeSpin(parameters_, QStringLiteral("CSLong1"), 1, 10, 1);
-    bills_ = MakeSpin(parameters_, QStringLiteral("CSLong2"), 1, 2000, 1);
-    draws_ = MakeSpin(parameters_, QStringLiteral("numsett"), 1, MaxProgressionRows, 14);
-    stake_ = MakeSpin(parameters_, QStringLiteral("Currency1"), 1, 200, 1);
-    step_ = MakeSpin(parameters_, QStringLiteral("Currency2"), 1, 200, 1);
+    numbers_ = MakeSpinBox(parameters_, QStringLiteral("CSLong1"), 1, 10, 1);
+    bills_ = MakeSpinBox(parameters_, QStringLiteral("CSLong2"), 1, 2000, 1);
+    draws_ = MakeSpinBox(parameters_, QStringLiteral("numsett"), 1, MaxProgressionRows, 14);
+    stake_ = MakeSpinBox(parameters_, QStringLiteral("Currency1"), 1, 200, 1);
+    step_ = MakeSpinBox(parameters_, QStringLiteral("Currency2"), 1, 200, 1);
 
     auto* inputs = new QFormLayout;
     const std::array<QWidget*, 6> fields{ritenuta_, numbers_, bills_, draws_, stake_, step_};
@@ -142,8 +110,8 @@ QWidget* TFormProgressioni::BuildInputPage() {
     fixedOption_->setChecked(true);
     percentOption_ = new QRadioButton(parameters_);
     percentOption_->setObjectName(QStringLiteral("Option_percento"));
-    profit_ = MakeSpin(parameters_, QStringLiteral("Currency3"), 1, 999999999, 50);
-    percent_ = MakeSpin(parameters_, QStringLiteral("Double1"), 1, 999999, 200);
+    profit_ = MakeSpinBox(parameters_, QStringLiteral("Currency3"), 1, 999999999, 50);
+    percent_ = MakeSpinBox(parameters_, QStringLiteral("Double1"), 1, 999999, 200);
     profitLabel_ = new QLabel(parameters_);
     profitLabel_->setBuddy(profit_);
     percentLabel_ = new QLabel(parameters_);
@@ -185,27 +153,26 @@ QWidget* TFormProgressioni::BuildTablePage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabProgressione"));
     tableModel_ = new GridRowsModel(page);
-    table1_ = new QTableView(page);
-    table1_->setObjectName(QStringLiteral("Table1"));
-    SetUpGrid(*table1_, tableModel_, HeadingClick::ToggleOrder);
+    progressionTable_ = new QTableView(page);
+    progressionTable_->setObjectName(QStringLiteral("Table1"));
+    SetUpGrid(*progressionTable_, tableModel_, HeadingClick::ToggleOrder);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(table1_);
+    layout->addWidget(progressionTable_);
     return page;
 }
 
 QWidget* TFormProgressioni::BuildTextPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabTesto"));
-    memo1_ = new ReportPane(state_, TextFilesFolderFamily, page);
-    memo1_->setObjectName(QStringLiteral("memo1"));
+    progressionText_ = new ReportPane(state_, TextFilesFolderFamily, page);
+    progressionText_->setObjectName(QStringLiteral("memo1"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(memo1_);
+    layout->addWidget(progressionText_);
     return page;
 }
 
 QStringList TFormProgressioni::Headings() const {
-    return {tr("N. Estr."),      tr("Num. Giocate"),  tr("Giocata Singola"), tr("Totale Giocato"),
-            tr("Vincita Lorda"), tr("Vincita Netta"), tr("Utile"),           tr("%")};
+    return ProgressionHeadings();
 }
 
 void TFormProgressioni::ApplyTexts() {
@@ -234,7 +201,7 @@ void TFormProgressioni::ApplyTexts() {
     tableModel_->SetHeadings(Headings());
     if (tableModel_->Rows().rows.empty()) {
         for (std::size_t c = 0; c < StartWidths.size(); ++c) {
-            table1_->setColumnWidth(int(c), StartWidths[c]);
+            progressionTable_->setColumnWidth(int(c), StartWidths[c]);
         }
     }
 }
@@ -299,15 +266,17 @@ bool TFormProgressioni::KeepComputing(int rowsDone) {
 }
 
 void TFormProgressioni::ShowProgression(const Progression& progression) {
-    const GridRows rows = ProgressionGridRows(progression, Headings());
-    tableModel_->SetRows(rows);
-    ShowModelOrder(*table1_);
-    SizeGridColumns(*table1_, rows);
-    for (std::size_t c = 0; c < StartWidths.size(); ++c) {
-        table1_->setColumnWidth(int(c), std::max(table1_->columnWidth(int(c)), StartWidths[c]));
-    }
     const QString address = WebAddresses::Read(state_.SettingsFile()).MakerHomePage();
-    memo1_->setReportLines(ProgressionText(progression, address));
+    const ReportOutputs outputs = ProgressionOutputs(progression, address);
+    const GridRows rows = outputs.gridRows();
+    tableModel_->SetRows(rows);
+    ShowModelOrder(*progressionTable_);
+    SizeGridColumns(*progressionTable_, rows);
+    for (std::size_t c = 0; c < StartWidths.size(); ++c) {
+        progressionTable_->setColumnWidth(
+            int(c), std::max(progressionTable_->columnWidth(int(c)), StartWidths[c]));
+    }
+    progressionText_->setReportLines(ProgressionText(progression, address));
     pages_->setCurrentIndex(TablePage);
 }
 

@@ -25,10 +25,6 @@ class GridRowsModel;
 class RadarState;
 class ReportPane;
 
-// The table's rows of a progression under `headings`: the texts of
-// ProgressionTableTexts, sorting by their values.
-GridRows ProgressionGridRows(const Progression& progression, const QStringList& headings);
-
 // The betting progressions window: from the class, the numbers and bills per
 // draw, the stakes and the target, the smallest stake per draw that would
 // leave the required profit, as a table and as a fixed-column text.
@@ -38,7 +34,7 @@ class TFormProgressioni : public RadarDialog {
   public:
     explicit TFormProgressioni(RadarState& state, QWidget* mainWindow = nullptr);
 
-    ReportPane* Text() const { return memo1_; }
+    ReportPane* Text() const { return progressionText_; }
 
   private:
     void BuildControls();
@@ -78,8 +74,8 @@ class TFormProgressioni : public RadarDialog {
     QPushButton* chiudi_ = nullptr;
     QProgressBar* progress_ = nullptr;
     GridRowsModel* tableModel_ = nullptr;
-    QTableView* table1_ = nullptr;
-    ReportPane* memo1_ = nullptr;
+    QTableView* progressionTable_ = nullptr;
+    ReportPane* progressionText_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
 };
 

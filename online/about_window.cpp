@@ -3,6 +3,7 @@
 #include "core/program_info.h"
 #include "core/radar_state.h"
 #include "ui/program_logo.h"
+#include "ui/widget_makers.h"
 #include "ui/window_placement.h"
 
 #include <QEvent>
@@ -45,31 +46,25 @@ void TFormAbout::BuildControls() {
     const QSize pictureSize(ClientSize.width() - 2 * Margin, PictureHeight);
     QImage logo = PaintProgramLogo(pictureSize * ratio);
     logo.setDevicePixelRatio(ratio);
-    picture_ = new QLabel(this);
-    picture_->setObjectName(QStringLiteral("LogoPicture"));
+    picture_ = MakeLabel(this, QStringLiteral("LogoPicture"));
     picture_->setPixmap(QPixmap::fromImage(logo));
     picture_->setAlignment(Qt::AlignCenter);
 
-    icon_ = new QLabel(this);
-    icon_->setObjectName(QStringLiteral("ProgramIcon"));
+    icon_ = MakeLabel(this, QStringLiteral("ProgramIcon"));
     icon_->setPixmap(ProgramIcon().pixmap(IconSide, IconSide));
 
-    product_ = new QLabel(this);
-    product_->setObjectName(QStringLiteral("ProductLabel"));
+    product_ = MakeLabel(this, QStringLiteral("ProductLabel"));
     QFont large = product_->font();
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     product_->setFont(large);
 
-    version_ = new QLabel(this);
-    version_->setObjectName(QStringLiteral("VersionLabel"));
+    version_ = MakeLabel(this, QStringLiteral("VersionLabel"));
 
-    notice_ = new QLabel(this);
-    notice_->setObjectName(QStringLiteral("NoticeLabel"));
+    notice_ = MakeLabel(this, QStringLiteral("NoticeLabel"));
     notice_->setWordWrap(true);
 
-    link_ = new QLabel(this);
-    link_->setObjectName(QStringLiteral("LinkLabel"));
+    link_ = MakeLabel(this, QStringLiteral("LinkLabel"));
     link_->setTextFormat(Qt::RichText);
     link_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     link_->setOpenExternalLinks(true);

@@ -7,6 +7,7 @@
 #include "ui/main_window.h"
 #include "ui/skin.h"
 #include "ui/ui_texts.h"
+#include "ui/widget_makers.h"
 #include "ui/window_placement.h"
 
 #include <QButtonGroup>
@@ -147,8 +148,7 @@ QWidget* TFormConfigura::BuildGeneralPage() {
     auto* page = new QWidget(pages_);
     optionsGroup_ = new QGroupBox(page);
     optionsGroup_->setObjectName(QStringLiteral("OptionsGroup"));
-    versionCheckBox_ = new QCheckBox(optionsGroup_);
-    versionCheckBox_->setObjectName(QStringLiteral("VersionCheckBox"));
+    versionCheckBox_ = MakeCheckBox(optionsGroup_, QStringLiteral("VersionCheckBox"));
     connect(versionCheckBox_, &QCheckBox::toggled, this,
             [this](bool on) { state_.Settings().VersionCheck = on; });
     auto* options = new QVBoxLayout(optionsGroup_);
@@ -206,10 +206,8 @@ QWidget* TFormConfigura::BuildColorsPage() {
             &TFormConfigura::PreloadBackPicker);
     connect(backPicker_, &ColorPickerButton::colorChosen, this, &TFormConfigura::BackColorChosen);
 
-    resetButton_ = new QPushButton(page);
-    resetButton_->setObjectName(QStringLiteral("ResetColorsButton"));
-    resetButton_->setAutoDefault(false);
-    connect(resetButton_, &QPushButton::clicked, this, &TFormConfigura::ResetColors);
+    resetButton_ =
+        MakeButton(page, QStringLiteral("ResetColorsButton"), this, &TFormConfigura::ResetColors);
 
     auto* pickers = new QHBoxLayout;
     pickers->addWidget(textPicker_, 1);
@@ -239,11 +237,9 @@ QWidget* TFormConfigura::BuildLanguagePage() {
     // Clicked, not toggled: picking the language in force applies it again.
     connect(languageButtons_, &QButtonGroup::idClicked, this, &TFormConfigura::LanguageClicked);
 
-    contactNote_ = new QLabel(page);
-    contactNote_->setObjectName(QStringLiteral("ContactNote"));
+    contactNote_ = MakeLabel(page, QStringLiteral("ContactNote"));
     contactNote_->setWordWrap(true);
-    contactLink_ = new QLabel(page);
-    contactLink_->setObjectName(QStringLiteral("ContactLink"));
+    contactLink_ = MakeLabel(page, QStringLiteral("ContactLink"));
     contactLink_->setTextFormat(Qt::RichText);
     contactLink_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     contactLink_->setOpenExternalLinks(true);
@@ -267,9 +263,7 @@ QWidget* TFormConfigura::BuildSkinPage() {
     skinLabel_->setBuddy(skinCombo_);
     // Only a user's choice applies a skin; filling the list does not.
     connect(skinCombo_, &QComboBox::activated, this, &TFormConfigura::SkinActivated);
-    sampleButton_ = new QPushButton(skinGroup_);
-    sampleButton_->setObjectName(QStringLiteral("SampleButton"));
-    sampleButton_->setAutoDefault(false);
+    sampleButton_ = MakeButton(skinGroup_, QStringLiteral("SampleButton"));
 
     // Plain buttons, to see how the skin dresses them.
     auto* samples = new NumberButtonGrid(skinGroup_, NumberButtonGrid::ButtonKind::Push,

@@ -3,6 +3,7 @@
 #include "core/program_info.h"
 #include "online/splash_blend.h"
 #include "ui/program_logo.h"
+#include "ui/widget_makers.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,8 +57,7 @@ TFormSplash::TFormSplash(QWidget* parent)
     setObjectName(QStringLiteral("FormSplash"));
     setWindowTitle(ApplicationTitle());
     setFixedSize(SplashSize);
-    picture_ = new QLabel(this);
-    picture_->setObjectName(QStringLiteral("SplashPicture"));
+    picture_ = MakeLabel(this, QStringLiteral("SplashPicture"));
     picture_->setGeometry(rect());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/radar_state.h"
 #include "online/tips.h"
+#include "ui/widget_makers.h"
 #include "ui/window_placement.h"
 
 #include <QCheckBox>
@@ -120,8 +121,7 @@ void TFormTips::BuildControls() {
     bold.setBold(true);
     heading_->setFont(bold);
 
-    tipText_ = new QLabel(panel_);
-    tipText_->setObjectName(QStringLiteral("TipText"));
+    tipText_ = MakeLabel(panel_, QStringLiteral("TipText"));
     tipText_->setWordWrap(true);
     tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -135,17 +135,13 @@ void TFormTips::BuildControls() {
     panelLayout->addWidget(bulb_, 0, Qt::AlignTop);
     panelLayout->addLayout(words, 1);
 
-    showOnStartUp_ = new QCheckBox(this);
-    showOnStartUp_->setObjectName(QStringLiteral("ShowTipsCheck"));
+    showOnStartUp_ = MakeCheckBox(this, QStringLiteral("ShowTipsCheck"));
     // Kept for the day the choice is offered again; the setting still follows it.
     showOnStartUp_->hide();
     connect(showOnStartUp_, &QCheckBox::toggled, this,
             [this](bool on) { state_.Settings().ShowTipsOnStartUp = on; });
 
-    nextButton_ = new QPushButton(this);
-    nextButton_->setObjectName(QStringLiteral("NextTipButton"));
-    nextButton_->setAutoDefault(false);
-    connect(nextButton_, &QPushButton::clicked, this, &TFormTips::ShowNextTip);
+    nextButton_ = MakeButton(this, QStringLiteral("NextTipButton"), this, &TFormTips::ShowNextTip);
 
     closeButton_ = new QPushButton(this);
     closeButton_->setObjectName(QStringLiteral("CloseButton"));

@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "core/program_info.h"
 #include "core/radar_state.h"
+#include "ui/widget_makers.h"
 
 #include <QDir>
 #include <QFrame>
@@ -24,18 +25,15 @@ const char* const LabelNames[] = {"ProductLabel",        "AuthorLabel",        "
                                   "ModifiedLabel"};
 
 QLabel* PlainLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = MakeLabel(parent, QLatin1String(name));
     // The service's values are shown as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QPushButton* FlatButton(QWidget* parent, const char* name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
+    QPushButton* button = MakeButton(parent, QLatin1String(name));
     button->setFlat(true);
-    button->setAutoDefault(false);
     return button;
 }
 

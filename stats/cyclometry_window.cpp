@@ -5,6 +5,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/grid_view.h"
 #include "ui/message_dialog.h"
+#include "ui/widget_makers.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -103,22 +104,22 @@ TFormCiclometria::TFormCiclometria(RadarState& state, QWidget* mainWindow)
 }
 
 void TFormCiclometria::BuildControls() {
-    image1_ = new CyclometryView(state_.Archive(), this);
-    image1_->setObjectName(QStringLiteral("Image1"));
+    circleView_ = new CyclometryView(state_.Archive(), this);
+    circleView_->setObjectName(QStringLiteral("Image1"));
 
-    grid1_ = new QTableWidget(CyclometryRowCount, ColumnCount, this);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid1_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid1_->setWordWrap(false);
-    grid1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid1_->verticalHeader()->hide();
-    grid1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid1_->verticalHeader()->setDefaultSectionSize(grid1_->fontMetrics().height() + 6);
-    grid1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid1_->horizontalHeader()->setSectionsClickable(false);
-    connect(grid1_, &QTableWidget::itemChanged, this, &TFormCiclometria::Grid1CheckBoxClick);
+    rowGrid_ = new QTableWidget(CyclometryRowCount, ColumnCount, this);
+    rowGrid_->setObjectName(QStringLiteral("Grid1"));
+    rowGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rowGrid_->setSelectionMode(QAbstractItemView::NoSelection);
+    rowGrid_->setWordWrap(false);
+    rowGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowGrid_->verticalHeader()->hide();
+    rowGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rowGrid_->verticalHeader()->setDefaultSectionSize(rowGrid_->fontMetrics().height() + 6);
+    rowGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rowGrid_->horizontalHeader()->setSectionsClickable(false);
+    connect(rowGrid_, &QTableWidget::itemChanged, this, &TFormCiclometria::RowCheckClick);
 
     calLotto_ = new QCalendarWidget(this);
     calLotto_->setObjectName(QStringLiteral("CalLotto"));
@@ -127,34 +128,28 @@ void TFormCiclometria::BuildControls() {
     connect(calLotto_, &QCalendarWidget::selectionChanged, this,
             &TFormCiclometria::CalLottoDateChange);
 
-    dateLabel_ = new QLabel(this);
-    dateLabel_->setObjectName(QStringLiteral("LData"));
+    dateLabel_ = MakeLabel(this, QStringLiteral("LData"));
     dateLabel_->setAlignment(Qt::AlignCenter);
     QFont bold = dateLabel_->font();
     bold.setBold(true);
     dateLabel_->setFont(bold);
 
-    saveButton_ = new QPushButton(this);
-    saveButton_->setObjectName(QStringLiteral("SaveImageButton"));
-    saveButton_->setAutoDefault(false);
-    connect(saveButton_, &QPushButton::clicked, this, &TFormCiclometria::SalvaImmagineClick);
-    chiudiButton_ = new QPushButton(this);
-    chiudiButton_->setObjectName(QStringLiteral("chiudi"));
-    chiudiButton_->setAutoDefault(false);
-    connect(chiudiButton_, &QPushButton::clicked, this, &TFormCiclometria::close);
+    saveButton_ = MakeButton(this, QStringLiteral("SaveImageButton"), this,
+                             &TFormCiclometria::SalvaImmagineClick);
+    chiudiButton_ = MakeButton(this, QStringLiteral("chiudi"), this, &TFormCiclometria::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton_);
     buttons->addWidget(chiudiButton_);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(grid1_);
+    side->addWidget(rowGrid_);
     side->addWidget(calLotto_);
     side->addWidget(dateLabel_);
     side->addStretch(1);
     side->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(image1_, 1);
+    layout->addWidget(circleView_, 1);
     layout->addLayout(side);
 }
 
@@ -166,22 +161,22 @@ void TFormCiclometria::ApplyTexts() {
     for (int p = 1; p <= NumbersPerDraw; ++p) {
         headings << QString::number(p) + QStringLiteral("°");
     }
-    grid1_->setHorizontalHeaderLabels(headings);
+    rowGrid_->setHorizontalHeaderLabels(headings);
     saveButton_->setText(tr("Salva immagine"));
     chiudiButton_->setText(tr("Chiudi"));
 
     // The whole list shows without scrolling.
-    SizeGridColumn(*grid1_, DateColumn, QStringLiteral("00/00/0000"), false);
-    grid1_->setColumnWidth(
-        CheckColumn,
-        grid1_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid1_) + 2 * CellPadding);
+    SizeGridColumn(*rowGrid_, DateColumn, QStringLiteral("00/00/0000"), false);
+    rowGrid_->setColumnWidth(
+        CheckColumn, rowGrid_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, rowGrid_) +
+                         2 * CellPadding);
     for (int p = 0; p < NumbersPerDraw; ++p) {
-        SizeGridColumn(*grid1_, FirstNumberColumn + p, QStringLiteral("00"), false);
+        SizeGridColumn(*rowGrid_, FirstNumberColumn + p, QStringLiteral("00"), false);
     }
-    const int frame = 2 * grid1_->frameWidth();
-    grid1_->setFixedSize(grid1_->horizontalHeader()->length() + frame,
-                         grid1_->horizontalHeader()->sizeHint().height() +
-                             grid1_->verticalHeader()->length() + frame);
+    const int frame = 2 * rowGrid_->frameWidth();
+    rowGrid_->setFixedSize(rowGrid_->horizontalHeader()->length() + frame,
+                           rowGrid_->horizontalHeader()->sizeHint().height() +
+                               rowGrid_->verticalHeader()->length() + frame);
 }
 
 void TFormCiclometria::Shown() {
@@ -214,12 +209,12 @@ void TFormCiclometria::ShowCalendarDay(DayNumber day) {
 void TFormCiclometria::FillRows() {
     const DrawArchive& archive = state_.Archive();
     rows_ = CyclometryRows(chosenDraw_);
-    const QSignalBlocker quiet(grid1_);
+    const QSignalBlocker quiet(rowGrid_);
     for (int row = 0; row < CyclometryRowCount; ++row) {
         const int draw = rows_[static_cast<std::size_t>(row)];
         // A row before the first draw stays empty, with no check box.
-        grid1_->setItem(row, DateColumn,
-                        MakeCell(draw > 0 ? archive.DrawDateText(draw) : QString()));
+        rowGrid_->setItem(row, DateColumn,
+                          MakeCell(draw > 0 ? archive.DrawDateText(draw) : QString()));
         auto* check = MakeCell(QString());
         if (draw > 0) {
             check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
@@ -229,9 +224,9 @@ void TFormCiclometria::FillRows() {
             const unsigned color = CyclometryRowColors[static_cast<std::size_t>(row)];
             check->setBackground(QColor::fromRgb(color));
         }
-        grid1_->setItem(row, CheckColumn, check);
+        rowGrid_->setItem(row, CheckColumn, check);
         for (int p = 1; p <= NumbersPerDraw; ++p) {
-            grid1_->setItem(
+            rowGrid_->setItem(
                 row, FirstNumberColumn + p - 1,
                 MakeCell(draw > 0 ? QString::number(archive.DrawNumber(draw, p)) : QString()));
         }
@@ -239,7 +234,7 @@ void TFormCiclometria::FillRows() {
 }
 
 void TFormCiclometria::Redraw() {
-    image1_->ShowDraws(rows_, checked_);
+    circleView_->ShowDraws(rows_, checked_);
 }
 
 void TFormCiclometria::CalLottoDateChange() {
@@ -263,7 +258,7 @@ void TFormCiclometria::CalLottoDateChange() {
     Redraw();
 }
 
-void TFormCiclometria::Grid1CheckBoxClick(QTableWidgetItem* item) {
+void TFormCiclometria::RowCheckClick(QTableWidgetItem* item) {
     if (item->column() != CheckColumn) {
         return;
     }
@@ -288,7 +283,7 @@ void TFormCiclometria::SalvaImmagineClick() {
     bool written = false;
     {
         const BusyCursor busy;
-        written = SaveCyclometryPicture(path, image1_->Picture(), error);
+        written = SaveCyclometryPicture(path, circleView_->Picture(), error);
     }
     if (!written) {
         ShowMessageDialog(

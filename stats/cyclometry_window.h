@@ -67,8 +67,8 @@ class TFormCiclometria : public RadarDialog {
 
     TFormCiclometria(RadarState& state, QWidget* mainWindow = nullptr);
 
-    CyclometryView* Image() const { return image1_; }
-    QTableWidget* Grid() const { return grid1_; }
+    CyclometryView* Image() const { return circleView_; }
+    QTableWidget* Grid() const { return rowGrid_; }
     QCalendarWidget* Calendar() const { return calLotto_; }
     int ChosenDraw() const { return chosenDraw_; }
     const std::array<int, CyclometryRowCount>& Rows() const { return rows_; }
@@ -90,7 +90,7 @@ class TFormCiclometria : public RadarDialog {
     void Redraw();
 
     void CalLottoDateChange();
-    void Grid1CheckBoxClick(QTableWidgetItem* item);
+    void RowCheckClick(QTableWidgetItem* item);
     void SalvaImmagineClick();
 
     RadarState& state_;
@@ -100,8 +100,8 @@ class TFormCiclometria : public RadarDialog {
     std::array<int, CyclometryRowCount> rows_{};
     CyclometryRowFlags checked_{};
 
-    CyclometryView* image1_ = nullptr;
-    QTableWidget* grid1_ = nullptr;
+    CyclometryView* circleView_ = nullptr;
+    QTableWidget* rowGrid_ = nullptr;
     QCalendarWidget* calLotto_ = nullptr;
     QLabel* dateLabel_ = nullptr;
     QPushButton* saveButton_ = nullptr;

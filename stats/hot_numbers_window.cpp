@@ -6,6 +6,7 @@
 #include "ui/grid_view.h"
 #include "ui/number_button_grid.h"
 #include "ui/period_window.h"
+#include "ui/widget_makers.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -56,10 +57,8 @@ void TFormCaldi::BuildControls() {
     pages_->insertTab(CyclePage, BuildCyclePage(), QString());
     pages_->insertTab(FollowPage, BuildFollowPage(), QString());
 
-    periodButton_ = new QPushButton(this);
-    periodButton_->setObjectName(QStringLiteral("SpeedButton1"));
-    periodButton_->setAutoDefault(false);
-    connect(periodButton_, &QPushButton::clicked, this, &TFormCaldi::ImpostaPeriodoClick);
+    periodButton_ =
+        MakeButton(this, QStringLiteral("SpeedButton1"), this, &TFormCaldi::ImpostaPeriodoClick);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(periodButton_);
@@ -77,12 +76,11 @@ QWidget* TFormCaldi::BuildAnalysisPage() {
     auto* page = new QWidget(this);
     analysisModel_ = new GridRowsModel(this);
     analysisModel_->SetRows({NumberAnalysisHeadings(), {}});
-    columnGrid1_ = MakeGrid(page, "ColumnGrid1", analysisModel_);
-    fairDrawNote_ = new QLabel(page);
-    fairDrawNote_->setObjectName(QStringLiteral("LNota"));
+    analysisGrid_ = MakeGrid(page, "ColumnGrid1", analysisModel_);
+    fairDrawNote_ = MakeLabel(page, QStringLiteral("LNota"));
     fairDrawNote_->setWordWrap(true);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(columnGrid1_, 1);
+    layout->addWidget(analysisGrid_, 1);
     layout->addWidget(fairDrawNote_);
     return page;
 }
@@ -91,52 +89,46 @@ QWidget* TFormCaldi::BuildCyclePage() {
     auto* page = new QWidget(this);
     cycleModel_ = new GridRowsModel(this);
     cycleModel_->SetRows({CycleHeadings(), {}});
-    columnGrid2_ = MakeGrid(page, "ColumnGrid2", cycleModel_);
+    cycleGrid_ = MakeGrid(page, "ColumnGrid2", cycleModel_);
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(columnGrid2_);
+    layout->addWidget(cycleGrid_);
     return page;
 }
 
 QWidget* TFormCaldi::BuildFollowPage() {
     auto* page = new QWidget(this);
     // One number at a time: a click on another number releases the pressed one.
-    multiButton1_ = new NumberButtonGrid(page);
-    multiButton1_->setObjectName(QStringLiteral("MultiButton1"));
-    multiButton1_->setColumnCount(ButtonColumns);
-    multiButton1_->setSelectionLimit(1);
-    multiButton1_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
-    connect(multiButton1_, &NumberButtonGrid::numberClicked, this, &TFormCaldi::MultiButton1Click);
+    numberGrid_ = new NumberButtonGrid(page);
+    numberGrid_->setObjectName(QStringLiteral("MultiButton1"));
+    numberGrid_->setColumnCount(ButtonColumns);
+    numberGrid_->setSelectionLimit(1);
+    numberGrid_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
+    connect(numberGrid_, &NumberButtonGrid::numberClicked, this, &TFormCaldi::NumberClick);
 
-    spin1_ = new QSpinBox(page);
-    spin1_->setObjectName(QStringLiteral("Spin1"));
-    spin1_->setRange(0, MaxFollowDistance);
-    spin1_->setValue(0);
-    connect(spin1_, &QSpinBox::valueChanged, this, &TFormCaldi::Spin1Change);
-    checkBox1_ = new QCheckBox(page);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1_->setChecked(false);
-    connect(checkBox1_, &QCheckBox::toggled, this, &TFormCaldi::CheckBox1Click);
+    distanceSpin_ = MakeSpinBox(page, QStringLiteral("Spin1"), 0, MaxFollowDistance, 0);
+    connect(distanceSpin_, &QSpinBox::valueChanged, this, &TFormCaldi::DistanceChange);
+    absoluteBox_ = MakeCheckBox(page, QStringLiteral("CheckBox1"));
+    connect(absoluteBox_, &QCheckBox::toggled, this, &TFormCaldi::AbsoluteClick);
     auto* distance = new QHBoxLayout;
-    distance->addWidget(spin1_);
-    distance->addWidget(checkBox1_);
+    distance->addWidget(distanceSpin_);
+    distance->addWidget(absoluteBox_);
     distance->addStretch(1);
 
-    lfrequenza_ = new QLabel(page);
-    lfrequenza_->setObjectName(QStringLiteral("Lfrequenza"));
+    lfrequenza_ = MakeLabel(page, QStringLiteral("Lfrequenza"));
 
     auto* left = new QVBoxLayout;
-    left->addWidget(multiButton1_);
+    left->addWidget(numberGrid_);
     left->addLayout(distance);
     left->addWidget(lfrequenza_);
     left->addStretch(1);
 
     followModel_ = new GridRowsModel(this);
     followModel_->SetRows({FollowHeadings(), {}});
-    sGrid1_ = MakeGrid(page, "SGrid1", followModel_);
+    followGrid_ = MakeGrid(page, "SGrid1", followModel_);
 
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(left);
-    layout->addWidget(sGrid1_, 1);
+    layout->addWidget(followGrid_, 1);
     return page;
 }
 
@@ -145,7 +137,7 @@ void TFormCaldi::ApplyTexts() {
     pages_->setTabText(AnalysisPage, tr("Analisi Estratti"));
     pages_->setTabText(CyclePage, tr("Frequenze Ciclo"));
     pages_->setTabText(FollowPage, tr("Numeri Caldi"));
-    checkBox1_->setText(tr("assoluto"));
+    absoluteBox_->setText(tr("assoluto"));
     periodButton_->setText(tr("Imposta Periodo"));
     fairDrawNote_->setText(FairDrawNote());
     analysisModel_->SetHeadings(NumberAnalysisHeadings());
@@ -158,11 +150,11 @@ void TFormCaldi::ApplyTexts() {
 
 void TFormCaldi::SizeGrids() {
     // The eleven columns of the first tab fit the window.
-    SizeGridColumns(*columnGrid1_, analysisModel_->Rows());
-    SizeGridColumns(*columnGrid2_, cycleModel_->Rows());
-    SizeGridColumns(*sGrid1_, followModel_->Rows());
+    SizeGridColumns(*analysisGrid_, analysisModel_->Rows());
+    SizeGridColumns(*cycleGrid_, cycleModel_->Rows());
+    SizeGridColumns(*followGrid_, followModel_->Rows());
     // Every figure of a number in view at once: the grid never scrolls sideways.
-    columnGrid1_->setMinimumWidth(GridFullWidth(*columnGrid1_));
+    analysisGrid_->setMinimumWidth(GridFullWidth(*analysisGrid_));
 }
 
 void TFormCaldi::Shown() {
@@ -181,8 +173,8 @@ void TFormCaldi::ShowPeriodFigures() {
 }
 
 void TFormCaldi::ComputeFollowMatrix() {
-    follows_ =
-        ComputeFollows(state_.Archive(), state_.Period(), spin1_->value(), checkBox1_->isChecked());
+    follows_ = ComputeFollows(state_.Archive(), state_.Period(), distanceSpin_->value(),
+                              absoluteBox_->isChecked());
 }
 
 void TFormCaldi::ShowFollowRow() {
@@ -200,24 +192,24 @@ void TFormCaldi::ShowFollowFrequency() {
     lfrequenza_->setText(FollowFrequencyText(follows_.value_or(FollowAnalysis{}), pressed_));
 }
 
-void TFormCaldi::MultiButton1Click(int number) {
+void TFormCaldi::NumberClick(int number) {
     // A second click on the pressed number keeps it pressed.
-    const std::vector<int> picked = multiButton1_->selectedNumbers();
+    const std::vector<int> picked = numberGrid_->selectedNumbers();
     if (std::find(picked.begin(), picked.end(), number) == picked.end()) {
-        multiButton1_->setSelectedNumbers({number});
+        numberGrid_->setSelectedNumbers({number});
     }
     pressed_ = number;
     ShowFollowRow();
 }
 
-void TFormCaldi::Spin1Change() {
+void TFormCaldi::DistanceChange() {
     const TimedWork work(*statusBar_);
     ComputeFollowMatrix();
     ShowFollowRow();
 }
 
-void TFormCaldi::CheckBox1Click() {
-    Spin1Change();
+void TFormCaldi::AbsoluteClick() {
+    DistanceChange();
 }
 
 void TFormCaldi::ImpostaPeriodoClick() {

@@ -34,10 +34,10 @@ class TFormCaldi : public RadarDialog {
     TFormCaldi(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow = nullptr);
 
     QTabWidget* Pages() const { return pages_; }
-    QTableView* ColumnGrid1() const { return columnGrid1_; }
-    QTableView* ColumnGrid2() const { return columnGrid2_; }
-    QTableView* SGrid1() const { return sGrid1_; }
-    NumberButtonGrid* NumberGrid() const { return multiButton1_; }
+    QTableView* AnalysisGridView() const { return analysisGrid_; }
+    QTableView* CycleGridView() const { return cycleGrid_; }
+    QTableView* FollowGridView() const { return followGrid_; }
+    NumberButtonGrid* NumberGrid() const { return numberGrid_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     // The number whose follows are shown; 0 before the first click.
     int PressedNumber() const { return pressed_; }
@@ -61,9 +61,9 @@ class TFormCaldi : public RadarDialog {
     // Each column as wide as its widest figure and heading.
     void SizeGrids();
 
-    void MultiButton1Click(int number);
-    void Spin1Change();
-    void CheckBox1Click();
+    void NumberClick(int number);
+    void DistanceChange();
+    void AbsoluteClick();
     void ImpostaPeriodoClick();
 
     RadarState& state_;
@@ -73,16 +73,16 @@ class TFormCaldi : public RadarDialog {
     int pressed_ = 0;
 
     QTabWidget* pages_ = nullptr;
-    QTableView* columnGrid1_ = nullptr;
+    QTableView* analysisGrid_ = nullptr;
     GridRowsModel* analysisModel_ = nullptr;
     QLabel* fairDrawNote_ = nullptr;
-    QTableView* columnGrid2_ = nullptr;
+    QTableView* cycleGrid_ = nullptr;
     GridRowsModel* cycleModel_ = nullptr;
-    NumberButtonGrid* multiButton1_ = nullptr;
-    QSpinBox* spin1_ = nullptr;
-    QCheckBox* checkBox1_ = nullptr;
+    NumberButtonGrid* numberGrid_ = nullptr;
+    QSpinBox* distanceSpin_ = nullptr;
+    QCheckBox* absoluteBox_ = nullptr;
     QLabel* lfrequenza_ = nullptr;
-    QTableView* sGrid1_ = nullptr;
+    QTableView* followGrid_ = nullptr;
     GridRowsModel* followModel_ = nullptr;
     QPushButton* periodButton_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/number_button_grid.h"
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,11 +42,7 @@ TFormIsocroni::TFormIsocroni(RadarState& state, TFormCalendari* periodWindow, QW
 
 void TFormIsocroni::BuildControls() {
     auto makeButton = [this](const QString& name, auto click) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, click);
-        return button;
+        return MakeButton(this, name, this, click);
     };
     // Any number of numbers in each set, each switched on and off by a click.
     auto makeSet = [this, &makeButton](const QString& name, NumberButtonGrid*& grid, QLabel*& label,
@@ -64,23 +61,18 @@ void TFormIsocroni::BuildControls() {
         column->addWidget(reset);
         return column;
     };
-    QVBoxLayout* first = makeSet(QStringLiteral("MultiButton1"), multiButton1_, firstLabel_,
+    QVBoxLayout* first = makeSet(QStringLiteral("MultiButton1"), firstPairGrid_, firstLabel_,
                                  resetFirstButton_, QStringLiteral("SpeedButton6"));
-    QVBoxLayout* second = makeSet(QStringLiteral("MultiButton2"), multiButton2_, secondLabel_,
+    QVBoxLayout* second = makeSet(QStringLiteral("MultiButton2"), secondPairGrid_, secondLabel_,
                                   resetSecondButton_, QStringLiteral("SpeedButton7"));
 
-    spin1_ = new QSpinBox(this);
-    spin1_->setObjectName(QStringLiteral("Spin1"));
-    spin1_->setRange(0, MaxIsochronousDistance);
-    spin1_->setValue(0);
-    checkBox1_ = new QCheckBox(this);
-    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    checkBox1_->setChecked(true);
-    calcoloButton_ = makeButton(QStringLiteral("SpeedButton1"), [this] { SpeedButton1Click(); });
+    distanceSpin_ = MakeSpinBox(this, QStringLiteral("Spin1"), 0, MaxIsochronousDistance, 0);
+    absoluteBox_ = MakeCheckBox(this, QStringLiteral("CheckBox1"), true);
+    calcoloButton_ = makeButton(QStringLiteral("SpeedButton1"), [this] { CalcoloClick(); });
     periodButton_ = makeButton(QStringLiteral("SpeedButton2"), [this] { ImpostaPeriodoClick(); });
     auto* controls = new QVBoxLayout;
-    controls->addWidget(spin1_);
-    controls->addWidget(checkBox1_);
+    controls->addWidget(distanceSpin_);
+    controls->addWidget(absoluteBox_);
     controls->addWidget(calcoloButton_);
     controls->addStretch(1);
     controls->addWidget(periodButton_);
@@ -93,15 +85,15 @@ void TFormIsocroni::BuildControls() {
     sets->addLayout(controls);
     sets->addStretch(1);
 
-    edit1_ = new ReportPane(state_, ReportFamily, this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
+    reportPane_ = new ReportPane(state_, ReportFamily, this);
+    reportPane_->setObjectName(QStringLiteral("Edit1"));
 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sets);
-    layout->addWidget(edit1_, 1);
+    layout->addWidget(reportPane_, 1);
     layout->addWidget(statusBar_);
 }
 
@@ -111,22 +103,22 @@ void TFormIsocroni::ApplyTexts() {
     secondLabel_->setText(tr("Secondo Ambo"));
     resetFirstButton_->setText(tr("Resetta Selezione"));
     resetSecondButton_->setText(tr("Resetta Selezione"));
-    checkBox1_->setText(tr("assoluto"));
+    absoluteBox_->setText(tr("assoluto"));
     calcoloButton_->setText(tr("Calcolo"));
     periodButton_->setText(tr("Imposta Periodo"));
 }
 
 IsochronousQuery TFormIsocroni::Query() const {
     IsochronousQuery query;
-    query.first = Ascending(multiButton1_->selectedNumbers());
-    query.second = Ascending(multiButton2_->selectedNumbers());
-    query.distance = spin1_->value();
-    query.exact = checkBox1_->isChecked();
+    query.first = Ascending(firstPairGrid_->selectedNumbers());
+    query.second = Ascending(secondPairGrid_->selectedNumbers());
+    query.distance = distanceSpin_->value();
+    query.exact = absoluteBox_->isChecked();
     return query;
 }
 
-void TFormIsocroni::SpeedButton1Click() {
-    edit1_->setReportLines({});
+void TFormIsocroni::CalcoloClick() {
+    reportPane_->setReportLines({});
     const IsochronousQuery query = Query();
     // A set without a pair cannot match: the report stays empty.
     if (!IsochronousQueryProblem(query).isEmpty()) {
@@ -134,7 +126,7 @@ void TFormIsocroni::SpeedButton1Click() {
     }
     const TimedWork work(*statusBar_);
     const DrawArchive& archive = state_.Archive();
-    edit1_->setReportLines(
+    reportPane_->setReportLines(
         IsochronousReport(archive, SearchIsochronous(archive, state_.Period(), query)));
 }
 

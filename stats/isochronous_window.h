@@ -28,9 +28,9 @@ class TFormIsocroni : public RadarDialog {
   public:
     TFormIsocroni(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow = nullptr);
 
-    ReportPane* Report() const { return edit1_; }
-    NumberButtonGrid* FirstGrid() const { return multiButton1_; }
-    NumberButtonGrid* SecondGrid() const { return multiButton2_; }
+    ReportPane* Report() const { return reportPane_; }
+    NumberButtonGrid* FirstGrid() const { return firstPairGrid_; }
+    NumberButtonGrid* SecondGrid() const { return secondPairGrid_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
 
     // The search the controls ask for: both sets ascending.
@@ -40,7 +40,7 @@ class TFormIsocroni : public RadarDialog {
     void BuildControls();
     void ApplyTexts() override;
 
-    void SpeedButton1Click();  // "Calcolo"
+    void CalcoloClick();
     void ImpostaPeriodoClick();
 
     RadarState& state_;
@@ -48,15 +48,15 @@ class TFormIsocroni : public RadarDialog {
 
     QLabel* firstLabel_ = nullptr;
     QLabel* secondLabel_ = nullptr;
-    NumberButtonGrid* multiButton1_ = nullptr;
-    NumberButtonGrid* multiButton2_ = nullptr;
+    NumberButtonGrid* firstPairGrid_ = nullptr;
+    NumberButtonGrid* secondPairGrid_ = nullptr;
     QPushButton* resetFirstButton_ = nullptr;
     QPushButton* resetSecondButton_ = nullptr;
-    QSpinBox* spin1_ = nullptr;
-    QCheckBox* checkBox1_ = nullptr;
+    QSpinBox* distanceSpin_ = nullptr;
+    QCheckBox* absoluteBox_ = nullptr;
     QPushButton* calcoloButton_ = nullptr;
     QPushButton* periodButton_ = nullptr;
-    ReportPane* edit1_ = nullptr;
+    ReportPane* reportPane_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "ui/html_view.h"
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,19 +46,11 @@ TFormRitardiAmbo2::TFormRitardiAmbo2(RadarState& state, TFormCalendari* periodWi
 
 void TFormRitardiAmbo2::BuildControls() {
     auto makeButton = [this](const QString& name, void (TFormRitardiAmbo2::*click)()) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, click);
-        return button;
+        return MakeButton(this, name, this, click);
     };
     auto makeListingButton = [this](const QString& name, PairListing listing, int setSize = 0) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this,
-                [this, listing, setSize] { ShowListing(listing, setSize); });
-        return button;
+        return MakeButton(this, name, this,
+                          [this, listing, setSize] { ShowListing(listing, setSize); });
     };
     amboButton_ = makeListingButton(QStringLiteral("SpeedButton1"), PairListing::Delay);
     frequencyButton_ = makeListingButton(QStringLiteral("SpeedButton8"), PairListing::Frequency);
@@ -89,20 +82,20 @@ void TFormRitardiAmbo2::BuildControls() {
     memoEdit_->setObjectName(QStringLiteral("MemoEdit"));
     memoEdit_->setCommandVisible(ReportCommand::ToMiniEditor, false);
 
-    webBrowser1_ = new HtmlView(this);
-    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    pageView_ = new HtmlView(this);
+    pageView_->setObjectName(QStringLiteral("WebBrowser1"));
 
     gridModel_ = new GridRowsModel(this);
-    sGrid1_ = new QTableView(this);
-    sGrid1_->setObjectName(QStringLiteral("SGrid1"));
-    SetUpGrid(*sGrid1_, gridModel_, HeadingClick::AlwaysAscending);
-    sGrid1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    listingGrid_ = new QTableView(this);
+    listingGrid_->setObjectName(QStringLiteral("SGrid1"));
+    SetUpGrid(*listingGrid_, gridModel_, HeadingClick::AlwaysAscending);
+    listingGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
     pages_->insertTab(TxtPage, memoEdit_, QString());
-    pages_->insertTab(HtmlPage, webBrowser1_, QString());
-    pages_->insertTab(GridPage, sGrid1_, QString());
+    pages_->insertTab(HtmlPage, pageView_, QString());
+    pages_->insertTab(GridPage, listingGrid_, QString());
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(buttons);
@@ -142,9 +135,9 @@ void TFormRitardiAmbo2::ShowListing(PairListing listing, int setSize) {
     const PairListingResult result =
         ComputePairListing(state_.Archive(), listingPeriod_, listing, setSize);
     memoEdit_->setReportLines(PairListingText(result));
-    ShowHtml(*webBrowser1_, PairListingPage(result));
+    ShowHtml(*pageView_, PairListingPage(result));
     // New figures start in the listing's own order until a heading is clicked again.
-    ShowModelOrder(*sGrid1_);
+    ShowModelOrder(*listingGrid_);
     gridListing_ = listing;
     gridSetSize_ = setSize;
     gridModel_->SetRows(PairListingGrid(result));

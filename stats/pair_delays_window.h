@@ -33,8 +33,8 @@ class TFormRitardiAmbo2 : public RadarDialog {
                       QWidget* mainWindow = nullptr);
 
     ReportPane* Report() const { return memoEdit_; }
-    HtmlView* Page() const { return webBrowser1_; }
-    QTableView* Grid() const { return sGrid1_; }
+    HtmlView* Page() const { return pageView_; }
+    QTableView* Grid() const { return listingGrid_; }
     QTabWidget* Pages() const { return pages_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
 
@@ -61,8 +61,8 @@ class TFormRitardiAmbo2 : public RadarDialog {
 
     QTabWidget* pages_ = nullptr;
     ReportPane* memoEdit_ = nullptr;
-    HtmlView* webBrowser1_ = nullptr;
-    QTableView* sGrid1_ = nullptr;
+    HtmlView* pageView_ = nullptr;
+    QTableView* listingGrid_ = nullptr;
     GridRowsModel* gridModel_ = nullptr;
     QPushButton* amboButton_ = nullptr;
     QPushButton* frequencyButton_ = nullptr;

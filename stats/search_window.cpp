@@ -8,6 +8,7 @@
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
 #include "ui/skin.h"
+#include "ui/widget_makers.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -97,11 +98,7 @@ void TFormRitardi::BuildControls() {
         display->setObjectName(name);
         return display;
     };
-    auto makeLabel = [this](const char* name) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QLatin1String(name));
-        return label;
-    };
+    auto makeLabel = [this](const char* name) { return MakeLabel(this, QLatin1String(name)); };
 
     countLabel_ = new QLabel(this);
     countGroup_ = new QButtonGroup(this);
@@ -174,8 +171,7 @@ void TFormRitardi::BuildControls() {
     auto* drawnRow = new QHBoxLayout;
     drawnRow->addWidget(estrattiLabel_);
     for (int p = 0; p < NumbersPerDraw; ++p) {
-        auto* cell = new QLabel(this);
-        cell->setObjectName(QStringLiteral("Le%1").arg(p + 1));
+        QLabel* cell = MakeLabel(this, QStringLiteral("Le%1").arg(p + 1));
         cell->setAlignment(Qt::AlignCenter);
         cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("888")));
         drawnCells_[static_cast<std::size_t>(p)] = cell;
@@ -183,14 +179,10 @@ void TFormRitardi::BuildControls() {
     }
     drawnRow->addStretch(1);
 
-    ricalcolaButton_ = new QPushButton(this);
-    ricalcolaButton_->setObjectName(QStringLiteral("SpeedButton93"));
-    ricalcolaButton_->setAutoDefault(false);
-    connect(ricalcolaButton_, &QPushButton::clicked, this, &TFormRitardi::RicalcolaClick);
-    periodoButton_ = new QPushButton(this);
-    periodoButton_->setObjectName(QStringLiteral("SpeedButton2"));
-    periodoButton_->setAutoDefault(false);
-    connect(periodoButton_, &QPushButton::clicked, this, &TFormRitardi::ImpostaPeriodoClick);
+    ricalcolaButton_ =
+        MakeButton(this, QStringLiteral("SpeedButton93"), this, &TFormRitardi::RicalcolaClick);
+    periodoButton_ =
+        MakeButton(this, QStringLiteral("SpeedButton2"), this, &TFormRitardi::ImpostaPeriodoClick);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ricalcolaButton_);
     buttons->addWidget(periodoButton_);
@@ -202,10 +194,10 @@ void TFormRitardi::BuildControls() {
     left->addLayout(drawnRow);
     left->addStretch(1);
 
-    edit1_ = new ReportPane(state_, ReportFamily, this);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
+    reportPane_ = new ReportPane(state_, ReportFamily, this);
+    reportPane_->setObjectName(QStringLiteral("Edit1"));
     auto* right = new QVBoxLayout;
-    right->addWidget(edit1_, 1);
+    right->addWidget(reportPane_, 1);
     right->addLayout(buttons);
 
     auto* middle = new QHBoxLayout;
@@ -314,7 +306,7 @@ void TFormRitardi::ApplyChoice(const SearchChoice& choice) {
     if (choice.search) {
         Calcola();
     } else {
-        edit1_->setReportLines({});
+        reportPane_->setReportLines({});
     }
     // Numbers beyond the count are no longer in play.
     for (int slot = numbersInPlay_; slot < MaxSearchNumbers; ++slot) {
@@ -328,7 +320,7 @@ void TFormRitardi::Calcola() {
     const DrawArchive& archive = state_.Archive();
     const CombinationSearch search = SearchCombination(
         archive, state_.Period(), NumbersInPlay(searchNumbers_, numbersInPlay_), requiredMatches_);
-    edit1_->setReportLines(CombinationSearchReport(archive, search));
+    reportPane_->setReportLines(CombinationSearchReport(archive, search));
     ShowResult(search);
     numberGrid_->clearSelection();
     selectionCount_ = 0;

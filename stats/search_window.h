@@ -59,7 +59,7 @@ class TFormRitardi : public RadarDialog {
   public:
     TFormRitardi(RadarState& state, TFormCalendari* periodWindow, QWidget* mainWindow = nullptr);
 
-    ReportPane* Report() const { return edit1_; }
+    ReportPane* Report() const { return reportPane_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     const SearchSlots& SearchNumbers() const { return searchNumbers_; }
     int SelectionCount() const { return selectionCount_; }
@@ -113,7 +113,7 @@ class TFormRitardi : public RadarDialog {
     QLabel* lfrequenza_ = nullptr;
     QLabel* estrattiLabel_ = nullptr;
     std::array<QLabel*, NumbersPerDraw> drawnCells_{};
-    ReportPane* edit1_ = nullptr;
+    ReportPane* reportPane_ = nullptr;
     QPushButton* ricalcolaButton_ = nullptr;
     QPushButton* periodoButton_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;

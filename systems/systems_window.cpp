@@ -13,6 +13,7 @@
 #include "ui/grid_view.h"
 #include "ui/message_dialog.h"
 #include "ui/number_button_grid.h"
+#include "ui/widget_makers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -49,17 +50,15 @@ constexpr int GridColumns = 6;
 // The status bar's first text panel times the integral computation.
 constexpr int VersionPanel = 1;
 
-QPushButton* MakeButton(QWidget* parent, const QString& name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
+// A grid of the 42 numbers on `page`, any of them pickable, each button named
+// `buttonPrefix` and its number.
+NumberButtonGrid* MakeNumberGrid(QWidget* page, const QString& name, const QString& buttonPrefix) {
+    auto* grid = new NumberButtonGrid(page, NumberButtonGrid::ButtonKind::Tool, buttonPrefix);
+    grid->setObjectName(name);
+    grid->setColumnCount(GridColumns);
+    grid->setSelectionLimit(HighestNumber);
+    grid->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
+    return grid;
 }
 
 }  // namespace
@@ -183,9 +182,9 @@ TFormSistemi::TFormSistemi(RadarState& state, QWidget* mainWindow)
 }
 
 void TFormSistemi::BuildControls() {
-    panel1_ = MakeLabel(this, QStringLiteral("Panel1"));
-    panel1_->setFrameShape(QFrame::Panel);
-    panel1_->setFrameShadow(QFrame::Sunken);
+    numberCountLabel_ = MakeLabel(this, QStringLiteral("Panel1"));
+    numberCountLabel_->setFrameShape(QFrame::Panel);
+    numberCountLabel_->setFrameShadow(QFrame::Sunken);
 
     leftPages_ = new QTabWidget(this);
     leftPages_->setObjectName(QStringLiteral("PageControl1"));
@@ -207,7 +206,7 @@ void TFormSistemi::BuildControls() {
     statusBar_->setPanelText(VersionPanel, ProgramVersion());
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panel1_);
+    layout->addWidget(numberCountLabel_);
     layout->addLayout(middle, 1);
     layout->addWidget(statusBar_);
 }
@@ -215,18 +214,13 @@ void TFormSistemi::BuildControls() {
 QWidget* TFormSistemi::BuildNumbersPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabNumeri"));
-    multiButton1_ =
-        new NumberButtonGrid(page, NumberButtonGrid::ButtonKind::Tool, QStringLiteral("Numero"));
-    multiButton1_->setObjectName(QStringLiteral("MultiButton1"));
-    multiButton1_->setColumnCount(GridColumns);
-    multiButton1_->setSelectionLimit(HighestNumber);
-    multiButton1_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
-    connect(multiButton1_, &NumberButtonGrid::numberClicked, this, &TFormSistemi::NumberClick);
+    numberGrid_ = MakeNumberGrid(page, QStringLiteral("MultiButton1"), QStringLiteral("Numero"));
+    connect(numberGrid_, &NumberButtonGrid::numberClicked, this, &TFormSistemi::NumberClick);
     azzeraButton_ = MakeButton(page, QStringLiteral("LbSpeedButton4"));
     connect(azzeraButton_, &QPushButton::clicked, this, &TFormSistemi::AzzeraClick);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(multiButton1_);
+    layout->addWidget(numberGrid_);
     layout->addWidget(azzeraButton_);
     layout->addStretch(1);
     return page;
@@ -235,23 +229,19 @@ QWidget* TFormSistemi::BuildNumbersPage() {
 QWidget* TFormSistemi::BuildRandomPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabRandom"));
-    multiButton3_ =
-        new NumberButtonGrid(page, NumberButtonGrid::ButtonKind::Tool, QStringLiteral("Random"));
-    multiButton3_->setObjectName(QStringLiteral("MultiButton3"));
-    multiButton3_->setColumnCount(GridColumns);
-    multiButton3_->setSelectionLimit(HighestNumber);
-    multiButton3_->setFaces(NumberButtonGrid::Faces::PlainUntilPicked);
-    connect(multiButton3_, &NumberButtonGrid::numberClicked, this, &TFormSistemi::RandomClick);
-    randomText1_ = MakeLabel(page, QStringLiteral("RandomText1"));
-    randomText2_ = MakeLabel(page, QStringLiteral("RandomText2"));
-    for (QLabel* label : {randomText1_, randomText2_}) {
+    randomCountGrid_ =
+        MakeNumberGrid(page, QStringLiteral("MultiButton3"), QStringLiteral("Random"));
+    connect(randomCountGrid_, &NumberButtonGrid::numberClicked, this, &TFormSistemi::RandomClick);
+    coloursHint_ = MakeLabel(page, QStringLiteral("RandomText1"));
+    randomCountHint_ = MakeLabel(page, QStringLiteral("RandomText2"));
+    for (QLabel* label : {coloursHint_, randomCountHint_}) {
         label->setWordWrap(true);
     }
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(multiButton3_);
-    layout->addWidget(randomText1_);
-    layout->addWidget(randomText2_);
+    layout->addWidget(randomCountGrid_);
+    layout->addWidget(coloursHint_);
+    layout->addWidget(randomCountHint_);
     layout->addStretch(1);
     return page;
 }
@@ -295,26 +285,26 @@ QWidget* TFormSistemi::BuildSystemsPage() {
 QWidget* TFormSistemi::BuildResultsPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabRisultati"));
-    label2_ = MakeLabel(page, QStringLiteral("Label2"));
-    label3_ = MakeLabel(page, QStringLiteral("Label3"));
+    expansionCaption_ = MakeLabel(page, QStringLiteral("Label2"));
+    ticketCountLabel_ = MakeLabel(page, QStringLiteral("Label3"));
 
     tickets_ = new QStringListModel(page);
-    listBox1_ = new QListView(page);
-    listBox1_->setObjectName(QStringLiteral("ListBox1"));
-    listBox1_->setModel(tickets_);
-    listBox1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ticketList_ = new QListView(page);
+    ticketList_->setObjectName(QStringLiteral("ListBox1"));
+    ticketList_->setModel(tickets_);
+    ticketList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Every line is as tall as the first, so 22,000 of them show at once.
-    listBox1_->setUniformItemSizes(true);
-    listBox1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ticketList_->setUniformItemSizes(true);
+    ticketList_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Room for a dozen tickets before the list needs its scroll bar.
-    listBox1_->setMinimumHeight(QFontMetrics(listBox1_->font()).lineSpacing() * 12);
-    listBox1_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    saveAction_ = new QAction(listBox1_);
+    ticketList_->setMinimumHeight(QFontMetrics(ticketList_->font()).lineSpacing() * 12);
+    ticketList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    saveAction_ = new QAction(ticketList_);
     saveAction_->setObjectName(QStringLiteral("SalvaSuFile"));
-    loadAction_ = new QAction(listBox1_);
+    loadAction_ = new QAction(ticketList_);
     loadAction_->setObjectName(QStringLiteral("CaricaDaFile"));
-    listBox1_->addAction(saveAction_);
-    listBox1_->addAction(loadAction_);
+    ticketList_->addAction(saveAction_);
+    ticketList_->addAction(loadAction_);
     connect(saveAction_, &QAction::triggered, this, &TFormSistemi::SaveClick);
     connect(loadAction_, &QAction::triggered, this, &TFormSistemi::LoadClick);
 
@@ -339,9 +329,9 @@ QWidget* TFormSistemi::BuildResultsPage() {
     bottom->addWidget(integralGroup_, 1);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(label2_);
-    layout->addWidget(label3_);
-    layout->addWidget(listBox1_, 1);
+    layout->addWidget(expansionCaption_);
+    layout->addWidget(ticketCountLabel_);
+    layout->addWidget(ticketList_, 1);
     layout->addLayout(bottom);
     return page;
 }
@@ -353,8 +343,8 @@ void TFormSistemi::ApplyTexts() {
     rightPages_->setTabText(0, tr("Sistemi"));
     rightPages_->setTabText(1, tr("Risultati"));
     azzeraButton_->setText(tr("Azzera"));
-    randomText1_->setText(tr("I numeri colorati indicano i sistemi disponibili"));
-    randomText2_->setText(tr("Seleziona la quantità di numeri che vuoi nel sistema"));
+    coloursHint_->setText(tr("I numeri colorati indicano i sistemi disponibili"));
+    randomCountHint_->setText(tr("Seleziona la quantità di numeri che vuoi nel sistema"));
     saveAction_->setText(tr("Salva su file"));
     loadAction_->setText(tr("Carica da file"));
     salvaButton_->setText(tr("Salva"));
@@ -375,7 +365,8 @@ void TFormSistemi::ApplyTexts() {
     }
     comboGaranzia_->setCurrentIndex(guarantee);
 
-    label2_->setText(captionGuarantee_ ? ExpansionCaption(*captionGuarantee_) : QString());
+    expansionCaption_->setText(captionGuarantee_ ? ExpansionCaption(*captionGuarantee_)
+                                                 : QString());
     ShowCountTexts();
     if (listedCount_) {
         FillCatalogList();
@@ -385,8 +376,8 @@ void TFormSistemi::ApplyTexts() {
 }
 
 void TFormSistemi::ShowCountTexts() {
-    panel1_->setText(tr("Totale numeri: ") + QString::number(SelectedNumbers().size()));
-    label3_->setText(tr("Schedine elaborate: ") + QString::number(tickets_->rowCount()));
+    numberCountLabel_->setText(tr("Totale numeri: ") + QString::number(SelectedNumbers().size()));
+    ticketCountLabel_->setText(tr("Schedine elaborate: ") + QString::number(tickets_->rowCount()));
 }
 
 void TFormSistemi::Shown() {
@@ -398,7 +389,7 @@ void TFormSistemi::Shown() {
 
 void TFormSistemi::FirstShown() {
     randomMarks_ = CatalogCounts(catalog_);
-    multiButton3_->setSelectedNumbers(randomMarks_);
+    randomCountGrid_->setSelectedNumbers(randomMarks_);
     if (!catalog_.ok()) {
         // Once the window is up, so the message is centred on it.
         QTimer::singleShot(0, this, [this] { ShowError(catalog_.problem); });
@@ -410,7 +401,7 @@ QStringList TFormSistemi::TicketLines() const {
 }
 
 std::vector<int> TFormSistemi::SelectedNumbers() const {
-    std::vector<int> numbers = multiButton1_->selectedNumbers();
+    std::vector<int> numbers = numberGrid_->selectedNumbers();
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
@@ -421,15 +412,15 @@ void TFormSistemi::NumberClick() {
 
 void TFormSistemi::RandomClick(int count) {
     // The marks say which counts have systems; a click only picks the count.
-    multiButton3_->setSelectedNumbers(randomMarks_);
+    randomCountGrid_->setSelectedNumbers(randomMarks_);
     AzzeraClick();
-    multiButton1_->setSelectedNumbers(PickRandomNumbers(count, *QRandomGenerator::global()));
+    numberGrid_->setSelectedNumbers(PickRandomNumbers(count, *QRandomGenerator::global()));
     ListSystems();
     leftPages_->setCurrentIndex(0);
 }
 
 void TFormSistemi::AzzeraClick() {
-    multiButton1_->clearSelection();
+    numberGrid_->clearSelection();
     EmptyCatalogList();
     for (QLineEdit* edit : filterEdits_) {
         edit->clear();
@@ -483,7 +474,7 @@ void TFormSistemi::ExpandEntry(int entryNumber) {
     }
     ShowTickets(expansion.lines);
     captionGuarantee_ = entry.guarantee;
-    label2_->setText(ExpansionCaption(entry.guarantee));
+    expansionCaption_->setText(ExpansionCaption(entry.guarantee));
     rightPages_->setCurrentIndex(1);
 }
 

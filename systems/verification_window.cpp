@@ -11,6 +11,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/grid_view.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -32,21 +33,6 @@ const QString ReportFamily = QStringLiteral("Verifica");
 constexpr int DefaultMinimum = 3;
 constexpr int MarginCharacters = 6;
 
-QPushButton* MakeButton(QWidget* parent, const QString& name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QSpinBox* MakeSpin(QWidget* parent, const QString& name, int lowest, int highest, int value) {
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(lowest, highest);
-    spin->setValue(value);
-    return spin;
-}
-
 }  // namespace
 
 QStringList TextLines(const QString& text) {
@@ -56,24 +42,6 @@ QStringList TextLines(const QString& text) {
         lines.removeLast();
     }
     return lines;
-}
-
-QStringList GuaranteeCheckLines(const QStringList& ticketLines, int guarantee) {
-    // Against the draw 1..6 with a minimum above six hits no ticket wins, so
-    // the verification says only which line, if any, is not a ticket.
-    const SystemVerification validation =
-        VerifySystem(ticketLines, {1, 2, 3, 4, 5, 6}, MaxVerificationHits + 1);
-    if (validation.stopped) {
-        return validation.lines;
-    }
-    std::vector<Ticket> tickets;
-    for (const QString& line : ticketLines) {
-        Ticket ticket = ParseTicketLine(line).Numbers();
-        if (!ticket.empty()) {
-            tickets.push_back(std::move(ticket));
-        }
-    }
-    return CoverageCheckReport(CheckCoverage(tickets, NumbersInTickets(tickets), guarantee));
 }
 
 TFormVerifica::TFormVerifica(RadarState& state, QWidget* mainWindow)
@@ -136,13 +104,13 @@ QWidget* TFormVerifica::BuildCheckPage() {
     controllaButton_ = MakeButton(page, QStringLiteral("LbSpeedButton2"));
     connect(controllaButton_, &QPushButton::clicked, this, &TFormVerifica::ControllaClick);
     minimoLabel_ = new QLabel(page);
-    minimo_ = MakeSpin(page, QStringLiteral("Minimo"), MinVerificationHits, MaxVerificationHits,
-                       DefaultMinimum);
+    minimo_ = MakeSpinBox(page, QStringLiteral("Minimo"), MinVerificationHits, MaxVerificationHits,
+                          DefaultMinimum);
     minimoLabel_->setBuddy(minimo_);
     garanziaButton_ = MakeButton(page, QStringLiteral("ControllaGaranzia"));
     connect(garanziaButton_, &QPushButton::clicked, this, &TFormVerifica::GaranziaClick);
     garanziaLabel_ = new QLabel(page);
-    garanzia_ = MakeSpin(page, QStringLiteral("Garanzia"), 2, MaxSorte, 2);
+    garanzia_ = MakeSpinBox(page, QStringLiteral("Garanzia"), 2, MaxSorte, 2);
     garanziaLabel_->setBuddy(garanzia_);
     chiudiButton_ = MakeButton(page, QStringLiteral("LbSpeedButton3"));
     connect(chiudiButton_, &QPushButton::clicked, this, &TFormVerifica::reject);

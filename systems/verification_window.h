@@ -30,11 +30,6 @@ inline constexpr int DrawListIndexColumn = 7;
 // and a final break ends the last line.
 QStringList TextLines(const QString& text);
 
-// What the guarantee check shows: the stop message of the first line that is
-// not a ticket (a field that is not a number, a value outside 0..42, a number
-// twice), or the coverage report of the tickets' own numbers.
-QStringList GuaranteeCheckLines(const QStringList& ticketLines, int guarantee);
-
 // The verification window: the tickets of a system, typed or opened from a
 // file, are checked against a draw of the period chosen in the list; the
 // tickets reaching the minimum of hits are listed. It also checks whether the

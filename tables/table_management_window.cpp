@@ -7,6 +7,7 @@
 #include "ui/clock_status_bar.h"
 #include "ui/message_dialog.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -105,45 +106,40 @@ void TFormGesTabelle::BuildControls() {
     tv_->setIndentation(TreeIndentation);
     connect(tv_, &QTreeWidget::currentItemChanged, this, &TFormGesTabelle::TVChange);
 
-    splitter1_ = new QSplitter(Qt::Horizontal, this);
-    splitter1_->setObjectName(QStringLiteral("Splitter1"));
-    splitter1_->setChildrenCollapsible(false);
-    splitter1_->addWidget(tv_);
-    splitter1_->addWidget(BuildTablePanel());
-    splitter1_->setStretchFactor(0, 0);
-    splitter1_->setStretchFactor(1, 1);
-    connect(splitter1_, &QSplitter::splitterMoved, this, &TFormGesTabelle::Splitter1Moved);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(tv_);
+    splitter_->addWidget(BuildTablePanel());
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, &TFormGesTabelle::SplitterMoved);
 
-    speedButton1_ = new QPushButton(this);
-    speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    speedButton1_->setAutoDefault(false);
-    connect(speedButton1_, &QPushButton::clicked, this, &TFormGesTabelle::SpeedButton1Click);
-    speedButton2_ = new QPushButton(this);
-    speedButton2_->setObjectName(QStringLiteral("SpeedButton2"));
-    speedButton2_->setAutoDefault(false);
-    connect(speedButton2_, &QPushButton::clicked, this, &TFormGesTabelle::SpeedButton2Click);
+    verifyButton_ = MakeButton(this, QStringLiteral("SpeedButton1"), this,
+                               &TFormGesTabelle::VerificaTabellaClick);
+    saveButton_ =
+        MakeButton(this, QStringLiteral("SpeedButton2"), this, &TFormGesTabelle::SalvaTabellaClick);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(speedButton1_);
-    buttons->addWidget(speedButton2_);
+    buttons->addWidget(verifyButton_);
+    buttons->addWidget(saveButton_);
 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter1_, 1);
+    layout->addWidget(splitter_, 1);
     layout->addLayout(buttons);
     layout->addWidget(statusBar_);
 }
 
 QWidget* TFormGesTabelle::BuildTablePanel() {
     auto* panel = new QWidget(this);
-    staticText1_ = new QLabel(panel);
-    staticText1_->setObjectName(QStringLiteral("StaticText1"));
-    staticText1_->setFrameShape(QFrame::StyledPanel);
-    QFont captionFont = staticText1_->font();
+    tableTitle_ = MakeLabel(panel, QStringLiteral("StaticText1"));
+    tableTitle_->setFrameShape(QFrame::StyledPanel);
+    QFont captionFont = tableTitle_->font();
     captionFont.setBold(true);
-    staticText1_->setFont(captionFont);
+    tableTitle_->setFont(captionFont);
 
     descr_ = new QLineEdit(panel);
     descr_->setObjectName(QStringLiteral("Descr"));
@@ -162,47 +158,49 @@ QWidget* TFormGesTabelle::BuildTablePanel() {
     names->addRow(descrLabel_, descr_);
     names->addRow(nomLabel_, nom_);
 
-    grid1_ = new QTableWidget(TableSide, TableEditColumns, panel);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    grid1_->setWordWrap(false);
-    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid1_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
-    grid1_->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
-    grid1_->horizontalHeader()->setMinimumSectionSize(1);
-    grid1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid1_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableGrid_ = new QTableWidget(TableSide, TableEditColumns, panel);
+    tableGrid_->setObjectName(QStringLiteral("Grid1"));
+    tableGrid_->setWordWrap(false);
+    tableGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableGrid_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    tableGrid_->horizontalHeader()->setDefaultSectionSize(GridColumnWidth);
+    tableGrid_->horizontalHeader()->setMinimumSectionSize(1);
+    tableGrid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tableGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // Rows one line high, so a good part of the 42 is in view at once.
-    grid1_->verticalHeader()->setMinimumSectionSize(1);
-    grid1_->verticalHeader()->setDefaultSectionSize(grid1_->fontMetrics().height() + 6);
-    grid1_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grid1_->setHorizontalHeaderLabels(NumberedHeadings(TableEditColumns));
-    grid1_->setVerticalHeaderLabels(NumberedHeadings(TableSide));
-    grid1_->setItemDelegate(new NumberCellDelegate(
-        [this](const QString& text) { CellRefused(text); }, [this] { modified_ = true; }, grid1_));
+    tableGrid_->verticalHeader()->setMinimumSectionSize(1);
+    tableGrid_->verticalHeader()->setDefaultSectionSize(tableGrid_->fontMetrics().height() + 6);
+    tableGrid_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    tableGrid_->setHorizontalHeaderLabels(NumberedHeadings(TableEditColumns));
+    tableGrid_->setVerticalHeaderLabels(NumberedHeadings(TableSide));
+    tableGrid_->setItemDelegate(
+        new NumberCellDelegate([this](const QString& text) { CellRefused(text); },
+                               [this] { modified_ = true; }, tableGrid_));
     for (int row = 0; row < TableSide; ++row) {
         for (int column = 0; column < TableEditColumns; ++column) {
             auto* item = new QTableWidgetItem(QStringLiteral("0"));
             item->setTextAlignment(Qt::AlignCenter);
-            grid1_->setItem(row, column, item);
+            tableGrid_->setItem(row, column, item);
         }
     }
 
-    edit1_ = new ReportPane(state_, QStringLiteral("GesTabelle"), panel);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setCommandVisible(ReportCommand::ToMiniEditor, false);
+    reportPane_ = new ReportPane(state_, QStringLiteral("GesTabelle"), panel);
+    reportPane_->setObjectName(QStringLiteral("Edit1"));
+    reportPane_->setCommandVisible(ReportCommand::ToMiniEditor, false);
 
-    pageControl1_ = new QTabWidget(panel);
-    pageControl1_->setObjectName(QStringLiteral("PageControl1"));
-    pageControl1_->insertTab(GridPage, grid1_, QString());
-    pageControl1_->insertTab(TextPage, edit1_, QString());
-    connect(pageControl1_, &QTabWidget::currentChanged, this, &TFormGesTabelle::PageControl1Change);
+    pages_ = new QTabWidget(panel);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->insertTab(GridPage, tableGrid_, QString());
+    pages_->insertTab(TextPage, reportPane_, QString());
+    connect(pages_, &QTabWidget::currentChanged, this, &TFormGesTabelle::PageChange);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(staticText1_);
+    layout->addWidget(tableTitle_);
     layout->addLayout(names);
-    layout->addWidget(pageControl1_, 1);
+    layout->addWidget(pages_, 1);
     return panel;
 }
 
@@ -213,15 +211,15 @@ void TFormGesTabelle::ApplyTexts() {
     }
     descrLabel_->setText(tr("&Descrizione"));
     nomLabel_->setText(tr("&Nome breve"));
-    pageControl1_->setTabText(GridPage, tr("Tabella"));
-    pageControl1_->setTabText(TextPage, tr("Testo"));
-    speedButton1_->setText(tr("Verifica Tabella"));
-    speedButton2_->setText(tr("Salva Tabella"));
+    pages_->setTabText(GridPage, tr("Tabella"));
+    pages_->setTabText(TextPage, tr("Testo"));
+    verifyButton_->setText(tr("Verifica Tabella"));
+    saveButton_->setText(tr("Salva Tabella"));
 }
 
 void TFormGesTabelle::Shown() {
     const int width = ReadSettingValue(state_.SettingsFile(), SplitSection, SplitKey, DefaultSplit);
-    splitter1_->setSizes({width, std::max(1, this->width() - width)});
+    splitter_->setSizes({width, std::max(1, this->width() - width)});
     FillTree();
 }
 
@@ -273,7 +271,7 @@ void TFormGesTabelle::FillTree() {
     loadedRecord_ = -1;
     modified_ = false;
     ClearGrid();
-    staticText1_->clear();
+    tableTitle_->clear();
 
     AddTableNodes(TablesFile(state_.ProgramFolder()), *tablesRoot_, this);
     tv_->expandItem(tablesRoot_);
@@ -288,19 +286,19 @@ void TFormGesTabelle::FillTree() {
 void TFormGesTabelle::ClearGrid() {
     for (int row = 0; row < TableSide; ++row) {
         for (int column = 0; column < TableEditColumns; ++column) {
-            grid1_->item(row, column)->setText(QStringLiteral("0"));
+            tableGrid_->item(row, column)->setText(QStringLiteral("0"));
         }
     }
     ClearColours();
     descr_->clear();
     nom_->clear();
-    edit1_->setReportLines({});
+    reportPane_->setReportLines({});
 }
 
 void TFormGesTabelle::ClearColours() {
     for (int row = 0; row < TableSide; ++row) {
         for (int column = 0; column < TableEditColumns; ++column) {
-            grid1_->item(row, column)->setBackground(QBrush());
+            tableGrid_->item(row, column)->setBackground(QBrush());
         }
     }
 }
@@ -310,7 +308,7 @@ TableCells TFormGesTabelle::GridCells() const {
     for (int row = 0; row < TableSide; ++row) {
         for (int column = 0; column < TableEditColumns; ++column) {
             cells[std::size_t(row)][std::size_t(column)] =
-                grid1_->item(row, column)->text().trimmed().toInt();
+                tableGrid_->item(row, column)->text().trimmed().toInt();
         }
     }
     return cells;
@@ -319,7 +317,7 @@ TableCells TFormGesTabelle::GridCells() const {
 void TFormGesTabelle::ColourCells(const QColor& colour, TableSize block) {
     for (int row = 0; row < block.rows; ++row) {
         for (int column = 0; column < std::min(block.columns, TableEditColumns); ++column) {
-            grid1_->item(row, column)->setBackground(colour);
+            tableGrid_->item(row, column)->setBackground(colour);
         }
     }
 }
@@ -328,7 +326,7 @@ void TFormGesTabelle::ColourCells(const QColor& colour,
                                   const std::vector<std::pair<int, int>>& cells) {
     for (const auto& [row, column] : cells) {
         if (column <= TableEditColumns) {
-            grid1_->item(row - 1, column - 1)->setBackground(colour);
+            tableGrid_->item(row - 1, column - 1)->setBackground(colour);
         }
     }
 }
@@ -347,7 +345,7 @@ void TFormGesTabelle::ShowRecord(int record) {
     loadedRecord_ = record;
     for (int row = 0; row < TableSide; ++row) {
         for (int column = 0; column < TableEditColumns; ++column) {
-            grid1_->item(row, column)
+            tableGrid_->item(row, column)
                 ->setText(QString::number(table.cells[std::size_t(row)][std::size_t(column)]));
         }
     }
@@ -357,7 +355,7 @@ void TFormGesTabelle::ShowRecord(int record) {
     const TableSize block = MeasureTable(cells);
     ColourCells(UsedBlockColour, block);
     const std::vector<std::pair<int, int>> invalid = InvalidTableCells(cells, block);
-    if (pageControl1_->currentIndex() == TextPage) {
+    if (pages_->currentIndex() == TextPage) {
         ShowTextTab();
     }
     if (!invalid.empty()) {
@@ -372,15 +370,15 @@ void TFormGesTabelle::SelectWithoutAsking(QTreeWidgetItem* item) {
     const QSignalBlocker blocker(tv_);
     tv_->setCurrentItem(item);
     if (item != nullptr && item->parent() != nullptr) {
-        staticText1_->setText(item->text(0));
+        tableTitle_->setText(item->text(0));
     } else {
-        staticText1_->clear();
+        tableTitle_->clear();
     }
 }
 
 void TFormGesTabelle::TVChange(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
     if (current == nullptr || current->parent() == nullptr) {
-        staticText1_->clear();
+        tableTitle_->clear();
         return;
     }
     const int record = tablesRoot_->indexOfChild(current);
@@ -397,7 +395,7 @@ void TFormGesTabelle::TVChange(QTreeWidgetItem* current, QTreeWidgetItem* previo
             return;
         }
     }
-    staticText1_->setText(current->text(0));
+    tableTitle_->setText(current->text(0));
     if (editing && record == loadedRecord_) {
         return;  // back on the table being edited: its edits stay
     }
@@ -406,8 +404,8 @@ void TFormGesTabelle::TVChange(QTreeWidgetItem* current, QTreeWidgetItem* previo
 
 void TFormGesTabelle::CommitOpenEdit() {
     // Leaving the cell ends its edit, as if the user had moved on.
-    grid1_->setCurrentIndex(QModelIndex());
-    grid1_->setCurrentCell(0, 0);
+    tableGrid_->setCurrentIndex(QModelIndex());
+    tableGrid_->setCurrentCell(0, 0);
 }
 
 bool TFormGesTabelle::SaveGrid() {
@@ -441,12 +439,12 @@ bool TFormGesTabelle::SaveGrid() {
     tablesRoot_->child(loadedRecord_)->setText(0, table.TrimmedDescription());
     tablesRoot_->child(loadedRecord_)->setToolTip(0, table.TrimmedDescription());
     if (tv_->currentItem() == tablesRoot_->child(loadedRecord_)) {
-        staticText1_->setText(table.TrimmedDescription());
+        tableTitle_->setText(table.TrimmedDescription());
     }
     return true;
 }
 
-void TFormGesTabelle::SpeedButton2Click() {
+void TFormGesTabelle::SalvaTabellaClick() {
     const QTreeWidgetItem* current = tv_->currentItem();
     if (current == nullptr || current->parent() == nullptr || loadedRecord_ < 0) {
         ShowMessageDialog(tr("Selezionare prima una tabella da salvare."), MessageKind::Warning,
@@ -456,14 +454,14 @@ void TFormGesTabelle::SpeedButton2Click() {
     SaveGrid();
 }
 
-void TFormGesTabelle::SpeedButton1Click() {
+void TFormGesTabelle::VerificaTabellaClick() {
     const TimedWork work(*statusBar_);
     CommitOpenEdit();
     ClearColours();
     ColourCells(ValidColour, MeasureTable(GridCells()));
 }
 
-void TFormGesTabelle::PageControl1Change(int page) {
+void TFormGesTabelle::PageChange(int page) {
     if (page == TextPage) {
         ShowTextTab();
     }
@@ -471,7 +469,7 @@ void TFormGesTabelle::PageControl1Change(int page) {
 
 void TFormGesTabelle::ShowTextTab() {
     const TimedWork work(*statusBar_);
-    edit1_->setReportLines(TableTextTab(descr_->text(), GridCells()));
+    reportPane_->setReportLines(TableTextTab(descr_->text(), GridCells()));
 }
 
 void TFormGesTabelle::CellRefused(const QString& text) {
@@ -482,8 +480,8 @@ void TFormGesTabelle::CellRefused(const QString& text) {
                       MessageKind::Warning, MessageButton::Ok, 0, this);
 }
 
-void TFormGesTabelle::Splitter1Moved() {
-    WriteSettingValue(state_.SettingsFile(), SplitSection, SplitKey, splitter1_->sizes().at(0));
+void TFormGesTabelle::SplitterMoved() {
+    WriteSettingValue(state_.SettingsFile(), SplitSection, SplitKey, splitter_->sizes().at(0));
 }
 
 }  // namespace radar

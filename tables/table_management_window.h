@@ -36,10 +36,10 @@ class TFormGesTabelle : public RadarDialog {
     static void AddTableNodes(const TablesFile& file, QTreeWidgetItem& root, QWidget* parent);
 
     QTreeWidget* Tree() const { return tv_; }
-    QTableWidget* Grid() const { return grid1_; }
-    QTabWidget* Pages() const { return pageControl1_; }
-    ReportPane* Text() const { return edit1_; }
-    QSplitter* Splitter() const { return splitter1_; }
+    QTableWidget* Grid() const { return tableGrid_; }
+    QTabWidget* Pages() const { return pages_; }
+    ReportPane* Text() const { return reportPane_; }
+    QSplitter* Splitter() const { return splitter_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     // The record shown in the grid, -1 when none.
     int LoadedRecord() const { return loadedRecord_; }
@@ -72,29 +72,29 @@ class TFormGesTabelle : public RadarDialog {
     void SelectWithoutAsking(QTreeWidgetItem* item);
 
     void TVChange(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void SpeedButton2Click();  // "Salva Tabella"
-    void SpeedButton1Click();  // "Verifica Tabella"
-    void PageControl1Change(int page);
+    void SalvaTabellaClick();
+    void VerificaTabellaClick();
+    void PageChange(int page);
     void CellRefused(const QString& text);
-    void Splitter1Moved();
+    void SplitterMoved();
 
     RadarState& state_;
     int loadedRecord_ = -1;
     bool modified_ = false;
 
-    QSplitter* splitter1_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QTreeWidget* tv_ = nullptr;
     QTreeWidgetItem* tablesRoot_ = nullptr;
-    QLabel* staticText1_ = nullptr;
+    QLabel* tableTitle_ = nullptr;
     QLabel* descrLabel_ = nullptr;
     QLineEdit* descr_ = nullptr;
     QLabel* nomLabel_ = nullptr;
     QLineEdit* nom_ = nullptr;
-    QTabWidget* pageControl1_ = nullptr;
-    QTableWidget* grid1_ = nullptr;
-    ReportPane* edit1_ = nullptr;
-    QPushButton* speedButton1_ = nullptr;
-    QPushButton* speedButton2_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QTableWidget* tableGrid_ = nullptr;
+    ReportPane* reportPane_ = nullptr;
+    QPushButton* verifyButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
 };
 

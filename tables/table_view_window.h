@@ -25,13 +25,13 @@ class TFormTabelleView : public RadarDialog {
 
     void ShowTable(const TableRecord& table);
 
-    QTableWidget* Grid() const { return grid1_; }
+    QTableWidget* Grid() const { return tableGrid_; }
 
   private:
     void BuildControls();
     void ApplyTexts() override;
 
-    QTableWidget* grid1_ = nullptr;
+    QTableWidget* tableGrid_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/message_dialog.h"
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
+#include "ui/widget_makers.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -78,22 +79,22 @@ TFormTabelle::~TFormTabelle() {
 }
 
 void TFormTabelle::BuildControls() {
-    splitter1_ = new QSplitter(Qt::Horizontal, this);
-    splitter1_->setObjectName(QStringLiteral("Splitter1"));
-    splitter1_->setChildrenCollapsible(false);
-    splitter1_->addWidget(BuildLeftPanel());
-    splitter1_->addWidget(BuildResultPanel());
-    splitter1_->setStretchFactor(0, 0);
-    splitter1_->setStretchFactor(1, 1);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(BuildLeftPanel());
+    splitter_->addWidget(BuildResultPanel());
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     const int width = ReadSettingValue(state_.SettingsFile(), SplitSection, SplitKey, DefaultSplit);
-    splitter1_->setSizes({width, std::max(1, this->width() - width)});
-    connect(splitter1_, &QSplitter::splitterMoved, this, &TFormTabelle::Splitter1Moved);
+    splitter_->setSizes({width, std::max(1, this->width() - width)});
+    connect(splitter_, &QSplitter::splitterMoved, this, &TFormTabelle::SplitterMoved);
 
     statusBar_ = new ClockStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(splitter1_, 1);
+    layout->addWidget(splitter_, 1);
     layout->addWidget(statusBar_);
 }
 
@@ -115,9 +116,8 @@ QWidget* TFormTabelle::BuildLeftPanel() {
     preferences_ = new QGroupBox(panel);
     preferences_->setObjectName(QStringLiteral("GroupPreferenze"));
     auto makeCheck = [this](const QString& name, const QString& key) {
-        auto* check = new QCheckBox(preferences_);
-        check->setObjectName(name);
-        check->setChecked(ReadSettingValue(state_.SettingsFile(), OutputSection, key, true));
+        QCheckBox* check = MakeCheckBox(
+            preferences_, name, ReadSettingValue(state_.SettingsFile(), OutputSection, key, true));
         connect(check, &QCheckBox::toggled, this, [this, key](bool on) {
             WriteSettingValue(state_.SettingsFile(), OutputSection, key, on);
             OutputChanged();
@@ -151,73 +151,66 @@ QWidget* TFormTabelle::BuildLeftPanel() {
         }
     });
 
-    label25_ = new QLabel(panel);
-    label25_->setObjectName(QStringLiteral("Label25"));
+    calculationLabel_ = MakeLabel(panel, QStringLiteral("Label25"));
 
-    speedButton1_ = new QPushButton(panel);
-    speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
-    speedButton1_->setAutoDefault(false);
-    connect(speedButton1_, &QPushButton::clicked, this, &TFormTabelle::SpeedButton1Click);
-    speedButton2_ = new QPushButton(panel);
-    speedButton2_->setObjectName(QStringLiteral("SpeedButton2"));
-    speedButton2_->setAutoDefault(false);
-    connect(speedButton2_, &QPushButton::clicked, this, &TFormTabelle::SpeedButton2Click);
+    calculateButton_ =
+        MakeButton(panel, QStringLiteral("SpeedButton1"), this, &TFormTabelle::CalcoloTabellaClick);
+    periodButton_ =
+        MakeButton(panel, QStringLiteral("SpeedButton2"), this, &TFormTabelle::ImpostaPeriodoClick);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tv_, 1);
     layout->addWidget(preferences_);
     layout->addWidget(groupCombinazione_);
-    layout->addWidget(label25_);
-    layout->addWidget(speedButton1_);
-    layout->addWidget(speedButton2_);
+    layout->addWidget(calculationLabel_);
+    layout->addWidget(calculateButton_);
+    layout->addWidget(periodButton_);
     return panel;
 }
 
 QWidget* TFormTabelle::BuildResultPanel() {
     auto* panel = new QWidget(this);
-    staticText1_ = new QLabel(panel);
-    staticText1_->setObjectName(QStringLiteral("StaticText1"));
-    staticText1_->setFrameShape(QFrame::StyledPanel);
-    QFont nodeFont = staticText1_->font();
+    tableTitle_ = MakeLabel(panel, QStringLiteral("StaticText1"));
+    tableTitle_->setFrameShape(QFrame::StyledPanel);
+    QFont nodeFont = tableTitle_->font();
     nodeFont.setBold(true);
-    staticText1_->setFont(nodeFont);
+    tableTitle_->setFont(nodeFont);
 
     // The grid's own heading, above it on its tab.
     auto* gridPage = new QWidget(panel);
-    gridCaption_ = new QLabel(gridPage);
-    gridCaption_->setObjectName(QStringLiteral("Panel1"));
+    gridCaption_ = MakeLabel(gridPage, QStringLiteral("Panel1"));
     gridCaption_->setAlignment(Qt::AlignCenter);
     gridCaption_->setFrameShape(QFrame::StyledPanel);
 
     gridModel_ = new GridRowsModel(this);
-    grid1_ = new QTableView(gridPage);
-    grid1_->setObjectName(QStringLiteral("Grid1"));
-    SetUpGrid(*grid1_, gridModel_, HeadingClick::ToggleOrder);
+    resultGrid_ = new QTableView(gridPage);
+    resultGrid_->setObjectName(QStringLiteral("Grid1"));
+    SetUpGrid(*resultGrid_, gridModel_, HeadingClick::ToggleOrder);
     auto* gridLayout = new QVBoxLayout(gridPage);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setSpacing(0);
     gridLayout->addWidget(gridCaption_);
-    gridLayout->addWidget(grid1_, 1);
+    gridLayout->addWidget(resultGrid_, 1);
 
-    edit1_ = new ReportPane(state_, QStringLiteral("Tabelle"), panel);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setCommandVisible(ReportCommand::ToMiniEditor, false);
+    reportPane_ = new ReportPane(state_, QStringLiteral("Tabelle"), panel);
+    reportPane_->setObjectName(QStringLiteral("Edit1"));
+    reportPane_->setCommandVisible(ReportCommand::ToMiniEditor, false);
 
-    webBrowser1_ = new HtmlView(panel);
-    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    pageView_ = new HtmlView(panel);
+    pageView_->setObjectName(QStringLiteral("WebBrowser1"));
 
-    pageControl1_ = new QTabWidget(panel);
-    pageControl1_->setObjectName(QStringLiteral("PageControl1"));
-    pageControl1_->insertTab(GridPage, gridPage, QString());
-    pageControl1_->insertTab(TextPage, edit1_, QString());
-    pageControl1_->insertTab(HtmlPage, webBrowser1_, QString());
+    pages_ = new QTabWidget(panel);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->insertTab(GridPage, gridPage, QString());
+    pages_->insertTab(TextPage, reportPane_, QString());
+    pages_->insertTab(HtmlPage, pageView_, QString());
     ShowOutputTabs();
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(staticText1_);
-    layout->addWidget(pageControl1_, 1);
+    layout->addWidget(tableTitle_);
+    layout->addWidget(pages_, 1);
     return panel;
 }
 
@@ -241,12 +234,12 @@ void TFormTabelle::ApplyTexts() {
     for (int sorte = 1; sorte <= MaxSorte; ++sorte) {
         sorteButtons_->button(sorte)->setText(sortes.at(sorte - 1));
     }
-    label25_->setText(TableCalculationLabel(Sorte()));
-    speedButton1_->setText(tr("Calcolo Tabella"));
-    speedButton2_->setText(tr("Imposta Periodo"));
-    pageControl1_->setTabText(GridPage, tr("Tabelle"));
-    pageControl1_->setTabText(TextPage, tr("Testo"));
-    pageControl1_->setTabText(HtmlPage, tr("HTML"));
+    calculationLabel_->setText(TableCalculationLabel(Sorte()));
+    calculateButton_->setText(tr("Calcolo Tabella"));
+    periodButton_->setText(tr("Imposta Periodo"));
+    pages_->setTabText(GridPage, tr("Tabelle"));
+    pages_->setTabText(TextPage, tr("Testo"));
+    pages_->setTabText(HtmlPage, tr("HTML"));
     // The result stays; its words follow the language.
     WriteOutputs();
 }
@@ -269,7 +262,7 @@ void TFormTabelle::FillTree() {
         new QTreeWidgetItem(standardRoot_, {BoardName(board)});
     }
     tablesRoot_ = new QTreeWidgetItem(tv_, {tr("Tabelle")});
-    staticText1_->clear();
+    tableTitle_->clear();
 
     TFormGesTabelle::AddTableNodes(TablesFile(state_.ProgramFolder()), *tablesRoot_, this);
     tv_->expandAll();
@@ -282,10 +275,10 @@ void TFormTabelle::TVChange(QTreeWidgetItem* current) {
 
 void TFormTabelle::Compute(QTreeWidgetItem* item, TimedWork& work) {
     if (item == nullptr || item->parent() == nullptr) {
-        staticText1_->clear();
+        tableTitle_->clear();
         return;
     }
-    staticText1_->setText(item->text(0));
+    tableTitle_->setText(item->text(0));
     if (item->parent() == standardRoot_) {
         board_ = Board(standardRoot_->indexOfChild(item));
         boardPeriod_ = state_.Period();
@@ -361,22 +354,22 @@ void TFormTabelle::WriteOutputs() {
     // An output switched off keeps what it showed.
     if (checkGrid_->isChecked()) {
         gridCaption_->setText(caption);
-        ShowModelOrder(*grid1_);
+        ShowModelOrder(*resultGrid_);
         gridModel_->SetRows(std::move(grid));
-        SizeGridColumns(*grid1_, gridModel_->Rows());
+        SizeGridColumns(*resultGrid_, gridModel_->Rows());
     }
     if (checkTxt_->isChecked()) {
-        edit1_->setReportLines(text);
+        reportPane_->setReportLines(text);
     }
     if (checkHtml_->isChecked()) {
-        ShowHtml(*webBrowser1_, page);
+        ShowHtml(*pageView_, page);
     }
 }
 
 void TFormTabelle::ShowOutputTabs() {
-    pageControl1_->setTabVisible(GridPage, checkGrid_->isChecked());
-    pageControl1_->setTabVisible(TextPage, checkTxt_->isChecked());
-    pageControl1_->setTabVisible(HtmlPage, checkHtml_->isChecked());
+    pages_->setTabVisible(GridPage, checkGrid_->isChecked());
+    pages_->setTabVisible(TextPage, checkTxt_->isChecked());
+    pages_->setTabVisible(HtmlPage, checkHtml_->isChecked());
 }
 
 void TFormTabelle::SelectSorte(int sorte) {
@@ -384,14 +377,14 @@ void TFormTabelle::SelectSorte(int sorte) {
 }
 
 void TFormTabelle::SorteChanged() {
-    label25_->setText(TableCalculationLabel(Sorte()));
+    calculationLabel_->setText(TableCalculationLabel(Sorte()));
 }
 
 void TFormTabelle::OutputChanged() {
     ShowOutputTabs();
 }
 
-void TFormTabelle::SpeedButton1Click() {
+void TFormTabelle::CalcoloTabellaClick() {
     TimedWork work(*statusBar_);
     QTreeWidgetItem* current = tv_->currentItem();
     if (current == nullptr || current->parent() == nullptr) {
@@ -403,14 +396,14 @@ void TFormTabelle::SpeedButton1Click() {
     Compute(current, work);
 }
 
-void TFormTabelle::SpeedButton2Click() {
+void TFormTabelle::ImpostaPeriodoClick() {
     if (periodWindow_ != nullptr) {
         periodWindow_->exec();
     }
 }
 
-void TFormTabelle::Splitter1Moved() {
-    WriteSettingValue(state_.SettingsFile(), SplitSection, SplitKey, splitter1_->sizes().at(0));
+void TFormTabelle::SplitterMoved() {
+    WriteSettingValue(state_.SettingsFile(), SplitSection, SplitKey, splitter_->sizes().at(0));
 }
 
 void TFormTabelle::VediTabellaClick() {

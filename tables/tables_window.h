@@ -48,10 +48,10 @@ class TFormTabelle : public RadarDialog {
     ~TFormTabelle() override;
 
     QTreeWidget* Tree() const { return tv_; }
-    QTableView* Grid() const { return grid1_; }
-    ReportPane* Text() const { return edit1_; }
-    HtmlView* Page() const { return webBrowser1_; }
-    QTabWidget* Pages() const { return pageControl1_; }
+    QTableView* Grid() const { return resultGrid_; }
+    ReportPane* Text() const { return reportPane_; }
+    HtmlView* Page() const { return pageView_; }
+    QTabWidget* Pages() const { return pages_; }
     QLabel* GridCaption() const { return gridCaption_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     // The sorte chosen, 1 (Estratto) .. 5 (Cinquina).
@@ -74,11 +74,11 @@ class TFormTabelle : public RadarDialog {
     void SelectSorte(int sorte);
 
     void TVChange(QTreeWidgetItem* current);
-    void SpeedButton1Click();  // "Calcolo Tabella"
-    void SpeedButton2Click();  // "Imposta Periodo"
+    void CalcoloTabellaClick();
+    void ImpostaPeriodoClick();
     void OutputChanged();
     void SorteChanged();
-    void Splitter1Moved();
+    void SplitterMoved();
     void VediTabellaClick();
 
     RadarState& state_;
@@ -91,27 +91,27 @@ class TFormTabelle : public RadarDialog {
     AnalysisPeriod boardPeriod_;
     std::optional<TableComputation> table_;
 
-    QSplitter* splitter1_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QTreeWidget* tv_ = nullptr;
     QTreeWidgetItem* standardRoot_ = nullptr;
     QTreeWidgetItem* tablesRoot_ = nullptr;
     QAction* viewAction_ = nullptr;
-    QLabel* staticText1_ = nullptr;
+    QLabel* tableTitle_ = nullptr;
     QGroupBox* preferences_ = nullptr;
     QCheckBox* checkGrid_ = nullptr;
     QCheckBox* checkTxt_ = nullptr;
     QCheckBox* checkHtml_ = nullptr;
     QGroupBox* groupCombinazione_ = nullptr;
     QButtonGroup* sorteButtons_ = nullptr;
-    QLabel* label25_ = nullptr;
-    QPushButton* speedButton1_ = nullptr;
-    QPushButton* speedButton2_ = nullptr;
+    QLabel* calculationLabel_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* periodButton_ = nullptr;
     QLabel* gridCaption_ = nullptr;
-    QTabWidget* pageControl1_ = nullptr;
-    QTableView* grid1_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QTableView* resultGrid_ = nullptr;
     GridRowsModel* gridModel_ = nullptr;
-    ReportPane* edit1_ = nullptr;
-    HtmlView* webBrowser1_ = nullptr;
+    ReportPane* reportPane_ = nullptr;
+    HtmlView* pageView_ = nullptr;
     ClockStatusBar* statusBar_ = nullptr;
 };
 

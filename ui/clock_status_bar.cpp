@@ -1,6 +1,7 @@
 #include "clock_status_bar.h"
 
 #include "busy_cursor.h"
+#include "widget_makers.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -22,8 +23,7 @@ ClockStatusBar::ClockStatusBar(QWidget* parent) : QStatusBar(parent) {
 }
 
 QLabel* ClockStatusBar::AddPanel(const QString& name, int stretch) {
-    auto* panel = new QLabel(this);
-    panel->setObjectName(name);
+    QLabel* panel = MakeLabel(this, name);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setContentsMargins(4, 0, 4, 0);

@@ -3,6 +3,7 @@
 #include "core/radar_state.h"
 #include "grid_view.h"
 #include "number_button_grid.h"
+#include "widget_makers.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,15 +96,10 @@ QWidget* TFormEstrazioni::BuildDrawsPage() {
     connect(toggles_, &NumberButtonGrid::selectionChanged, this,
             [this] { ShowSelection(PickedNumbers()); });
 
-    setColoursButton_ = new QPushButton(page);
-    setColoursButton_->setObjectName(QStringLiteral("SetColoursButton"));
-    setColoursButton_->setAutoDefault(false);
-    connect(setColoursButton_, &QPushButton::clicked, this, &TFormEstrazioni::SetColoursClick);
-    clearSelectionButton_ = new QPushButton(page);
-    clearSelectionButton_->setObjectName(QStringLiteral("ClearSelectionButton"));
-    clearSelectionButton_->setAutoDefault(false);
-    connect(clearSelectionButton_, &QPushButton::clicked, this,
-            &TFormEstrazioni::ClearSelectionClick);
+    setColoursButton_ = MakeButton(page, QStringLiteral("SetColoursButton"), this,
+                                   &TFormEstrazioni::SetColoursClick);
+    clearSelectionButton_ = MakeButton(page, QStringLiteral("ClearSelectionButton"), this,
+                                       &TFormEstrazioni::ClearSelectionClick);
 
     auto* side = new QVBoxLayout;
     side->addWidget(toggles_);
@@ -122,11 +118,9 @@ QWidget* TFormEstrazioni::BuildPairsPage() {
     pairsGrid_ = MakeGrid("PairsGrid", pairsModel_);
     auto* buttons = new QHBoxLayout;
     for (std::size_t k = 0; k < PairsButtons.size(); ++k) {
-        auto* button = new QPushButton(page);
-        button->setObjectName(QLatin1String(PairsButtons[k].objectName));
-        button->setAutoDefault(false);
         const PairFigure figure = PairsButtons[k].figure;
-        connect(button, &QPushButton::clicked, this, [this, figure] { PairsButtonClick(figure); });
+        QPushButton* button = MakeButton(page, QLatin1String(PairsButtons[k].objectName), this,
+                                         [this, figure] { PairsButtonClick(figure); });
         pairsButtons_[k] = button;
         buttons->addWidget(button);
     }

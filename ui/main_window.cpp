@@ -12,6 +12,7 @@
 #include "message_dialog.h"
 #include "program_logo.h"
 #include "skin.h"
+#include "widget_makers.h"
 #include "window_placement.h"
 
 #include <QAction>
@@ -145,8 +146,7 @@ void TFormMain::BuildTabs() {
     layout->addWidget(browser_, 1);
     tabs_->addTab(howToPlay, QString());
 
-    logo_ = new QLabel(tabs_);
-    logo_->setObjectName(QStringLiteral("Logo"));
+    logo_ = MakeLabel(tabs_, QStringLiteral("Logo"));
     logo_->setAlignment(Qt::AlignCenter);
     logo_->setPixmap(QPixmap::fromImage(PaintProgramLogo(QSize(ClientWidth - 40, 340))));
     tabs_->addTab(logo_, QString());

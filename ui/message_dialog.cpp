@@ -3,6 +3,7 @@
 #include "window_placement.h"
 
 #include "core/program_info.h"
+#include "widget_makers.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -196,14 +197,12 @@ MessageDialog::MessageDialog(const QString& text, MessageKind kind, MessageButto
                                    static_cast<int>(ordered.size()));
 
     if (hasIcon) {
-        auto* icon = new QLabel(this);
-        icon->setObjectName(QStringLiteral("IconLabel"));
+        QLabel* icon = MakeLabel(this, QStringLiteral("IconLabel"));
         icon->setPixmap(style()->standardIcon(iconPixmap, nullptr, this).pixmap(IconSize));
         icon->setGeometry(layout_.iconRect);
     }
 
-    auto* message = new QLabel(this);
-    message->setObjectName(QStringLiteral("TextLabel"));
+    QLabel* message = MakeLabel(this, QStringLiteral("TextLabel"));
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);

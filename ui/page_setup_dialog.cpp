@@ -2,6 +2,7 @@
 
 #include "ui/message_dialog.h"
 #include "ui/window_placement.h"
+#include "widget_makers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -281,8 +282,7 @@ QGroupBox* TPageSetupDlg::BuildHeaderFooterGroup(HeaderFooterFields& fields) {
     auto* group = new QGroupBox(this);
     auto* grid = new QGridLayout(group);
     for (int index = 0; index < 3; ++index) {
-        auto* label = new QLabel(group);
-        label->setObjectName(QStringLiteral("FieldLabel%1").arg(index));
+        QLabel* label = MakeLabel(group, QStringLiteral("FieldLabel%1").arg(index));
         auto* edit = new QTextEdit(group);
         edit->setObjectName(QStringLiteral("TextField%1").arg(index));
         edit->setAcceptRichText(false);

@@ -2,6 +2,7 @@
 
 #include "core/radar_state.h"
 #include "dot_matrix_display.h"
+#include "widget_makers.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -88,8 +89,7 @@ TFormCalendari::TFormCalendari(RadarState& state, QWidget* mainWindow)
     addHalf(0, titleInizio_, calInizio_, lcdDataInizio_, primaButton_, extrInizio_);
     addHalf(1, titleFine_, calFine_, lcdDataFine_, ultimaButton_, extrFine_);
 
-    emptyArchiveLabel_ = new QLabel(this);
-    emptyArchiveLabel_->setObjectName(QStringLiteral("EmptyArchiveLabel"));
+    emptyArchiveLabel_ = MakeLabel(this, QStringLiteral("EmptyArchiveLabel"));
     emptyArchiveLabel_->setWordWrap(true);
     emptyArchiveLabel_->setAlignment(Qt::AlignCenter);
 
@@ -107,8 +107,8 @@ TFormCalendari::TFormCalendari(RadarState& state, QWidget* mainWindow)
             &TFormCalendari::Cal_inizioDateChange);
     connect(calFine_, &QCalendarWidget::selectionChanged, this,
             &TFormCalendari::Cal_fineDateChange);
-    connect(primaButton_, &QPushButton::clicked, this, &TFormCalendari::SpeedButton2Click);
-    connect(ultimaButton_, &QPushButton::clicked, this, &TFormCalendari::SpeedButton3Click);
+    connect(primaButton_, &QPushButton::clicked, this, &TFormCalendari::PrimaClick);
+    connect(ultimaButton_, &QPushButton::clicked, this, &TFormCalendari::UltimaClick);
     connect(chiudiButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     ApplyTexts();
@@ -156,12 +156,12 @@ void TFormCalendari::Cal_fineDateChange() {
     RefreshDisplays();
 }
 
-void TFormCalendari::SpeedButton2Click() {
+void TFormCalendari::PrimaClick() {
     editor_.SelectFirstDraw();
     RefreshDisplays();
 }
 
-void TFormCalendari::SpeedButton3Click() {
+void TFormCalendari::UltimaClick() {
     editor_.SelectLastDraw();
     RefreshDisplays();
 }

@@ -38,8 +38,8 @@ class TFormCalendari : public RadarDialog {
   private:
     void Cal_inizioDateChange();
     void Cal_fineDateChange();
-    void SpeedButton2Click();  // "Prima"
-    void SpeedButton3Click();  // "Ultima"
+    void PrimaClick();
+    void UltimaClick();
     void RefreshDisplays();
     void UpdateEnabledState();
     void ApplyTexts() override;

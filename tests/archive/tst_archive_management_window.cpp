@@ -1,14 +1,15 @@
 #include "archive/archive_management.h"
-#include "core/draw_listing.h"
+#include "archive/draw_entry_window.h"
 #include "archive/log_file.h"
+#include "core/draw_listing.h"
 #include "core/radar_state.h"
 #include "support/draw_entry_support.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "tools/sample_archive.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
-#include "archive/draw_entry_window.h"
 #include "ui/message_dialog.h"
 #include "ui/period_window.h"
 
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -57,16 +57,13 @@ QByteArray ImportText(const std::vector<DrawRecord>& draws) {
 }
 
 // A program folder with `draws` draws, loaded.
-struct Fixture {
-    explicit Fixture(int draws) : state(folder.path()) {
+struct Fixture : test::ProgramFolder {
+    explicit Fixture(int draws) {
         test::PrepareProgramFolder(folder.path(), draws);
-        state.LoadSettings();
         state.LoadDrawArchive();
     }
-    QString FilePath(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QString FilePath(const QString& name) const { return Path(name); }
     QByteArray ArchiveBytes() const { return FileBytes(state.Archive().FilePath()); }
-    QTemporaryDir folder;
-    RadarState state;
 };
 
 // The draw entry window and its period window; every path the window asks

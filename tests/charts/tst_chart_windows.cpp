@@ -6,6 +6,7 @@
 #include "support/modal_support.h"
 #include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "ui/clock_status_bar.h"
 #include "ui/number_button_grid.h"
 
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -30,16 +30,12 @@ namespace {
 
 constexpr int GeneratedDraws = 200;
 
-struct Fixture {
+struct Fixture : test::ProgramFolder {
     explicit Fixture(const std::vector<DrawRecord>& draws =
-                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), GeneratedDraws, 3))
-        : state(folder.path()) {
-        state.LoadSettings();
+                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), GeneratedDraws, 3)) {
         state.Archive().SetDraws(draws);
         state.Period().SetWholeArchive(state.Archive());
     }
-    QTemporaryDir folder;
-    RadarState state;
 };
 
 // Ten daily draws; 7 comes out in draws 1, 2 and 6 only.

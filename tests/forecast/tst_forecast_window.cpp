@@ -3,6 +3,7 @@
 #include "forecast/forecast_window.h"
 #include "stats/daily_draws.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "ui/clock_status_bar.h"
 #include "ui/report_pane.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBox>
 
@@ -20,25 +20,20 @@ namespace {
 
 const QString Section = QStringLiteral("FormPrevisioni");
 
-struct Window {
+struct Window : test::ProgramFolder {
     // On consecutive days from 1 January 2024. Method 1 fires on draws 1
     // and 5 (5 + 10 + 17, 7 + 10 + 15) and not on draw 2; method 2 (39) fires
     // on draw 3 (9 + 11 + 19).
-    Window() : state(folder.path()) {
-        state.Archive() = test::DailyDraws({{5, 10, 17, 20, 30, 40},
-                                            {16, 1, 3, 6, 8, 11},
-                                            {1, 3, 6, 9, 11, 19},
-                                            {2, 4, 16, 32, 41, 42},
-                                            {7, 10, 15, 33, 35, 38},
-                                            {32, 1, 3, 5, 6, 8}});
-        state.Period().SetWholeArchive(state.Archive());
+    Window() {
+        UseArchive(test::DailyDraws({{5, 10, 17, 20, 30, 40},
+                                     {16, 1, 3, 6, 8, 11},
+                                     {1, 3, 6, 9, 11, 19},
+                                     {2, 4, 16, 32, 41, 42},
+                                     {7, 10, 15, 33, 35, 38},
+                                     {32, 1, 3, 5, 6, 8}}));
         Open();
     }
-    void Open() {
-        form = std::make_unique<TFormPrevisioni>(state);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void Open() { form = test::OpenWindow<TFormPrevisioni>(state); }
     // A click on the row of draw `index`, as the user makes it.
     void ChooseDraw(int index) const {
         form->SideBar()->setCurrentIndex(TFormPrevisioni::DrawsSection);
@@ -75,8 +70,6 @@ struct Window {
     }
     QStringList Report() const { return form->Report()->reportLines(); }
 
-    QTemporaryDir folder;
-    RadarState state;
     std::unique_ptr<TFormPrevisioni> form;
 };
 
@@ -133,12 +126,13 @@ class TestForecastWindow : public QObject {
         QFETCH(ForecastOptions, options);
         Window w;
         w.ClickBoxes(clickFull, clickStop, clickChance);
+        const test::ElapsedWatch watch(*w.form->StatusBar());
         w.ChooseDraw(5);
         QCOMPARE(w.form->ChosenDraw(), 5);
         QCOMPARE(w.Report(), w.Expected(1, 5, options));
         QVERIFY(w.Report().size() > 40);
         QVERIFY(w.form->Panel()->text().isEmpty());
-        QVERIFY(!w.form->StatusBar()->panelText(ClockStatusBar::ElapsedPanel).isEmpty());
+        QCOMPARE(watch.Problem(*w.form->StatusBar()), QString());
     }
 
     void drawWithoutForecast() {

@@ -4,6 +4,7 @@
 #include "support/grid_support.h"
 #include "support/modal_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "ui/report_pane.h"
 
 #include <QDoubleSpinBox>
@@ -12,7 +13,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -20,13 +20,10 @@ using namespace radar;
 
 namespace {
 
-struct Window {
-    explicit Window(double withholding = 0) : state(folder.path()) {
-        state.LoadSettings();
+struct Window : test::ProgramFolder {
+    explicit Window(double withholding = 0) {
         state.Settings().Odds.Ritenuta = withholding;
-        form = std::make_unique<TFormProgressioni>(state);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = test::OpenWindow<TFormProgressioni>(state);
     }
     QSpinBox* Spin(const char* name) const {
         return test::FindChild<QSpinBox>(*form, QLatin1String(name));
@@ -47,8 +44,6 @@ struct Window {
     int Page() const {
         return test::FindChild<QTabWidget>(*form, QStringLiteral("PageControl1"))->currentIndex();
     }
-    QTemporaryDir folder;
-    RadarState state;
     std::unique_ptr<TFormProgressioni> form;
 };
 

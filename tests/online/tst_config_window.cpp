@@ -23,13 +23,13 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 
 #include <memory>
 
@@ -40,10 +40,7 @@ namespace {
 using test::StubTranslator;
 
 // A data folder of its own, with its settings read.
-struct Fixture {
-    Fixture() : state(folder.path()) { state.LoadSettings(); }
-    QTemporaryDir folder;
-    RadarState state;
+struct Fixture : test::ProgramFolder {
     LanguageSwitch language;
 };
 
@@ -423,14 +420,13 @@ class TestConfigWindow : public QObject {
         window.show();
         auto* group = Child<QGroupBox>(window, QStringLiteral("LanguageGroup"));
         QVERIFY(group->toolTip().isEmpty());
+        const test::ElapsedWatch watch;
         QTest::mouseClick(Child<QRadioButton>(window, radio), Qt::LeftButton);
         QCOMPARE(f.state.Settings().LanguageIndex, picked);
         QCOMPARE(f.language.Current(), picked);
         QVERIFY(Child<QRadioButton>(window, radio)->isChecked());
-        bool isNumber = false;
-        const int elapsed = group->toolTip().toInt(&isNumber);
-        QVERIFY(isNumber);
-        QVERIFY(elapsed >= 0);
+        // The switch's time in milliseconds is the group's hint.
+        QCOMPARE(watch.Problem(group->toolTip()), QString());
     }
 
     // The names come from one translated list whose order is the language index.

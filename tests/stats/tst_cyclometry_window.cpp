@@ -5,6 +5,7 @@
 #include "support/modal_support.h"
 #include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 
 #include <QCalendarWidget>
 #include <QFileDialog>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace radar;
@@ -34,15 +34,12 @@ QDate DateOf(const DrawArchive& archive, int index) {
     return QDateFromDayNumber(archive.DrawDay(index));
 }
 
-struct Fixture {
-    explicit Fixture(int draws = DrawCount) : state(folder.path()) {
-        state.LoadSettings();
+struct Fixture : test::ProgramFolder {
+    explicit Fixture(int draws = DrawCount) {
         std::vector<DrawRecord> records = CycleDraws();
         records.resize(static_cast<std::size_t>(draws));
         state.Archive().SetDraws(records);
     }
-    QTemporaryDir folder;
-    RadarState state;
 };
 
 // Gives a test the options a grid's delegate draws a cell with.

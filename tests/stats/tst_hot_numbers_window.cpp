@@ -6,6 +6,7 @@
 #include "support/modal_support.h"
 #include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "ui/clock_status_bar.h"
 #include "ui/number_button_grid.h"
 #include "ui/period_window.h"
@@ -19,7 +20,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -47,28 +47,16 @@ QString DateOf(int index) {
     return FirstDrawDate.addDays(index - 1).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-struct Fixture {
-    Fixture() : state(folder.path()) {
-        state.LoadSettings();
-        state.Archive() = test::DailyDraws(HotDraws());
-        state.Period() = AnalysisPeriod{1, DrawCount};
-    }
-    QTemporaryDir folder;
-    RadarState state;
+struct Fixture : test::ProgramFolder {
+    Fixture() { UseArchive(test::DailyDraws(HotDraws())); }
 };
 
 using test::Headings;
 using test::SortKeys;
 using test::Texts;
 
-struct Window {
-    explicit Window(RadarState& state) : state(state), period(state), hot(state, &period) {
-        hot.show();
-    }
-    template <typename T = QPushButton>
-    T* Find(const QString& name) const {
-        return test::FindChild<T>(hot, name);
-    }
+struct Window : test::WithPeriodWindow<TFormCaldi> {
+    using WithPeriodWindow::WithPeriodWindow;
     QAbstractButton* NumberButton(int number) const {
         return hot.NumberGrid()->numberButton(number);
     }
@@ -95,9 +83,7 @@ struct Window {
     }
     QString Frequency() const { return Find<QLabel>(QStringLiteral("Lfrequenza"))->text(); }
     const QAbstractItemModel& Model(QTableView* grid) const { return *grid->model(); }
-    RadarState& state;
-    TFormCalendari period;
-    TFormCaldi hot;
+    TFormCaldi& hot = form;
 };
 
 // Row of number `n` (numbers in their own order) as the grid shows it.
@@ -113,6 +99,7 @@ class TestHotNumbersWindow : public QObject {
   private Q_SLOTS:
     void startsAsBuilt() {
         Fixture f;
+        const test::ElapsedWatch watch;
         Window w(f.state);
         QCOMPARE(w.hot.windowTitle(), QStringLiteral("Numeri Caldi - Tiepidi - Freddi"));
         QCOMPARE(w.hot.Pages()->count(), 3);
@@ -130,15 +117,17 @@ class TestHotNumbersWindow : public QObject {
         QCOMPARE(w.hot.PressedNumber(), 0);
         QVERIFY(w.hot.NumberGrid()->selectedNumbers().empty());
         QCOMPARE(w.hot.NumberGrid()->columnCount(), 7);
-        QCOMPARE(w.hot.SGrid1()->model()->rowCount(), 0);
-        QCOMPARE(Headings(*w.hot.SGrid1()->model()),
+        QCOMPARE(w.hot.FollowGridView()->model()->rowCount(), 0);
+        QCOMPARE(Headings(*w.hot.FollowGridView()->model()),
                  QStringList({QStringLiteral("Numero"), QStringLiteral("Abbinamento"),
                               QStringLiteral("Frequenza")}));
         QCOMPARE(w.Find(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("Imposta Periodo"));
         QCOMPARE(w.Find<QLabel>(QStringLiteral("LNota"))->text(), FairDrawNote());
-        bool ok = false;
-        QVERIFY(w.hot.StatusBar()->panelText(ClockStatusBar::ElapsedPanel).toInt(&ok) >= 0);
-        QVERIFY(ok);
+        // The figures of the whole period are shown, timed: 7 came out in
+        // draws 88 and 100 of 100 (see HotDraws).
+        QCOMPARE(Row(w.Model(w.hot.AnalysisGridView()), 6).mid(0, 5),
+                 QStringList({"7", "0", "2", "88", "12"}));
+        QCOMPARE(watch.Problem(*w.hot.StatusBar()), QString());
     }
 
     // Both grids hold what the writers give for the period, in number order.
@@ -147,7 +136,7 @@ class TestHotNumbersWindow : public QObject {
         Window w(f.state);
         const DrawArchive& archive = f.state.Archive();
         const GridRows analysis = NumberAnalysisGrid(AnalyseNumbers(archive, f.state.Period()));
-        const QAbstractItemModel& shown = w.Model(w.hot.ColumnGrid1());
+        const QAbstractItemModel& shown = w.Model(w.hot.AnalysisGridView());
         QCOMPARE(Headings(shown), analysis.headings);
         QCOMPARE(Headings(shown).mid(0, 9), QStringList({"N.", "Rit.", "Freq.", "Stor.", "U.R.",
                                                          "Rc/Fre", "Rc/Sto", "Ultima", "Storico"}));
@@ -157,7 +146,7 @@ class TestHotNumbersWindow : public QObject {
         QCOMPARE(shown.rowCount(), HighestNumber);
 
         const GridRows cycles = CycleGrid(CountCycles(archive, f.state.Period()));
-        const QAbstractItemModel& cycleShown = w.Model(w.hot.ColumnGrid2());
+        const QAbstractItemModel& cycleShown = w.Model(w.hot.CycleGridView());
         QCOMPARE(Headings(cycleShown), QStringList({"N.", "1", "2", "3", "4", "5", "6", "7", "8"}));
         QCOMPARE(Texts(cycleShown), Texts(cycles));
         QCOMPARE(SortKeys(cycleShown), SortKeys(cycles));
@@ -167,13 +156,13 @@ class TestHotNumbersWindow : public QObject {
     void figuresOfTheEdgeNumbers() {
         Fixture f;
         Window w(f.state);
-        const QAbstractItemModel& shown = w.Model(w.hot.ColumnGrid1());
+        const QAbstractItemModel& shown = w.Model(w.hot.AnalysisGridView());
         QCOMPARE(Row(shown, 6).mid(0, 8),
                  QStringList({"7", "0", "2", "88", "12", "0,000", "0,000", DateOf(100)}));
         QCOMPARE(Row(shown, 0).mid(0, 5), QStringList({"1", "12", "1", "88", ""}));
         QCOMPARE(Row(shown, 0).at(7), DateOf(88));
         // Cycle 1 is draws 94..100 (seven draws of six numbers); cycle 2 holds 88.
-        const QAbstractItemModel& cycles = w.Model(w.hot.ColumnGrid2());
+        const QAbstractItemModel& cycles = w.Model(w.hot.CycleGridView());
         int cycleOne = 0;
         for (int row = 0; row < cycles.rowCount(); ++row) {
             cycleOne += Row(cycles, row).at(1).toInt();
@@ -198,7 +187,7 @@ class TestHotNumbersWindow : public QObject {
         QFETCH(bool, dates);
         Fixture f;
         Window w(f.state);
-        QTableView* grid = w.hot.ColumnGrid1();
+        QTableView* grid = w.hot.AnalysisGridView();
         const QAbstractItemModel& shown = w.Model(grid);
         // The values shown, top down; a number never drawn has no date.
         auto values = [&shown, column, dates] {
@@ -240,7 +229,7 @@ class TestHotNumbersWindow : public QObject {
     void everyFigureFitsItsColumn() {
         Fixture f;
         Window w(f.state);
-        for (QTableView* grid : {w.hot.ColumnGrid1(), w.hot.ColumnGrid2()}) {
+        for (QTableView* grid : {w.hot.AnalysisGridView(), w.hot.CycleGridView()}) {
             const QAbstractItemModel& shown = *grid->model();
             for (int column = 0; column < shown.columnCount(); ++column) {
                 for (int row = 0; row < shown.rowCount(); ++row) {
@@ -280,15 +269,15 @@ class TestHotNumbersWindow : public QObject {
         }
         QCOMPARE(f.state.Period(), (AnalysisPeriod{1, 88}));
         const DrawArchive& archive = f.state.Archive();
-        QCOMPARE(Texts(w.Model(w.hot.ColumnGrid1())),
+        QCOMPARE(Texts(w.Model(w.hot.AnalysisGridView())),
                  Texts(NumberAnalysisGrid(AnalyseNumbers(archive, f.state.Period()))));
-        QCOMPARE(Texts(w.Model(w.hot.ColumnGrid2())),
+        QCOMPARE(Texts(w.Model(w.hot.CycleGridView())),
                  Texts(CycleGrid(CountCycles(archive, f.state.Period()))));
-        QCOMPARE(Row(w.Model(w.hot.ColumnGrid1()), 6).mid(0, 5),
+        QCOMPARE(Row(w.Model(w.hot.AnalysisGridView()), 6).mid(0, 5),
                  QStringList({"7", "0", "1", "88", ""}));
         QCOMPARE(w.hot.PressedNumber(), 7);
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 1"));
-        QCOMPARE(Texts(w.Model(w.hot.SGrid1())),
+        QCOMPARE(Texts(w.Model(w.hot.FollowGridView())),
                  Texts(FollowGrid(ComputeFollows(archive, f.state.Period(), 0, false), 7)));
     }
 
@@ -299,7 +288,7 @@ class TestHotNumbersWindow : public QObject {
         QCOMPARE(w.hot.PressedNumber(), 7);
         const FollowAnalysis follows =
             ComputeFollows(f.state.Archive(), f.state.Period(), 0, false);
-        const QAbstractItemModel& shown = w.Model(w.hot.SGrid1());
+        const QAbstractItemModel& shown = w.Model(w.hot.FollowGridView());
         QCOMPARE(shown.rowCount(), HighestNumber - 1);
         QCOMPARE(Texts(shown), Texts(FollowGrid(follows, 7)));
         QCOMPARE(w.Frequency(), FollowFrequencyText(follows, 7));
@@ -323,7 +312,7 @@ class TestHotNumbersWindow : public QObject {
         QVERIFY(w.NumberButton(30)->isChecked());
         QCOMPARE(w.hot.NumberGrid()->selectedNumbers(), std::vector<int>{30});
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 98"));
-        QCOMPARE(Row(w.Model(w.hot.SGrid1()), 0), QStringList({"30", "1", "0"}));
+        QCOMPARE(Row(w.Model(w.hot.FollowGridView()), 0), QStringList({"30", "1", "0"}));
         w.ClickNumber(30);
         QVERIFY(w.NumberButton(30)->isChecked());
         QCOMPARE(w.hot.NumberGrid()->selectedNumbers(), std::vector<int>{30});
@@ -363,7 +352,7 @@ class TestHotNumbersWindow : public QObject {
         Fixture f;
         Window w(f.state);
         w.ClickNumber(7);
-        w.hot.StatusBar()->setPanelText(ClockStatusBar::ElapsedPanel, QString());
+        const test::ElapsedWatch watch(*w.hot.StatusBar());
         if (exact) {
             w.ClickAssoluto();
             QVERIFY(w.Find<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked());
@@ -372,28 +361,28 @@ class TestHotNumbersWindow : public QObject {
         QCOMPARE(w.Find<QSpinBox>(QStringLiteral("Spin1"))->value(), distance);
         const FollowAnalysis follows =
             ComputeFollows(f.state.Archive(), f.state.Period(), distance, exact);
-        const QAbstractItemModel& shown = w.Model(w.hot.SGrid1());
+        const QAbstractItemModel& shown = w.Model(w.hot.FollowGridView());
         QCOMPARE(Texts(shown), Texts(FollowGrid(follows, 7)));
         QCOMPARE(w.Frequency(), FollowFrequencyText(follows, 7));
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: %1").arg(frequency));
         QCOMPARE(Row(shown, 6).at(2), QString::number(with8));
         QCOMPARE(Row(shown, 28).at(2), QString::number(with30));
         QCOMPARE(Row(shown, 0).at(2), QString::number(with1));
-        QVERIFY(!w.hot.StatusBar()->panelText(ClockStatusBar::ElapsedPanel).isEmpty());
+        QCOMPARE(watch.Problem(*w.hot.StatusBar()), QString());
     }
 
     void assolutoOffAgainRestoresTheMatrix() {
         Fixture f;
         Window w(f.state);
         w.ClickNumber(7);
-        const QList<QStringList> before = Texts(w.Model(w.hot.SGrid1()));
+        const QList<QStringList> before = Texts(w.Model(w.hot.FollowGridView()));
         w.TypeDistance(3);
         w.ClickAssoluto();
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 0"));
         w.TypeDistance(0);
         w.ClickAssoluto();
         QVERIFY(!w.Find<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked());
-        QCOMPARE(Texts(w.Model(w.hot.SGrid1())), before);
+        QCOMPARE(Texts(w.Model(w.hot.FollowGridView())), before);
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 2"));
     }
 
@@ -405,13 +394,13 @@ class TestHotNumbersWindow : public QObject {
         f.state.Period() = AnalysisPeriod{};
         Window w(f.state);
         const DrawArchive& archive = f.state.Archive();
-        QCOMPARE(Texts(w.Model(w.hot.ColumnGrid1())),
+        QCOMPARE(Texts(w.Model(w.hot.AnalysisGridView())),
                  Texts(NumberAnalysisGrid(AnalyseNumbers(archive, f.state.Period()))));
-        QCOMPARE(Texts(w.Model(w.hot.ColumnGrid2())),
+        QCOMPARE(Texts(w.Model(w.hot.CycleGridView())),
                  Texts(CycleGrid(CountCycles(archive, f.state.Period()))));
         w.ClickNumber(7);
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 0"));
-        QCOMPARE(w.Model(w.hot.SGrid1()).rowCount(), HighestNumber - 1);
+        QCOMPARE(w.Model(w.hot.FollowGridView()).rowCount(), HighestNumber - 1);
     }
 
     void languageChange() {
@@ -430,10 +419,10 @@ class TestHotNumbersWindow : public QObject {
         QCOMPARE(w.Find<QCheckBox>(QStringLiteral("CheckBox1"))->text(),
                  QStringLiteral("absolute"));
         QCOMPARE(w.Frequency(), QStringLiteral("Rate: "));
-        QCOMPARE(Headings(w.Model(w.hot.ColumnGrid1())).at(1), QStringLiteral("Delay"));
-        QCOMPARE(Headings(w.Model(w.hot.SGrid1())).at(1), QStringLiteral("Matching"));
+        QCOMPARE(Headings(w.Model(w.hot.AnalysisGridView())).at(1), QStringLiteral("Delay"));
+        QCOMPARE(Headings(w.Model(w.hot.FollowGridView())).at(1), QStringLiteral("Matching"));
         // A longer heading widens its column.
-        QTableView* grid = w.hot.ColumnGrid1();
+        QTableView* grid = w.hot.AnalysisGridView();
         QVERIFY(grid->columnWidth(10) > grid->horizontalHeader()->fontMetrics().horizontalAdvance(
                                             QStringLiteral("Longest delay a fair draw gives")));
         w.ClickNumber(7);
@@ -441,7 +430,7 @@ class TestHotNumbersWindow : public QObject {
         QCoreApplication::removeTranslator(&english);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 2"));
-        QCOMPARE(Headings(w.Model(w.hot.ColumnGrid1())).at(1), QStringLiteral("Rit."));
+        QCOMPARE(Headings(w.Model(w.hot.AnalysisGridView())).at(1), QStringLiteral("Rit."));
     }
 };
 

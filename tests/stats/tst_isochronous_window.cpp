@@ -5,6 +5,7 @@
 #include "support/modal_support.h"
 #include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "ui/clock_status_bar.h"
 #include "ui/number_button_grid.h"
 #include "ui/period_window.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -43,25 +43,12 @@ QString DateOf(int index) {
     return FirstDrawDate.addDays(index - 1).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-struct Fixture {
-    Fixture() : state(folder.path()) {
-        state.LoadSettings();
-        state.Archive() = test::DailyDraws(Draws);
-        state.Period() = AnalysisPeriod{1, static_cast<int>(Draws.size())};
-    }
-    QTemporaryDir folder;
-    RadarState state;
+struct Fixture : test::ProgramFolder {
+    Fixture() { UseArchive(test::DailyDraws(Draws)); }
 };
 
-struct Window {
-    explicit Window(RadarState& state) : state(state), period(state), iso(state, &period) {
-        iso.show();
-    }
-    template <typename T = QPushButton>
-    T* Find(const QString& name) const {
-        return test::FindChild<T>(iso, name);
-    }
-    void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
+struct Window : test::WithPeriodWindow<TFormIsocroni> {
+    using WithPeriodWindow::WithPeriodWindow;
     void ClickNumbers(NumberButtonGrid* grid, const QList<int>& numbers) const {
         for (const int number : numbers) {
             QTest::mouseClick(grid->numberButton(number), Qt::LeftButton);
@@ -101,9 +88,7 @@ struct Window {
         }
         return matches;
     }
-    RadarState& state;
-    TFormCalendari period;
-    TFormIsocroni iso;
+    TFormIsocroni& iso = form;
 };
 
 using Matches = QList<QPair<QString, QString>>;
@@ -184,6 +169,7 @@ class TestIsochronousWindow : public QObject {
         Fixture f;
         Window w(f.state);
         QCOMPARE(w.iso.StatusBar()->panelText(ClockStatusBar::ElapsedPanel), QString());
+        const test::ElapsedWatch watch;
         w.ChooseSets(first, second);
         w.SetDistance(distance, exact);
         w.Calcolo();
@@ -194,9 +180,7 @@ class TestIsochronousWindow : public QObject {
         QCOMPARE(w.Lines(), w.Expected(firstAscending, secondAscending, distance, exact));
         QCOMPARE(w.Lines().at(0), QStringLiteral("Ricerca Ambi isocroni"));
         QCOMPARE(w.Matches(), matches);
-        bool ok = false;
-        QVERIFY(w.iso.StatusBar()->panelText(ClockStatusBar::ElapsedPanel).toInt(&ok) >= 0);
-        QVERIFY(ok);
+        QCOMPARE(watch.Problem(*w.iso.StatusBar()), QString());
     }
 
     // Written out by hand: the sets ascending, numbers in stored order.

@@ -278,8 +278,10 @@ class TestNumberFigures : public QObject {
         const double exact = BruteForceLongestRun(draws);
         QVERIFY2(std::abs(FairExpectedLongestDelay(draws) - exact) < 1e-12,
                  qPrintable(QString::number(FairExpectedLongestDelay(draws), 'g', 17)));
-        // Asked again, the kept value.
-        QCOMPARE(FairExpectedLongestDelay(draws), FairExpectedLongestDelay(draws));
+        // Asked again once another length is kept too, the value of its own
+        // length, exact as before.
+        QVERIFY(std::abs(FairExpectedLongestDelay(draws + 1) - MarkovLongestRun(draws + 1)) < 1e-9);
+        QVERIFY(std::abs(FairExpectedLongestDelay(draws) - exact) < 1e-12);
     }
 
     void expectedLongestDelayOverLongPeriods_data() {
@@ -347,8 +349,9 @@ class TestNumberFigures : public QObject {
         const NumberAnalysis analysis = AnalyseNumbers(archive, {50, 100});
         const QStringList csv = NumberAnalysisCsv(analysis).split(QLatin1Char('\n'));
         QCOMPARE(csv.size(), 1 + HighestNumber + 1);  // ends with a line break
+        // The keys name the columns in the rows' order: the ratios before the dates.
         QCOMPARE(csv.first(), QStringLiteral("number,delay,frequency,maxDelay,previousDelay,"
-                                             "lastDate,maxDelayDate,ratioFrequency,ratioMaxDelay,"
+                                             "ratioFrequency,ratioMaxDelay,lastDate,maxDelayDate,"
                                              "chanceOfDelay,expectedMaxDelay"));
         // 7 in draws 60, 88 and 100 of 50..100: waits 12, 28 and, before draw
         // 60, 11.
@@ -357,7 +360,8 @@ class TestNumberFigures : public QObject {
                                 "\"%3\"")
                      .arg(archive.DrawDateText(100), archive.DrawDateText(60), MarkovText(51)));
 
-        const QJsonObject json = QJsonDocument::fromJson(NumberAnalysisJson(analysis)).object();
+        const QJsonObject json =
+            QJsonDocument::fromJson(NumberAnalysisJson(archive, analysis)).object();
         const QJsonObject period = json.value(QStringLiteral("period")).toObject();
         QCOMPARE(period.value(QStringLiteral("startIndex")).toInt(), 50);
         QCOMPARE(period.value(QStringLiteral("endIndex")).toInt(), 100);
@@ -382,7 +386,7 @@ class TestNumberFigures : public QObject {
     void absentNumberIsNullInJson() {
         const DrawArchive archive = NumberAt(30, 7, {});
         const QJsonObject seven =
-            QJsonDocument::fromJson(NumberAnalysisJson(AnalyseNumbers(archive, {5, 30})))
+            QJsonDocument::fromJson(NumberAnalysisJson(archive, AnalyseNumbers(archive, {5, 30})))
                 .object()
                 .value(QStringLiteral("numbers"))
                 .toArray()
@@ -468,7 +472,7 @@ class TestNumberFigures : public QObject {
         QCOMPARE(csv.first(),
                  QStringLiteral("number,cycle1,cycle2,cycle3,cycle4,cycle5,cycle6,cycle7,cycle8"));
         QCOMPARE(csv.at(17), seventeen.join(QLatin1Char(',')));
-        const QJsonObject row = QJsonDocument::fromJson(CycleJson(table))
+        const QJsonObject row = QJsonDocument::fromJson(CycleJson(archive, table))
                                     .object()
                                     .value(QStringLiteral("numbers"))
                                     .toArray()
@@ -601,7 +605,7 @@ class TestNumberFigures : public QObject {
         QCOMPARE(text.at(1).simplified(), QStringLiteral("Numero Abbinamento Frequenza"));
         QCOMPARE(text.at(2).simplified(), QStringLiteral("42 1 %1").arg(follows.matrix.At(42, 1)));
 
-        const QJsonObject json = QJsonDocument::fromJson(FollowJson(follows, 42)).object();
+        const QJsonObject json = QJsonDocument::fromJson(FollowJson(archive, follows, 42)).object();
         QCOMPARE(json.value(QStringLiteral("number")).toInt(), 42);
         QCOMPARE(json.value(QStringLiteral("distance")).toInt(), 2);
         QCOMPARE(json.value(QStringLiteral("exact")).toBool(), false);

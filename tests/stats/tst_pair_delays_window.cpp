@@ -3,6 +3,7 @@
 #include "stats/pair_delays_window.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/clock_status_bar.h"
 #include "ui/html_view.h"
 #include "ui/period_window.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace radar;
@@ -62,29 +62,12 @@ QString ShownHtml(const QString& page) {
     return reference.toHtml();
 }
 
-struct Fixture {
-    explicit Fixture(const std::vector<DrawRecord>& draws = PairArchive()) : state(folder.path()) {
-        WriteArchiveFile(QDir(folder.path()).filePath(DrawArchive::FileName()), draws);
-        state.LoadSettings();
-        state.LoadDrawArchive();
-    }
-    QTemporaryDir folder;
-    RadarState state;
+struct Fixture : test::ProgramFolder {
+    explicit Fixture(const std::vector<DrawRecord>& draws = PairArchive()) { LoadArchive(draws); }
 };
 
-struct Window {
-    explicit Window(RadarState& state) : state(state), period(state), pairs(state, &period) {
-        pairs.show();
-    }
-    template <typename T = QPushButton>
-    T* Find(const QString& name) const {
-        T* child = pairs.findChild<T*>(name);
-        if (child == nullptr) {
-            qFatal("no child %s", qPrintable(name));
-        }
-        return child;
-    }
-    void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
+struct Window : test::WithPeriodWindow<TFormRitardiAmbo2> {
+    using WithPeriodWindow::WithPeriodWindow;
     QStringList Text() const { return pairs.Report()->reportLines(); }
     QString PageText() const { return pairs.Page()->toPlainText(); }
     void ClickHeading(int column) const {
@@ -120,9 +103,7 @@ struct Window {
     PairListingResult Listing(PairListing listing, int setSize = 0) const {
         return ComputePairListing(state.Archive(), state.Period(), listing, setSize);
     }
-    RadarState& state;
-    TFormCalendari period;
-    TFormRitardiAmbo2 pairs;
+    TFormRitardiAmbo2& pairs = form;
 };
 
 QString ButtonOfSize(int size) {

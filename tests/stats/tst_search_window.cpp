@@ -3,6 +3,7 @@
 #include "stats/search_window.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
+#include "support/window_test_support.h"
 #include "ui/clock_status_bar.h"
 #include "ui/dot_matrix_display.h"
 #include "ui/period_window.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace radar;
@@ -52,29 +52,12 @@ QString DateOf(int index, const QString& separator = QStringLiteral("-")) {
         .toString(QStringLiteral("dd%1MM%1yyyy").arg(separator));
 }
 
-struct Fixture {
-    Fixture() : state(folder.path()) {
-        WriteArchiveFile(QDir(folder.path()).filePath(DrawArchive::FileName()), SearchArchive());
-        state.LoadSettings();
-        state.LoadDrawArchive();
-    }
-    QTemporaryDir folder;
-    RadarState state;
+struct Fixture : test::ProgramFolder {
+    Fixture() { LoadArchive(SearchArchive()); }
 };
 
-struct Window {
-    explicit Window(RadarState& state) : state(state), period(state), search(state, &period) {
-        search.show();
-    }
-    template <typename T = QAbstractButton>
-    T* Find(const QString& name) const {
-        T* child = search.findChild<T*>(name);
-        if (child == nullptr) {
-            qFatal("no child %s", qPrintable(name));
-        }
-        return child;
-    }
-    void Click(const QString& name) const { QTest::mouseClick(Find(name), Qt::LeftButton); }
+struct Window : test::WithPeriodWindow<TFormRitardi> {
+    using WithPeriodWindow::WithPeriodWindow;
     void ClickNumbers(const QList<int>& numbers) const {
         for (const int number : numbers) {
             Click(QStringLiteral("ss%1").arg(number, 2, 10, QLatin1Char('0')));
@@ -96,9 +79,7 @@ struct Window {
         return CombinationSearchReport(archive,
                                        SearchCombination(archive, state.Period(), numbers, sorte));
     }
-    RadarState& state;
-    TFormCalendari period;
-    TFormRitardi search;
+    TFormRitardi& search = form;
 };
 
 std::vector<int> Vector(const QList<int>& list) {
@@ -246,15 +227,15 @@ class TestSearchWindow : public QObject {
         QCOMPARE(w.search.StatusBar()->panelText(0), QString());
         QVERIFY(w.ReportLines().isEmpty());
 
+        const test::ElapsedWatch watch;
         w.ClickNumbers({7});
         QCOMPARE(w.ReportLines(), w.Expected({5, 17, 7}, 2));
+        // Two of 5, 17 and 7 come out together only in draws 90, 96 and 100.
+        QCOMPARE(w.Label(QStringLiteral("Lfrequenza")), QStringLiteral("Frequenza: 3"));
         for (const char* name : {"ss05", "ss17", "ss07"}) {
             QVERIFY(w.Find(QLatin1String(name))->isEnabled());
         }
-        bool ok = false;
-        const int elapsed = w.search.StatusBar()->panelText(0).toInt(&ok);
-        QVERIFY(ok);
-        QVERIFY(elapsed >= 0);
+        QCOMPARE(watch.Problem(*w.search.StatusBar()), QString());
 
         w.ClickNumbers({8});
         QCOMPARE(w.Lcd(QStringLiteral("LCDLabel1")), QStringLiteral(" 8"));

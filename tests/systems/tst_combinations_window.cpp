@@ -1,12 +1,12 @@
 #include "core/radar_state.h"
 #include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "systems/combinations_window.h"
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace radar;
@@ -18,14 +18,11 @@ const QColor Yellow(0xff, 0xff, 0x00);
 const QColor Green(0x00, 0xff, 0x00);
 const QColor Red(0xff, 0x00, 0x00);
 
-struct Window {
-    Window() : state(folder.path()) {
+struct Window : test::ProgramFolder {
+    Window() {
         test::PrepareProgramFolder(folder.path(), Draws);
-        state.LoadSettings();
         state.LoadDrawArchive();
-        form = std::make_unique<TFormCombinazioni>(state);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = test::OpenWindow<TFormCombinazioni>(state);
     }
     QSpinBox* Spin(const char* name) const {
         return test::FindChild<QSpinBox>(*form, QLatin1String(name));
@@ -53,8 +50,6 @@ struct Window {
         QLineEdit* box = form->Box(row, sorte);
         return box->grab().toImage().pixelColor(4, box->height() / 2);
     }
-    QTemporaryDir folder;
-    RadarState state;
     std::unique_ptr<TFormCombinazioni> form;
 };
 

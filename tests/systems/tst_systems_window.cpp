@@ -1,6 +1,7 @@
 #include "core/radar_state.h"
 #include "support/modal_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "systems/system_catalog.h"
 #include "systems/systems_window.h"
 #include "ui/grid_view.h"
@@ -69,14 +70,12 @@ QString Line(const QList<int>& numbers, int padding = 0) {
     return line + QString(padding, QLatin1Char(' '));
 }
 
-struct Window {
-    explicit Window(bool withCatalog = true) : state(folder.path()) {
+struct Window : test::ProgramFolder {
+    explicit Window(bool withCatalog = true) {
         if (withCatalog) {
             QVERIFY(WriteSystemCatalog(folder.path(), SampleCatalog()).isEmpty());
         }
-        form = std::make_unique<TFormSistemi>(state);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form = test::OpenWindow<TFormSistemi>(state);
     }
     template <typename T = QAbstractButton>
     T* Find(const QString& name) const {
@@ -136,8 +135,6 @@ struct Window {
         }
         return numbers;
     }
-    QTemporaryDir folder;
-    RadarState state;
     std::unique_ptr<TFormSistemi> form;
 };
 

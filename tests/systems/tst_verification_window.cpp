@@ -1,6 +1,7 @@
 #include "core/radar_state.h"
 #include "support/modal_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "systems/verification_window.h"
 #include "ui/report_pane.h"
 
@@ -42,19 +43,16 @@ QString Found(int line, const QString& ticket, int hits) {
         .arg(hits);
 }
 
-struct Window {
-    Window() : state(folder.path()) {
+struct Window : test::ProgramFolder {
+    Window() {
         std::vector<DrawRecord> records;
         for (std::size_t i = 0; i < Draws.size(); ++i) {
             const QDate date = FirstDrawDate.addDays(7 * qint64(i));
             records.push_back(DrawRecord::ForDraw(
                 DayNumberFromDate(date.day(), date.month(), date.year()), 1, 1, Draws[i]));
         }
-        WriteArchiveFile(QDir(folder.path()).filePath(DrawArchive::FileName()), records);
-        state.LoadDrawArchive();
-        form = std::make_unique<TFormVerifica>(state);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        LoadArchive(records);
+        form = test::OpenWindow<TFormVerifica>(state);
     }
     void Click(const QString& name) const {
         QTest::mouseClick(test::FindChild(*form, name), Qt::LeftButton);
@@ -93,8 +91,6 @@ struct Window {
     }
     QStringList Result() const { return form->Result()->reportLines(); }
 
-    QTemporaryDir folder;
-    RadarState state;
     std::unique_ptr<TFormVerifica> form;
 };
 

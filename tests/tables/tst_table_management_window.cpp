@@ -2,6 +2,7 @@
 #include "core/radar_state.h"
 #include "support/modal_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "tables/table_file.h"
 #include "tables/table_management_window.h"
 #include "tables/table_measure.h"
@@ -17,7 +18,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -76,15 +76,13 @@ QByteArray SampleFileBytes() {
     return bytes;
 }
 
-struct Fixture {
-    explicit Fixture(const std::optional<QByteArray>& tables = SampleFileBytes())
-        : state(folder.path()) {
-        state.LoadSettings();
+struct Fixture : test::ProgramFolder {
+    explicit Fixture(const std::optional<QByteArray>& tables = SampleFileBytes()) {
         if (tables) {
             WriteFile(*tables);
         }
     }
-    QString TablesPath() const { return QDir(folder.path()).filePath(TablesFile::FileName()); }
+    QString TablesPath() const { return Path(TablesFile::FileName()); }
     void WriteFile(const QByteArray& bytes) const {
         QFile file(TablesPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -97,8 +95,6 @@ struct Fixture {
     QByteArray RecordBytes(int record) const {
         return FileBytes().mid(record * TableRecordSize, TableRecordSize);
     }
-    QTemporaryDir folder;
-    RadarState state;
 };
 
 struct Window {
@@ -490,9 +486,9 @@ class TestTableManagementWindow : public QObject {
     void verifyMarksTheUsedBlockAndTimesIt() {
         Fixture f;
         Window w(f.state);
-        w.window.StatusBar()->setPanelText(ClockStatusBar::ElapsedPanel, QString());
         w.Type(3, 0, QStringLiteral("8"));
         w.Type(3, 1, QStringLiteral("9"));
+        const test::ElapsedWatch watch(*w.window.StatusBar());
         w.Click("SpeedButton1");
         for (int row = 0; row < 5; ++row) {
             for (int column = 0; column < 3; ++column) {
@@ -501,9 +497,7 @@ class TestTableManagementWindow : public QObject {
                          inside ? std::optional<QColor>(QColor(Qt::green)) : std::nullopt);
             }
         }
-        bool ok = false;
-        QVERIFY(w.window.StatusBar()->panelText(ClockStatusBar::ElapsedPanel).toInt(&ok) >= 0);
-        QVERIFY(ok);
+        QCOMPARE(watch.Problem(*w.window.StatusBar()), QString());
         QCOMPARE(f.FileBytes(), SampleFileBytes());
     }
 
@@ -511,7 +505,7 @@ class TestTableManagementWindow : public QObject {
         Fixture f;
         Window w(f.state);
         w.Type(3, 0, QStringLiteral("8"));
-        w.window.StatusBar()->setPanelText(ClockStatusBar::ElapsedPanel, QString());
+        const test::ElapsedWatch watch(*w.window.StatusBar());
         auto* pages = test::FindChild<QTabWidget>(w.window, "PageControl1");
         QCOMPARE(pages->tabText(1), QStringLiteral("Testo"));
         pages->setCurrentIndex(1);
@@ -524,7 +518,7 @@ class TestTableManagementWindow : public QObject {
         QCOMPARE(w.window.Text()->reportLines(),
                  TableTextTab(QStringLiteral("Prima tabella"), w.Cells()));
         QCOMPARE(w.window.Text()->reportLines(), expected);
-        QVERIFY(!w.window.StatusBar()->panelText(ClockStatusBar::ElapsedPanel).isEmpty());
+        QCOMPARE(watch.Problem(*w.window.StatusBar()), QString());
         // Another table selected while the tab is in front shows its rows.
         const test::ModalAnswerer answerer(QStringLiteral("ButtonNo"));
         w.Select(2);

@@ -3,7 +3,9 @@
 #include "stats/daily_draws.h"
 #include "support/grid_support.h"
 #include "support/modal_support.h"
+#include "support/test_support.h"
 #include "support/widget_support.h"
+#include "support/window_test_support.h"
 #include "tables/standard_boards.h"
 #include "tables/table_computation.h"
 #include "tables/table_file.h"
@@ -26,7 +28,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -74,19 +75,13 @@ QByteArray SampleFileBytes() {
     return bytes;
 }
 
-struct Fixture {
-    explicit Fixture(bool withTables = true) : state(folder.path()) {
-        state.LoadSettings();
-        state.Archive() = test::DailyDraws(TableDraws());
-        state.Period() = AnalysisPeriod{1, DrawCount};
+struct Fixture : test::ProgramFolder {
+    explicit Fixture(bool withTables = true) {
+        UseArchive(test::DailyDraws(TableDraws()));
         if (withTables) {
-            QFile file(QDir(folder.path()).filePath(TablesFile::FileName()));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(SampleFileBytes());
+            QVERIFY(test::WriteTextFile(Path(TablesFile::FileName()), SampleFileBytes()));
         }
     }
-    QTemporaryDir folder;
-    RadarState state;
 };
 
 // What a pane shows for `page`, to compare with the window's pane.
@@ -184,26 +179,47 @@ class TestTablesWindow : public QObject {
         QVERIFY(test::FindChild<QRadioButton>(w.tables, "Combinazione2")->isChecked());
     }
 
+    // Over draws 2..9 of TableDraws, worked out by hand: 30..35 all came out
+    // in draw 9; 2 and 3 last in draw 6, at the first two positions.
     void everyBoardMatchesItsWriter_data() {
         QTest::addColumn<int>("board");
-        QTest::newRow("Analitico") << int(Board::Analytic);
-        QTest::newRow("Comparativo") << int(Board::Comparative);
-        QTest::newRow("Estrazioni") << int(Board::Draws);
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("columns");
+        QTest::addColumn<QStringList>("cells");
+        // A row per delay that some number has: 0 and 3.
+        QTest::newRow("Analitico") << int(Board::Analytic) << 2 << 1 << QList<int>{0, 1, 2, 3}
+                                   << QStringList{"3", "2", "3", ""};
+        // Number 2: delay 3, drawn once.
+        QTest::newRow("Comparativo") << int(Board::Comparative) << HighestNumber << 1
+                                     << QList<int>{0, 1, 3} << QStringList{"2", "3", "1"};
+        // The eight draws newest first: draw 6 is the fourth.
+        QTest::newRow("Estrazioni") << int(Board::Draws) << 8 << 3 << QList<int>{1, 2, 3, 4, 5, 6}
+                                    << QStringList{"2", "3", "30", "31", "32", "33"};
     }
     void everyBoardMatchesItsWriter() {
         QFETCH(int, board);
+        QFETCH(int, rowCount);
+        QFETCH(int, row);
+        QFETCH(QList<int>, columns);
+        QFETCH(QStringList, cells);
         Fixture f;
         Window w(f.state);
         w.SelectTable(0);  // something else first
         f.state.Period() = AnalysisPeriod{2, 9};
         w.SelectBoard(Board(board));
         w.CompareWithBoard(Board(board));
-        w.tables.StatusBar()->setPanelText(ClockStatusBar::ElapsedPanel, QString());
+        const test::ElapsedWatch watch(*w.tables.StatusBar());
         w.Click("SpeedButton1");
         w.CompareWithBoard(Board(board));
-        bool ok = false;
-        QVERIFY(w.tables.StatusBar()->panelText(ClockStatusBar::ElapsedPanel).toInt(&ok) >= 0);
-        QVERIFY(ok);
+        const QList<QStringList> shown = w.GridTexts();
+        QCOMPARE(shown.size(), rowCount);
+        QStringList picked;
+        for (const int column : columns) {
+            picked << shown.at(row).at(column);
+        }
+        QCOMPARE(picked, cells);
+        QCOMPARE(watch.Problem(*w.tables.StatusBar()), QString());
     }
 
     void aTableMatchesItsWriters_data() {
