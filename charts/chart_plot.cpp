@@ -216,6 +216,40 @@ QByteArray ChartPictureBytes(QCustomPlot& plot, const QString& suffix, QSize siz
     return drawn ? bytes : QByteArray();
 }
 
+// Names the graph `objectName` in the legend, when the plot has it.
+void NameGraph(QCustomPlot& plot, const char* objectName, const char* caption) {
+    if (QCPGraph* graph = FindChartGraph(plot, QString::fromLatin1(objectName))) {
+        graph->setName(ChartText(caption));
+    }
+}
+
+// The legend in a row of its own above the plot field, at its right end, so
+// it never lies over a line wherever the data runs. Once per plot.
+void PlaceLegendAbove(QCustomPlot& plot) {
+    if (plot.legend->layout() != plot.axisRect()->insetLayout()) {
+        return;
+    }
+    plot.axisRect()->insetLayout()->take(plot.legend);
+    plot.axisRect()->insetLayout()->simplify();
+    auto* row = new QCPLayoutGrid;
+    plot.plotLayout()->insertRow(0);
+    plot.plotLayout()->addElement(0, 0, row);
+    plot.plotLayout()->setRowStretchFactor(0, 0.001);
+    row->setMargins(QMargins(0, 4, 0, 0));
+    // An empty first cell takes the width the legend does not need.
+    row->expandTo(1, 2);
+    row->addElement(0, 1, plot.legend);
+    plot.legend->setSizeConstraintRect(QCPLayoutElement::scrOuterRect);
+    plot.legend->setFillOrder(QCPLegend::foColumnsFirst);
+}
+
+// A legend in its own row is as wide as its items, no wider.
+void FitLegendToItems(QCustomPlot& plot) {
+    if (plot.legend->layout() != plot.axisRect()->insetLayout()) {
+        plot.legend->setMaximumSize(plot.legend->minimumOuterSizeHint());
+    }
+}
+
 }  // namespace
 
 QString NumberLineName(int number) {
@@ -301,13 +335,50 @@ void SetCycleAxis(QCustomPlot& plot, int cycles) {
     plot.xAxis->setRange(0, std::max(cycles * ChartCycleDraws, 1));
 }
 
+void CaptionFrequencyDelayChart(QCustomPlot& plot) {
+    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Numeri")));
+    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estrazioni Vavaz Aradavezo")));
+}
+
+void CaptionDelayHistogram(QCustomPlot& plot) {
+    // The counts are appearances after each delay, not numbers.
+    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Uscite")));
+    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Ritardo")));
+    NameGraph(plot, ChartSeriesName, QT_TRANSLATE_NOOP("ChartTexts", "Uscite per ritardo"));
+    NameGraph(plot, FittedCurveName,
+              QT_TRANSLATE_NOOP("ChartTexts", "Curva adattata Y = a + b/X + c/X²"));
+    NameGraph(plot, FairCurveName, QT_TRANSLATE_NOOP("ChartTexts", "Curva teorica"));
+}
+
+void CaptionDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind) {
+    struct Captions {
+        const char* x;
+        const char* y;
+        const char* series;
+    };
+    static constexpr Captions ByKind[] = {
+        {QT_TRANSLATE_NOOP("ChartTexts", "Numero"), QT_TRANSLATE_NOOP("ChartTexts", "Frequenza"),
+         QT_TRANSLATE_NOOP("ChartTexts", "Uscite di ogni numero")},
+        {QT_TRANSLATE_NOOP("ChartTexts", "Somma dei sei numeri"),
+         QT_TRANSLATE_NOOP("ChartTexts", "Frequenza"),
+         QT_TRANSLATE_NOOP("ChartTexts", "Estrazioni con ogni somma")},
+        {QT_TRANSLATE_NOOP("ChartTexts", "Somma dei sei numeri"),
+         QT_TRANSLATE_NOOP("ChartTexts", "Combinazioni"),
+         QT_TRANSLATE_NOOP("ChartTexts", "Combinazioni con ogni somma")},
+    };
+    const Captions& captions = ByKind[static_cast<std::size_t>(kind)];
+    plot.xAxis->setLabel(ChartText(captions.x));
+    plot.yAxis->setLabel(ChartText(captions.y));
+    NameGraph(plot, ChartSeriesName, captions.series);
+    FitLegendToItems(plot);
+}
+
 void DrawFrequencyDelayChart(QCustomPlot& plot, const FrequencyDelayChart& chart) {
     plot.clearPlottables();
     plot.legend->setVisible(false);
-    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Numeri")));
+    CaptionFrequencyDelayChart(plot);
     plot.yAxis->setRange(0, NumberAxisTop);
     SetTickCount(*plot.yAxis, 11);
-    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estrazioni Vavaz Aradavezo")));
     SetCycleAxis(plot, chart.cycles);
     ShowNumberLines(plot, chart);
     QCPGraph* points =
@@ -320,8 +391,6 @@ void DrawDelayHistogram(QCustomPlot& plot, const DelayHistogram& histogram,
                         const HistogramLook& look) {
     plot.clearPlottables();
     RemoveLine(plot, QString::fromLatin1(CurrentDelayLineName));
-    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Numeri")));
-    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estrazioni")));
     SetTickCount(*plot.yAxis, 11);
     SetTickCount(*plot.xAxis, 8);
 
@@ -329,21 +398,18 @@ void DrawDelayHistogram(QCustomPlot& plot, const DelayHistogram& histogram,
     QCPGraph* series = AddGraph(plot, ChartSeriesName, QPen(Qt::black),
                                 look.line ? QCPGraph::lsLine : QCPGraph::lsNone,
                                 look.points ? BeadPoints() : Ellipses(Qt::red));
-    series->setName(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Leggenda")));
     SetSeries(*series, counts);
 
     const ChartSeries fitted = FittedCurveSeries(histogram.fit, look.staircase);
     QCPGraph* curve =
         AddGraph(plot, FittedCurveName, QPen(Qt::blue), QCPGraph::lsLine,
                  QCPScatterStyle(QCPScatterStyle::ssCircle, QPen(Qt::blue), QBrush(Qt::blue), 3));
-    curve->removeFromLegend();
     SetSeries(*curve, fitted);
     double highest = std::max(HighestValue(counts), HighestValue(fitted));
     if (look.fairCurve) {
         const ChartSeries fair = FairGapSeries(histogram);
         QCPGraph* fairCurve = AddGraph(plot, FairCurveName, QPen(Qt::darkGreen, 1, Qt::DashLine),
                                        QCPGraph::lsLine, QCPScatterStyle());
-        fairCurve->removeFromLegend();
         SetSeries(*fairCurve, fair);
         highest = std::max(highest, HighestValue(fair));
     }
@@ -355,19 +421,17 @@ void DrawDelayHistogram(QCustomPlot& plot, const DelayHistogram& histogram,
     // The fitted stretch and every gap seen; the rest is a horizontal pan away.
     plot.xAxis->setRange(0, std::min(HistogramCells, std::max(FitPoints, histogram.maxDelay + 10)));
     SetValueRange(*plot.yAxis, highest);
+    CaptionDelayHistogram(plot);
     plot.legend->setVisible(true);
     plot.replot();
 }
 
 void DrawDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind, const ChartSeries& series) {
     plot.clearPlottables();
-    plot.yAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Frequenza")));
-    plot.xAxis->setLabel(ChartText(QT_TRANSLATE_NOOP("ChartTexts", "Estratti")));
     SetTickCount(*plot.yAxis, 11);
     SetTickCount(*plot.xAxis, 10);
     QCPGraph* graph = AddGraph(plot, ChartSeriesName, QPen(Qt::red, 1, Qt::SolidLine),
                                QCPGraph::lsLine, Ellipses(Qt::red));
-    graph->setName(QStringLiteral("Vavaz Aradavezo"));
     SetSeries(*graph, series);
     if (kind == DrawnChartKind::Numbers) {
         plot.xAxis->setRange(0, HighestNumber);
@@ -375,7 +439,9 @@ void DrawDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind, const ChartSe
         graph->rescaleKeyAxis();
     }
     SetValueRange(*plot.yAxis, HighestValue(series));
+    PlaceLegendAbove(plot);
     plot.legend->setVisible(true);
+    CaptionDrawnNumbersChart(plot, kind);
     plot.replot();
 }
 

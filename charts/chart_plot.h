@@ -32,13 +32,20 @@ void StylePlot(QCustomPlot& plot);
 void DrawFrequencyDelayChart(QCustomPlot& plot, const FrequencyDelayChart& chart);
 struct HistogramLook {
     bool staircase = false;
-    bool points = false;    // "Point"
-    bool line = true;       // "Line"
+    bool points = false;    // "Punti"
+    bool line = true;       // "Linea"
     bool fairCurve = true;  // "Curva teorica"
 };
 void DrawDelayHistogram(QCustomPlot& plot, const DelayHistogram& histogram,
                         const HistogramLook& look);
 void DrawDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind, const ChartSeries& series);
+
+// The axis captions and legend names of each chart in the interface language.
+// The Draw functions call them; a window calls them again on a language
+// switch, so nothing keeps the old language until the next drawing.
+void CaptionFrequencyDelayChart(QCustomPlot& plot);
+void CaptionDelayHistogram(QCustomPlot& plot);
+void CaptionDrawnNumbersChart(QCustomPlot& plot, DrawnChartKind kind);
 
 // The bottom axis of the frequency and delay chart: 0 to cycles × 18, a tick
 // at each cycle.

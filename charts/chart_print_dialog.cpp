@@ -5,6 +5,7 @@
 
 #include <qcustomplot.h>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -210,9 +211,7 @@ void TPrintDlg::BuildControls() {
 }
 
 void TPrintDlg::ApplyTexts() {
-    if (!isVisible()) {
-        setWindowTitle(tr("Stampa Grafici"));
-    }
+    setWindowTitle(Title());
     sizeLabel_->setText(tr("Imposta dimensione..."));
     fitCombo_->setItemText(FitOriginal, tr("Originale"));
     fitCombo_->setItemText(FitToPage, tr("Adatta alla pagina"));
@@ -225,8 +224,11 @@ bool TPrintDlg::PrinterAvailable() const {
     return PrintsToFile(*printer_) || printerCheck_();
 }
 
-QString TPrintDlg::PrinterCaption() const {
-    return PrintsToFile(*printer_) ? QStringLiteral("PDF") : printer_->printerName();
+QString TPrintDlg::Title() const {
+    const QString printer =
+        PrintsToFile(*printer_) ? QStringLiteral("PDF") : printer_->printerName();
+    return printer.isEmpty() ? tr("Stampa Grafici")
+                             : QStringLiteral("%1 - %2").arg(tr("Stampa Grafici"), printer);
 }
 
 QSizeF TPrintDlg::PrinterPageSize() const {
@@ -262,7 +264,7 @@ void TPrintDlg::PrintChart(QCustomPlot& plot) {
         return;
     }
     plot_ = &plot;
-    setWindowTitle(PrinterCaption());
+    setWindowTitle(Title());
     const QSize previous = pictureSize_;
     pictureSize_ = EnlargedPictureSize(plot.size());
     if (firstUse_) {
@@ -294,7 +296,7 @@ void TPrintDlg::SetUpPrinter() {
     if (!printerSetup_(*printer_, this)) {
         return;
     }
-    setWindowTitle(PrinterCaption());
+    setWindowTitle(Title());
     LayOutPage();
     const QSizeF after = PrinterPageSize();
     if (!qFuzzyCompare(before.width(), after.width()) &&
@@ -315,6 +317,13 @@ void TPrintDlg::PrintPicture() {
     const QRect target = MapToPrinterPage(picture_->geometry(), layout_.page, page);
     QCPPainter painter;
     if (!painter.begin(printer_.get())) {
+        const QString why =
+            PrintsToFile(*printer_)
+                ? tr("Impossibile avviare la stampa: il file %1 non può essere scritto.")
+                      .arg(QDir::toNativeSeparators(printer_->outputFileName()))
+                : tr("Impossibile avviare la stampa: la stampante %1 non accetta il lavoro.")
+                      .arg(printer_->printerName());
+        ShowMessageDialog(why, MessageKind::Error, MessageButton::Ok, 0, plot_->window());
         return;
     }
     PaintPlot(*plot_, painter, target, PreviewPictureSize(pictureSize_, layout_, fitToPage_));

@@ -72,7 +72,8 @@ class TPrintDlg : public RadarDialog {
     ~TPrintDlg() override;
 
     // Prints `plot` after the user confirms with "Stampa"; with no printer,
-    // says so and shows nothing.
+    // says so and shows nothing. A print that cannot start says why, in a
+    // message centred on the plot's window.
     void PrintChart(QCustomPlot& plot);
 
     // The printer the dialog prints on. Setting it to PDF output (with a file
@@ -98,7 +99,8 @@ class TPrintDlg : public RadarDialog {
   private:
     void BuildControls();
     bool PrinterAvailable() const;
-    QString PrinterCaption() const;
+    // "Stampa Grafici", followed by the printer's name (or "PDF") when it has one.
+    QString Title() const;
     QSizeF PrinterPageSize() const;
     void LayOutPage();
     void PlacePictureOnPage();

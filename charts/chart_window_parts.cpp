@@ -20,6 +20,8 @@ namespace {
 
 // The dark green of the crosshair.
 const QColor CrosshairColour(0, 128, 0);
+const QString CrosshairNames[] = {QStringLiteral("CursorVertical"),
+                                  QStringLiteral("CursorHorizontal")};
 
 struct ExportFormat {
     const char* suffix;
@@ -56,6 +58,7 @@ void ExportPlot(QCustomPlot& plot, ChartFileAsker asker, const ExportFormat& for
     if (chosen.isEmpty()) {
         return;
     }
+    const CrosshairHidden crosshair(plot);
     const QString error =
         ExportChart(plot, WithSuffix(chosen, QString::fromLatin1(format.suffix)), plot.size());
     if (!error.isEmpty()) {
@@ -94,10 +97,27 @@ void ApplyExportTexts(QMenu& menu) {
     }
 }
 
+CrosshairHidden::CrosshairHidden(QCustomPlot& plot) : plot_(plot) {
+    for (const QString& name : CrosshairNames) {
+        QCPItemStraightLine* line = FindChartLine(plot, name);
+        if (line != nullptr && line->visible()) {
+            line->setVisible(false);
+            hidden_.push_back(line);
+        }
+    }
+}
+
+CrosshairHidden::~CrosshairHidden() {
+    for (QCPItemStraightLine* line : hidden_) {
+        line->setVisible(true);
+    }
+    plot_.replot(QCustomPlot::rpQueuedReplot);
+}
+
 ChartCursor::ChartCursor(QCustomPlot& plot, const QColor& markerColour)
     : plot_(plot),
-      vertical_(AddChartLine(plot, QStringLiteral("CursorVertical"), CrosshairColour)),
-      horizontal_(AddChartLine(plot, QStringLiteral("CursorHorizontal"), CrosshairColour)),
+      vertical_(AddChartLine(plot, CrosshairNames[0], CrosshairColour)),
+      horizontal_(AddChartLine(plot, CrosshairNames[1], CrosshairColour)),
       marker_(AddChartLine(plot, QStringLiteral("Marker"), markerColour)) {
     PlaceVertical(*vertical_, 0);
     PlaceHorizontal(*horizontal_, 0);
@@ -216,6 +236,14 @@ ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::ApplyChartTexts() {
     menu_->ApplyTexts();
+    if (status_) {
+        statusBar_->setPanelText(MessagePanel, status_());
+    }
+}
+
+void ChartWindow::ShowStatus(std::function<QString()> text) {
+    status_ = std::move(text);
+    statusBar_->setPanelText(MessagePanel, status_());
 }
 
 void ChartWindow::PlotMouseMove(QMouseEvent* event) {
@@ -225,6 +253,8 @@ void ChartWindow::PlotMouseMove(QMouseEvent* event) {
 
 void ChartWindow::PrintPlot() {
     if (printer_ != nullptr) {
+        // Hidden over the preview and the printout alike.
+        const CrosshairHidden crosshair(*plot_);
         printer_->PrintChart(*plot_);
     }
 }

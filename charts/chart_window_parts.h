@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPointF>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCPItemStraightLine;
@@ -53,6 +55,21 @@ class ChartCursor {
     bool enabled_ = true;
     double x_ = 0;
     double y_ = 0;
+};
+
+// While it lives, the plot's crosshair (the two lines following the mouse) is
+// hidden, so a printout or an exported picture shows the chart alone; the
+// pinned marker stays. Restores what it hid.
+class CrosshairHidden {
+  public:
+    explicit CrosshairHidden(QCustomPlot& plot);
+    ~CrosshairHidden();
+    CrosshairHidden(const CrosshairHidden&) = delete;
+    CrosshairHidden& operator=(const CrosshairHidden&) = delete;
+
+  private:
+    QCustomPlot& plot_;
+    std::vector<QCPItemStraightLine*> hidden_;
 };
 
 // The context menu of a chart window: "Abilita cursore" (checkable, checked),
@@ -112,8 +129,12 @@ class ChartWindow : public RadarDialog {
                 QWidget* mainWindow, const QColor& markerColour, CursorUse use);
     ~ChartWindow() override;
 
-    // The menu's texts; the windows call it from their ApplyTexts().
+    // The menu's texts and the status panel's text; the windows call it from
+    // their ApplyTexts().
     void ApplyChartTexts();
+    // Shows `text()` on the status panel now, and again in the new language
+    // after a language switch.
+    void ShowStatus(std::function<QString()> text);
     // After the crosshair followed the mouse.
     virtual void CursorMoved() {}
 
@@ -129,6 +150,7 @@ class ChartWindow : public RadarDialog {
     ClockStatusBar* statusBar_;
     std::unique_ptr<ChartCursor> cursor_;
     ChartMenu* menu_;
+    std::function<QString()> status_;
 };
 
 }  // namespace radar

@@ -94,8 +94,7 @@ QWidget* TFormGraficoFrequenza::BuildSelectionPage() {
 QWidget* TFormGraficoFrequenza::BuildStatisticsPage() {
     static constexpr const char* FieldNames[FieldCount] = {
         "TotalDraws",    "TotalExits",      "HistoricalDelay", "CurrentDelay",
-        "EffectiveRate", "TheoreticalRate", "Difference",      "Band",
-        "DeviationLow",  "DeviationHigh"};
+        "EffectiveRate", "TheoreticalRate", "Difference",      "Band"};
     auto* page = new QWidget(this);
     auto* form = new QFormLayout;
     for (int field = 0; field < FieldCount; ++field) {
@@ -106,16 +105,10 @@ QWidget* TFormGraficoFrequenza::BuildStatisticsPage() {
         fields_[static_cast<std::size_t>(field)] = edit;
         fieldLabels_[static_cast<std::size_t>(field)] = new QLabel(page);
     }
-    for (int field = 0; field < DeviationLow; ++field) {
+    for (int field = 0; field < FieldCount; ++field) {
         form->addRow(fieldLabels_[static_cast<std::size_t>(field)],
                      fields_[static_cast<std::size_t>(field)]);
     }
-    // The deviation pair shares one row; no computation fills it.
-    auto* deviation = new QHBoxLayout;
-    deviation->addWidget(fields_[DeviationLow]);
-    deviation->addWidget(fields_[DeviationHigh]);
-    form->addRow(fieldLabels_[DeviationLow], deviation);
-    fieldLabels_[DeviationHigh]->hide();
 
     list_ = new QListWidget(page);
     list_->setObjectName(QStringLiteral("HistogramList"));
@@ -129,7 +122,7 @@ QWidget* TFormGraficoFrequenza::BuildStatisticsPage() {
 QWidget* TFormGraficoFrequenza::BuildFormulaPage() {
     auto* page = new QWidget(this);
     formula_ = MakeLabel(page, QStringLiteral("FormulaLabel"));
-    formula_->setText(QStringLiteral("Y=a+b/X+c/X^2"));
+    formula_->setText(QStringLiteral("Y = a + b/X + c/X²"));
     QFont bold = formula_->font();
     bold.setBold(true);
     formula_->setFont(bold);
@@ -140,9 +133,6 @@ QWidget* TFormGraficoFrequenza::BuildFormulaPage() {
     coefficientB_ = MakeLabel(page, QStringLiteral("CoefficientB"));
     coefficientC_ = MakeLabel(page, QStringLiteral("CoefficientC"));
     reliability_ = MakeLabel(page, QStringLiteral("ReliabilityLabel"));
-    coefficientA_->setText(QStringLiteral("Y= a"));
-    coefficientB_->setText(QStringLiteral("b"));
-    coefficientC_->setText(QStringLiteral("c"));
     auto* layout = new QVBoxLayout(page);
     for (QLabel* label : {formula_, coefficientA_, coefficientB_, coefficientC_, reliability_}) {
         layout->addWidget(label);
@@ -158,8 +148,8 @@ void TFormGraficoFrequenza::ApplyTexts() {
     tabs_->setTabText(2, tr("Formula"));
     staircase_->setText(tr("Scalinata"));
     background_->setText(tr("Sfondo"));
-    points_->setText(tr("Point"));
-    line_->setText(tr("Line"));
+    points_->setText(tr("Punti"));
+    line_->setText(tr("Linea"));
     fairCurve_->setText(tr("Curva teorica"));
     const QString captions[FieldCount] = {tr("Totale Estrazioni:"),
                                           tr("Totale Uscite:"),
@@ -168,9 +158,7 @@ void TFormGraficoFrequenza::ApplyTexts() {
                                           tr("Frequenza Effettiva"),
                                           tr("Frequenza Teorica"),
                                           tr("Scarto"),
-                                          tr("Scarto Teorico Max ±"),
-                                          tr("Deviazione  ±"),
-                                          QString()};
+                                          tr("Scarto Teorico Max ±")};
     for (int field = 0; field < FieldCount; ++field) {
         fieldLabels_[static_cast<std::size_t>(field)]->setText(captions[field]);
     }
@@ -211,12 +199,14 @@ void TFormGraficoFrequenza::ShowFormula() {
     reliability_->setText(
         tr("Attendibilità: ") +
         (histogram_.number > 0 ? FitReliabilityText(histogram_.fit.adjustedR2) : QString()));
-    if (histogram_.number == 0) {
-        return;
-    }
-    coefficientA_->setText(QStringLiteral("Y= ") + FitCoefficientText(histogram_.fit.a));
-    coefficientB_->setText(FitCoefficientText(histogram_.fit.b));
-    coefficientC_->setText(FitCoefficientText(histogram_.fit.c));
+    // Each coefficient named as in the formula above it; blank before a number is picked.
+    const auto show = [this](QLabel* label, const char* name, double value) {
+        label->setText(QStringLiteral("%1 = %2").arg(
+            QLatin1String(name), histogram_.number > 0 ? FitCoefficientText(value) : QString()));
+    };
+    show(coefficientA_, "a", histogram_.fit.a);
+    show(coefficientB_, "b", histogram_.fit.b);
+    show(coefficientC_, "c", histogram_.fit.c);
 }
 
 HistogramLook TFormGraficoFrequenza::Look() const {
@@ -235,9 +225,11 @@ void TFormGraficoFrequenza::Redraw() {
 }
 
 void TFormGraficoFrequenza::CursorMoved() {
-    StatusBar()->setPanelText(MessagePanel,
-                              tr("Ritardo: ") + QString::number(std::lround(Cursor().X())) +
-                                  tr(" Valore: ") + QString::number(std::lround(Cursor().Y())));
+    const long delay = std::lround(Cursor().X());
+    const long value = std::lround(Cursor().Y());
+    ShowStatus([this, delay, value] {
+        return tr("Ritardo: ") + QString::number(delay) + tr(" Valore: ") + QString::number(value);
+    });
 }
 
 }  // namespace radar

@@ -32,8 +32,6 @@ class TFormGraficoFrequenza : public ChartWindow {
         TheoreticalRate,
         Difference,
         Band,
-        DeviationLow,
-        DeviationHigh,
         FieldCount
     };
 

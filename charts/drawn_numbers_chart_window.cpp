@@ -55,19 +55,22 @@ void TFormGraficoEstratti::BuildControls() {
 }
 
 void TFormGraficoEstratti::ApplyTexts() {
-    setWindowTitle(QStringLiteral("Grafico estrazioni"));
+    setWindowTitle(tr("Grafico estrazioni"));
     background_->setText(tr("Sfondo"));
-    points_->setText(tr("Point"));
-    line_->setText(QStringLiteral("Line"));
-    staircase_->setText(QStringLiteral("Scalinata"));
-    numbers_->setText(QStringLiteral("Estratti"));
-    sums_->setText(QStringLiteral("Somma Estratti"));
-    sumCurve_->setText(QStringLiteral("Curva somma"));
+    points_->setText(tr("Punti"));
+    line_->setText(tr("Linea"));
+    staircase_->setText(tr("Scalinata"));
+    numbers_->setText(tr("Estratti"));
+    sums_->setText(tr("Somma Estratti"));
+    sumCurve_->setText(tr("Curva somma"));
     ApplyChartTexts();
+    CaptionDrawnNumbersChart(*Plot(), shown_);
+    Plot()->replot();
 }
 
 void TFormGraficoEstratti::Show(DrawnChartKind kind) {
     const TimedWork work(*StatusBar());
+    shown_ = kind;
     switch (kind) {
         case DrawnChartKind::Numbers:
             DrawDrawnNumbersChart(*Plot(), kind,

@@ -30,6 +30,7 @@ class TFormGraficoEstratti : public ChartWindow {
     QPushButton* numbers_ = nullptr;
     QPushButton* sums_ = nullptr;
     QPushButton* sumCurve_ = nullptr;
+    DrawnChartKind shown_ = DrawnChartKind::Numbers;
 };
 
 }  // namespace radar

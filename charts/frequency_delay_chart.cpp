@@ -84,9 +84,10 @@ FrequencyDelayChart ComputeFrequencyDelayChart(const DrawArchive& archive, int c
         chart.lines[at] = LineColour(mode, value, threshold);
         values.push_back(value);
     }
+    chart.longestDelay = *std::max_element(chart.maxDelay.begin() + 1, chart.maxDelay.end());
     chart.statusFigure = mode == NumberLineMode::Frequency
                              ? *std::max_element(values.begin(), values.end())
-                             : *std::min_element(values.begin(), values.end());
+                             : chart.longestDelay;
     AddPoints(archive, chart);
     return chart;
 }

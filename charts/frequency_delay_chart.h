@@ -37,8 +37,10 @@ struct FrequencyDelayChart {
     std::array<int, HighestNumber + 1> frequency{};  // by number; element 0 unused
     std::array<int, HighestNumber + 1> maxDelay{};
     std::array<NumberLineColour, HighestNumber + 1> lines{};
+    // The largest of the numbers' longest delays, in either mode.
+    int longestDelay = 0;
     // The status figure: the greatest frequency (frequency mode) or the
-    // smallest longest delay (delay mode).
+    // longest delay (delay mode).
     int statusFigure = 0;
     // (age, number) for each draw from the oldest of the stretch up to L and
     // each of its positions 1..6 in order.

@@ -103,18 +103,28 @@ void TFormGrafici::ApplyTexts() {
     cyclesLabel_->setText(tr("Numero") + QLatin1Char('\n') + tr("cicli"));
     frequencies_->setText(tr("Frequenze"));
     delays_->setText(tr("Ritardi"));
+    background_->setText(tr("Sfondo tratteggiato"));
+    ShowExplanations();
+    ApplyChartTexts();
+    CaptionFrequencyDelayChart(*Plot());
+    Plot()->replot();
+}
+
+void TFormGrafici::ShowExplanations() {
     equalLabel_->setText(
         tr("Una Linea blu scura indica il numero con frequenza/ritardo uguale a quella impostata"));
+    // The light lines mark frequencies above the threshold, but longest delays
+    // below it (ComputeFrequencyDelayChart): the legend says which.
     aboveLabel_->setText(
-        tr("Una Linea blu chiara indica il numero con frequenza/ritardo superiore a quella "
-           "impostata"));
-    maximumLabel_->setText(tr("Massimo ritardo nel periodo considerato"));
-    ApplyChartTexts();
+        Mode() == NumberLineMode::Frequency
+            ? tr("Una linea blu chiara indica un numero con frequenza superiore a quella impostata")
+            : tr("Una linea blu chiara indica un numero con ritardo massimo inferiore a quello "
+                 "impostato"));
+    QString maximum = tr("Massimo ritardo nel periodo considerato");
     if (chart_.lastDraw > 0) {
-        Plot()->xAxis->setLabel(
-            QCoreApplication::translate("ChartTexts", "Estrazioni Vavaz Aradavezo"));
-        Plot()->replot();
+        maximum = QStringLiteral("%1: %2").arg(maximum).arg(chart_.longestDelay);
     }
+    maximumLabel_->setText(maximum);
 }
 
 NumberLineMode TFormGrafici::Mode() const {
@@ -126,7 +136,8 @@ void TFormGrafici::Compute() {
     chart_ =
         ComputeFrequencyDelayChart(state_.Archive(), cycles_->value(), threshold_->value(), Mode());
     DrawFrequencyDelayChart(*Plot(), chart_);
-    StatusBar()->setPanelText(MessagePanel, FrequencyDelayStatusText(chart_));
+    ShowExplanations();
+    ShowStatus([this] { return FrequencyDelayStatusText(chart_); });
 }
 
 void TFormGrafici::SpinChanged() {
@@ -141,8 +152,9 @@ int TFormGrafici::LastDraw() const {
 void TFormGrafici::CursorMoved() {
     offset_->setText(QString::number(std::lround(Cursor().X())));
     if (LastDraw() >= 1) {
-        StatusBar()->setPanelText(MessagePanel, ChartCursorText(state_.Archive(), LastDraw(),
-                                                                Cursor().X(), Cursor().Y()));
+        const double x = Cursor().X();
+        const double y = Cursor().Y();
+        ShowStatus([this, x, y] { return ChartCursorText(state_.Archive(), LastDraw(), x, y); });
     }
 }
 

@@ -28,6 +28,9 @@ class TFormGrafici : public ChartWindow {
     void BuildControls();
     void ApplyTexts() override;
     void CursorMoved() override;
+    // The legend lines beside the threshold, for the chosen mode and the last
+    // computation.
+    void ShowExplanations();
 
     NumberLineMode Mode() const;
     void Compute();

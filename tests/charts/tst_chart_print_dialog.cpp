@@ -4,7 +4,9 @@
 
 #include <qcustomplot.h>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace radar;
 using radar::test::ModalAnswerer;
@@ -72,6 +75,7 @@ class TestChartPrintDialog : public QObject {
     void fitToPageFillsThePrintable();
     void picturePositionKeptBetweenPrints();
     void noPrinterSaysSo();
+    void printThatCannotStartSaysWhy();
 };
 
 void TestChartPrintDialog::printWritesTheChart() {
@@ -85,7 +89,8 @@ void TestChartPrintDialog::printWritesTheChart() {
         });
         f.dialog.PrintChart(f.plot);
     }
-    QCOMPARE(caption, QStringLiteral("PDF"));
+    // The dialog's own name, and where it prints.
+    QCOMPARE(caption, QStringLiteral("Stampa Grafici - PDF"));
     // An empty page is about 1 KB; the axes, labels and points make many more.
     QVERIFY2(QFileInfo(f.PdfPath()).size() > 4000,
              qPrintable(QString::number(QFileInfo(f.PdfPath()).size())));
@@ -217,6 +222,30 @@ void TestChartPrintDialog::noPrinterSaysSo() {
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Nessuna Stampante disponibile")});
     }
     QCOMPARE(finished.count(), 0);
+}
+
+void TestChartPrintDialog::printThatCannotStartSaysWhy() {
+    Fixture f;
+    const QString unwritable = f.folder.filePath(QStringLiteral("missing/chart.pdf"));
+    f.dialog.Printer().setOutputFileName(unwritable);
+    f.plot.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.plot));
+    QString text;
+    QPoint centre;
+    std::optional<ModalCloser> message;
+    {
+        ModalCloser printDialog([&](QWidget& modal) {
+            message.emplace([&](QWidget& box) {
+                text = box.findChild<QLabel*>(QStringLiteral("TextLabel"))->text();
+                centre = box.frameGeometry().center();
+            });
+            Click(modal, "PrintButton");
+        });
+        f.dialog.PrintChart(f.plot);
+    }
+    QVERIFY2(text.contains(QDir::toNativeSeparators(unwritable)), qPrintable(text));
+    // Over the chart's window, not somewhere on the screen.
+    QVERIFY((centre - f.plot.frameGeometry().center()).manhattanLength() <= 2);
 }
 
 QTEST_MAIN(TestChartPrintDialog)

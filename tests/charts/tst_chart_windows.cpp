@@ -1,7 +1,9 @@
 #include "charts/chart_plot.h"
+#include "charts/chart_print_dialog.h"
 #include "charts/delay_histogram_window.h"
 #include "charts/drawn_numbers_chart_window.h"
 #include "charts/frequency_delay_window.h"
+#include "core/language.h"
 #include "core/radar_state.h"
 #include "support/modal_support.h"
 #include "support/test_support.h"
@@ -11,10 +13,12 @@
 #include "ui/number_button_grid.h"
 
 #include <qcustomplot.h>
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -113,6 +117,46 @@ int DrawSum(const DrawArchive& archive, int draw) {
         sum += archive.DrawNumber(draw, p);
     }
     return sum;
+}
+
+// What a user reads on a chart window: its title, the axis captions, the
+// legend, the status panel when it shows something, and every visible button
+// and box (but the number buttons' digits, which no language changes).
+QStringList ShownTexts(ChartWindow& window) {
+    const QCustomPlot& plot = *window.Plot();
+    QStringList texts{window.windowTitle(), plot.xAxis->label(), plot.yAxis->label()};
+    if (const QString status = window.StatusBar()->panelText(ChartWindow::MessagePanel);
+        !status.isEmpty()) {
+        texts << status;
+    }
+    for (int i = 0; plot.legend->visible() && i < plot.legend->itemCount(); ++i) {
+        if (auto* item = qobject_cast<QCPPlottableLegendItem*>(plot.legend->item(i))) {
+            texts << item->plottable()->name();
+        }
+    }
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&window) && !digits.match(button->text()).hasMatch()) {
+            texts << button->text();
+        }
+    }
+    return texts;
+}
+
+// The positions where `a` and `b` hold the same text.
+QStringList Unchanged(const QStringList& a, const QStringList& b) {
+    QStringList same;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a[i] == b[i]) {
+            same << a[i];
+        }
+    }
+    return same;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString ExportTarget;
@@ -245,13 +289,24 @@ class TestChartWindows : public QObject {
         QCOMPARE(field(W::EffectiveRate), QStringLiteral("3,00"));
         QCOMPARE(field(W::TheoreticalRate),
                  QString::number(10 * NumberChancePerDraw, 'f', 2).replace('.', ','));
-        QVERIFY(field(W::DeviationLow).isEmpty() && field(W::DeviationHigh).isEmpty());
+        // Every statistics box shows its figure: none stands empty.
+        for (const QLineEdit* box : chart.window.findChildren<QLineEdit*>()) {
+            QVERIFY2(!box->text().isEmpty(), qPrintable(box->objectName()));
+        }
         QStringList lines;
         for (int row = 0; row < chart.window.HistogramList()->count(); ++row) {
             lines << chart.window.HistogramList()->item(row)->text();
         }
         QCOMPARE(lines, QStringList({QStringLiteral("1       2"), QStringLiteral("4       1")}));
-        QVERIFY(chart.Find<QLabel>("CoefficientA")->text().startsWith(QStringLiteral("Y= ")));
+        // Each coefficient says which of the formula's it is.
+        const CurveFit& fit = chart.window.Histogram().fit;
+        QCOMPARE(chart.Find<QLabel>("CoefficientA")->text(), "a = " + FitCoefficientText(fit.a));
+        QCOMPARE(chart.Find<QLabel>("CoefficientB")->text(), "b = " + FitCoefficientText(fit.b));
+        QCOMPARE(chart.Find<QLabel>("CoefficientC")->text(), "c = " + FitCoefficientText(fit.c));
+        // The counts are appearances, and the legend names each line drawn.
+        QCOMPARE(chart.Plot().yAxis->label(), QStringLiteral("Uscite"));
+        QCOMPARE(chart.Plot().legend->itemCount(), 3);
+        QVERIFY(!ShownTexts(chart.window).contains(QStringLiteral("Leggenda")));
         QVERIFY(chart.Find<QLabel>("ReliabilityLabel")
                     ->text()
                     .startsWith(QStringLiteral("Attendibilità: ")));
@@ -309,7 +364,15 @@ class TestChartWindows : public QObject {
         Shown<TFormGraficoEstratti> chart(fixture.state);
         const DrawArchive& archive = fixture.state.Archive();
 
+        // The legend stands clear of the plot field, where the line runs.
+        const auto legendClear = [&] {
+            const QCPLegend& legend = *chart.Plot().legend;
+            return legend.visible() && !legend.outerRect().isEmpty() &&
+                   !legend.outerRect().intersects(chart.Plot().axisRect()->rect()) &&
+                   chart.Plot().rect().contains(legend.outerRect());
+        };
         QTest::mouseClick(chart.Find("SumCurveButton"), Qt::LeftButton);
+        QVERIFY(legendClear());
         QCOMPARE(chart.Series().dataCount(), 217);
         QCOMPARE(chart.Plot().xAxis->range(), QCPRange(LowestDrawSum, HighestDrawSum));
 
@@ -330,6 +393,107 @@ class TestChartWindows : public QObject {
         }
         QCOMPARE(chart.Series().dataCount(), int(sums.size()));
         QCOMPARE(chart.Plot().xAxis->range(), QCPRange(*sums.begin(), *sums.rbegin()));
+        QVERIFY(legendClear());
+        // The sums chart's bottom axis counts sums, not drawn numbers.
+        QCOMPARE(chart.Plot().xAxis->label(), QStringLiteral("Somma dei sei numeri"));
+    }
+
+    void textsFollowTheLanguageSwitch_data() {
+        QTest::addColumn<int>("window");
+        QTest::newRow("drawn numbers") << 0;
+        QTest::newRow("frequencies and delays") << 1;
+        QTest::newRow("frequency of delays") << 2;
+    }
+    // Every text changes language with the switch, at once, and comes back:
+    // an Italian text left in English, an English one in Italian, or a
+    // caption kept until the next drawing, stays the same across it.
+    void textsFollowTheLanguageSwitch() {
+        QFETCH(int, window);
+        Fixture fixture;
+        LanguageSwitch language;
+        language.Apply(ItalianLanguage);
+        const auto check = [&language](ChartWindow& chart) {
+            const QStringList italian = ShownTexts(chart);
+            language.Apply(EnglishLanguage);
+            QCoreApplication::sendPostedEvents();
+            const QStringList english = ShownTexts(chart);
+            language.Apply(ItalianLanguage);
+            QCoreApplication::sendPostedEvents();
+            const QStringList same = Unchanged(italian, english);
+            QVERIFY2(same.isEmpty(), qPrintable(same.join(QStringLiteral(" | "))));
+            QCOMPARE(ShownTexts(chart), italian);
+        };
+        if (window == 0) {
+            Shown<TFormGraficoEstratti> chart(fixture.state);
+            QTest::mouseClick(chart.Find("SumsButton"), Qt::LeftButton);
+            check(chart.window);
+        } else if (window == 1) {
+            Shown<TFormGrafici> chart(fixture.state);
+            QTest::mouseClick(chart.Find("CalcolaButton"), Qt::LeftButton);
+            QTest::mouseClick(chart.Find<QRadioButton>("DelayRadio"), Qt::LeftButton);
+            check(chart.window);
+            chart.MoveTo(10, 20);
+            check(chart.window);
+        } else {
+            Shown<TFormGraficoFrequenza> chart(fixture.state);
+            QTest::mouseClick(chart.window.Numbers()->numberButton(5), Qt::LeftButton);
+            chart.MoveTo(40, 3);
+            check(chart.window);
+        }
+    }
+
+    void delayModeNamesTheLongestDelay() {
+        // Over the ten draws, a number never drawn waits all ten; 11..15,
+        // drawn every time, wait 1 at most.
+        Fixture fixture(SevenDraws());
+        Shown<TFormGrafici> chart(fixture.state);
+        QLabel* aqua = chart.Find<QLabel>("AboveLineLabel");
+        QTest::mouseClick(chart.Find("CalcolaButton"), Qt::LeftButton);
+        QVERIFY(aqua->text().contains(QStringLiteral("frequenza superiore")));
+        QTest::mouseClick(chart.Find<QRadioButton>("DelayRadio"), Qt::LeftButton);
+        QCOMPARE(chart.Status(), QStringLiteral("Massimo ritardo rilevato nel ciclo: 10"));
+        QCOMPARE(chart.Find<QLabel>("MaximumDelayLabel")->text(),
+                 QStringLiteral("Massimo ritardo nel periodo considerato: 10"));
+        // Below the threshold of 18, every number gets a light line, and the
+        // legend says so.
+        QVERIFY(aqua->text().contains(QStringLiteral("ritardo massimo inferiore")));
+        for (int n = 1; n <= HighestNumber; ++n) {
+            QCOMPARE(FindChartLine(chart.Plot(), NumberLineName(n))->pen().color(),
+                     QColor(Qt::cyan));
+        }
+        QVERIFY(!chart.Find<QCheckBox>("BackgroundCheck")->text().isEmpty());
+    }
+
+    void printAndExportLeaveTheCrosshairOut() {
+        Fixture fixture;
+        Shown<TFormGrafici> chart(fixture.state);
+        QTest::mouseClick(chart.Find("CalcolaButton"), Qt::LeftButton);
+        chart.MoveTo(30, 10);
+        const QCPItemStraightLine& crosshair = *chart.window.Cursor().VerticalLine();
+        QVERIFY(crosshair.visible());
+
+        TPrintDlg printer(fixture.state);
+        printer.Printer().setOutputFileName(fixture.Path(QStringLiteral("chart.pdf")));
+        chart.window.SetPrintDialog(&printer);
+        bool shownWhilePrinting = true;
+        {
+            test::ModalCloser closer([&](QWidget&) { shownWhilePrinting = crosshair.visible(); });
+            chart.window.Menu()->Print()->trigger();
+        }
+        QVERIFY(!shownWhilePrinting);
+        QVERIFY(crosshair.visible());
+
+        // The picture with the crosshair on is the picture with it off.
+        chart.window.SetExportFileAsker(AskExportTarget);
+        ExportTarget = fixture.Path(QStringLiteral("on.png"));
+        chart.window.Menu()->Export(QStringLiteral("png"))->trigger();
+        QVERIFY(crosshair.visible());
+        chart.window.Menu()->EnableCursor()->trigger();
+        ExportTarget = fixture.Path(QStringLiteral("off.png"));
+        chart.window.Menu()->Export(QStringLiteral("png"))->trigger();
+        QVERIFY(!FileBytes(fixture.Path(QStringLiteral("on.png"))).isEmpty());
+        QVERIFY(FileBytes(fixture.Path(QStringLiteral("on.png"))) ==
+                FileBytes(fixture.Path(QStringLiteral("off.png"))));
     }
 
     void exportWritesTheChosenFormat_data() {

@@ -108,7 +108,8 @@ class TestFrequencyDelayChart : public QObject {
         QCOMPARE(FrequencyDelayStatusText(rates), "Massima frequenza rilevata nel ciclo: 19");
         const FrequencyDelayChart delays =
             ComputeFrequencyDelayChart(archive, 1, 18, NumberLineMode::Delay);
-        QCOMPARE(FrequencyDelayStatusText(delays), "Massimo ritardo rilevato nel ciclo: 1");
+        // The longest delay of all: 3 and 42 wait the whole 19 draws.
+        QCOMPARE(FrequencyDelayStatusText(delays), "Massimo ritardo rilevato nel ciclo: 19");
     }
 
     void shortArchiveStartsAtDrawOne() {
