@@ -69,6 +69,14 @@ Failure TransportFailure(QNetworkReply::NetworkError error, bool gotBytes) {
 DrawUpdateReply Classify(QNetworkReply& reply, const QByteArray& received, const QUrl& address,
                          bool redirected) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // After a followed redirect the transport may send the first request
+    // again and then end the new address's whole answer with "unknown error";
+    // the answer is judged by what arrived (a cut-off body still shows as one).
+    const QNetworkReply::NetworkError error =
+        redirected && status >= 200 && status <= 299 &&
+                reply.error() == QNetworkReply::UnknownNetworkError
+            ? QNetworkReply::NoError
+            : reply.error();
     DrawUpdateReply result;
     // A redirect still in hand at the end was one the transport gave up on;
     // after one was followed, a failure without an HTTP error status of the
@@ -76,15 +84,15 @@ DrawUpdateReply Classify(QNetworkReply& reply, const QByteArray& received, const
     // more than "unknown error" then).
     const bool redirect = status >= 300 && status <= 399 && reply.hasRawHeader("Location");
     const bool lostAfterRedirect =
-        redirected && status < 400 && (reply.error() != QNetworkReply::NoError || status < 200);
-    if (reply.error() == QNetworkReply::TooManyRedirectsError || redirect || lostAfterRedirect) {
+        redirected && status < 400 && (error != QNetworkReply::NoError || status < 200);
+    if (error == QNetworkReply::TooManyRedirectsError || redirect || lostAfterRedirect) {
         result = Failed(Failure::RedirectUnfollowed);
         result.redirectTarget = ShownAddress(
             redirect ? address.resolved(QUrl::fromEncoded(reply.rawHeader("Location"))) : address);
     } else if (IsHttpFailureStatus(status)) {
         result = Failed(Failure::HttpError);
-    } else if (reply.error() != QNetworkReply::NoError) {
-        result = Failed(TransportFailure(reply.error(), !received.isEmpty()));
+    } else if (error != QNetworkReply::NoError) {
+        result = Failed(TransportFailure(error, !received.isEmpty()));
     } else {
         const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
         const bool encoded = !reply.rawHeader("Content-Encoding").isEmpty();
@@ -111,8 +119,8 @@ DrawUpdateReply Classify(QNetworkReply& reply, const QByteArray& received, const
         }
     }
     result.httpStatus = status;
-    result.networkError = static_cast<int>(reply.error());
-    if (reply.error() != QNetworkReply::NoError) {
+    result.networkError = static_cast<int>(error);
+    if (error != QNetworkReply::NoError) {
         // A cut-off answer still carries its "200 OK": the phrase only tells
         // of an HTTP failure.
         const QString phrase =
