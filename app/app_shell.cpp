@@ -38,6 +38,7 @@
 #include "ui/period_window.h"
 #include "ui/print_preview_window.h"
 #include "ui/program_logo.h"
+#include "ui/radar_dialog.h"
 #include "ui/report_pane.h"
 #include "ui/skin.h"
 #include "ui/termination_watcher.h"
@@ -64,6 +65,15 @@ ApplicationShell::~ApplicationShell() {
     }
 }
 
+// The settings file was read before it told the language, so its problem was
+// written in the default one. Reading it again, aside from the settings in
+// use, tells the same problem in the language now in force.
+QString ApplicationShell::SettingsProblemInLanguage() const {
+    IniFile again(state_.SettingsFile().Path());
+    const FileStatus status = again.Load();
+    return status.ok ? state_.SettingsProblem().message : status.message;
+}
+
 bool ApplicationShell::StartsMinimised(const QStringList& arguments) {
     return arguments.size() > 1 && arguments.at(1).toLower() == QLatin1String("-min");
 }
@@ -86,7 +96,7 @@ void ApplicationShell::Start() {
     // A settings file that cannot be read is left alone for the whole run;
     // the user must know why their settings are missing.
     if (!state_.SettingsProblem().ok) {
-        ShowMessageDialog(state_.SettingsProblem().message, MessageKind::Error, MessageButton::Ok);
+        ShowMessageDialog(SettingsProblemInLanguage(), MessageKind::Error, MessageButton::Ok);
     }
     if (state_.Settings().DisplaySplash) {
         splash_ = std::make_unique<TFormSplash>();
@@ -232,7 +242,11 @@ void ApplicationShell::SaveEverything() {
     const SettingsBatch batch(state_.SettingsFile());
     state_.SaveSettings();
     for (const auto& window : windows_) {
-        SaveWindowPlacement(*window, state_.SettingsFile(), window->objectName());
+        if (auto* dialog = qobject_cast<RadarDialog*>(window.get())) {
+            dialog->SavePlacement();
+        } else {
+            SaveWindowPlacement(*window, state_.SettingsFile(), window->objectName());
+        }
     }
     WriteNumberColors(state_.SettingsFile(), state_.Colors());
 }

@@ -86,6 +86,7 @@ class ApplicationShell : public QObject {
     TFormHelp* HelpWindow() const { return help_; }
 
   private:
+    QString SettingsProblemInLanguage() const;
     void CreateWindows();
     void BindMenu();
     // Every report pane of every window hands its text to the mini editor.

@@ -91,6 +91,8 @@ void AddExportActions(QMenu& menu, QCustomPlot& plot);
 void AddExportActions(QMenu& menu, QCustomPlot& plot, const ChartFileAsker& asker);
 // The standard file dialog.
 QString AskChartFileName(QWidget* parent, const QString& caption, const QString& filter);
+// What "Esporta PDF" does: asks for a file name and writes the chart there.
+void ExportChartAsPdf(QCustomPlot& plot, ChartFileAsker asker = AskChartFileName);
 // Writes the export actions' texts again in the current language.
 void ApplyExportTexts(QMenu& menu);
 

@@ -2,6 +2,8 @@
 
 #include "core/radar_state.h"
 #include "ui/message_dialog.h"
+#include "ui/print_preview_window.h"
+#include "chart_plot.h"
 
 #include <qcustomplot.h>
 #include <QComboBox>
@@ -258,9 +260,11 @@ void TPrintDlg::RenderPreview() {
 }
 
 void TPrintDlg::PrintChart(QCustomPlot& plot) {
+    // With nowhere to print, the chart can still go to a file.
     if (!PrinterAvailable()) {
-        ShowMessageDialog(tr("Nessuna Stampante disponibile"), MessageKind::Error,
-                          MessageButton::Ok, 0, plot.window());
+        if (OfferPdfWithoutPrinter(plot.window())) {
+            ExportChartAsPdf(plot);
+        }
         return;
     }
     plot_ = &plot;

@@ -89,6 +89,10 @@ void AddExportActions(QMenu& menu, QCustomPlot& plot, const ChartFileAsker& aske
     ApplyExportTexts(menu);
 }
 
+void ExportChartAsPdf(QCustomPlot& plot, ChartFileAsker asker) {
+    ExportPlot(plot, asker, ExportFormats[0]);
+}
+
 void ApplyExportTexts(QMenu& menu) {
     for (const ExportFormat& format : ExportFormats) {
         if (auto* action = menu.findChild<QAction*>(QString::fromLatin1(format.name))) {

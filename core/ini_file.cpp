@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cmath>
 
 namespace radar {
@@ -25,6 +27,19 @@ FileStatus FileFailure(const QString& path, const QString& reason) {
     return FileStatus{
         false,
         IniText::tr("Errore con il file %1: %2").arg(QDir::toNativeSeparators(path), reason)};
+}
+
+// Why an existing file could not be read, in the program's words as every
+// file error is: the system's own text would be in its language, not the
+// user's.
+QString ReadFailureReason(const QFileInfo& info) {
+    if (info.isDir()) {
+        return SystemErrorText(EISDIR);
+    }
+    if (!info.isReadable()) {
+        return SystemErrorText(EACCES);
+    }
+    return SystemErrorText(EIO);
 }
 
 QByteArrayView LineEnding(QByteArrayView line) {
@@ -244,7 +259,7 @@ FileStatus IniFile::Load() {
         bytes = file.read(MaxFileBytes + 1);
     }
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        readFailure_ = file.errorString();
+        readFailure_ = ReadFailureReason(QFileInfo(path_));
         return FileFailure(path_, *readFailure_);
     }
     if (file.size() > MaxFileBytes || bytes.size() > MaxFileBytes) {

@@ -109,4 +109,18 @@ QString SkinFilePath(const QString& programFolder, const QString& fileName) {
     return QDir(QDir(programFolder).filePath(SkinFolderName())).filePath(fileName);
 }
 
+QString SkinDisplayName(const QString& programFolder, const QString& fileName) {
+    QString error;
+    const std::optional<SkinDefinition> skin =
+        LoadSkinFile(SkinFilePath(programFolder, fileName), error);
+    QString name = skin ? skin->name.trimmed() : QString();
+    if (name.isEmpty()) {
+        name = QFileInfo(fileName).completeBaseName();
+    }
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
+}
+
 }  // namespace radar

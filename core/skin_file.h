@@ -47,6 +47,10 @@ QStringList ListSkinFiles(const QString& programFolder);
 // exists, "default.skn" otherwise.
 QString CheckedSkinName(const QString& skinFilePath);
 
+// The skin's name as menus and lists show it: the Name its file gives, else
+// its file name without ".skn", capitalised ("Graphite").
+QString SkinDisplayName(const QString& programFolder, const QString& fileName);
+
 // Where the skin named `fileName` lives.
 QString SkinFilePath(const QString& programFolder, const QString& fileName);
 

@@ -25,7 +25,7 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QStringList HeadLines() {
+QStringList HeadLines(const WelcomeColors& c) {
     return {
         QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">"),
         QStringLiteral("<HTML>"),
@@ -37,23 +37,28 @@ QStringList HeadLines() {
         QStringLiteral("<META HTTP-EQUIV=\"Cache-Control\" CONTENT=\"no-cache\">"),
         QStringLiteral("<STYLE TYPE=\"text/css\">"),
         QStringLiteral(
-            "body { font-family: Verdana, Arial, sans-serif; font-size: 11px; color: #000000; }"),
-        QStringLiteral("a { color: #000000; text-decoration: none; }"),
-        QStringLiteral("a:hover { color: #FF0000; }"),
-        QStringLiteral(".header1 { font-weight: bold; font-size: 13px; color: #FFFFFF; "
-                       "background-color: #5F5D23; }"),
-        QStringLiteral(".header2 { font-weight: bold; font-size: 12px; color: #000000; "
-                       "background-color: #D5D14E; }"),
+            "body { font-family: Verdana, Arial, sans-serif; font-size: 11px; color: %1; }")
+            .arg(c.text),
+        QStringLiteral("a { color: %1; text-decoration: none; }").arg(c.text),
+        QStringLiteral("a:hover { color: %1; }").arg(c.hover),
+        QStringLiteral(".header1 { font-weight: bold; font-size: 13px; color: %1; "
+                       "background-color: %2; }")
+            .arg(c.bannerText, c.bannerBack),
+        QStringLiteral(".header2 { font-weight: bold; font-size: 12px; color: %1; "
+                       "background-color: %2; }")
+            .arg(c.headingText, c.headingBack),
         QStringLiteral(".intd { font-size: 11px; text-align: justify; padding-left: 12px; }"),
-        QStringLiteral(".inte { font-size: 13px; color: #10305A; background-color: #E5E9A4; "
+        QStringLiteral(".inte { font-size: 13px; color: %1; background-color: %2; "
                        "border-left: 1px solid #2D9A16; border-top: 1px solid #2D9A16; "
-                       "border-right: 1px solid #104A7B; border-bottom: 1px solid #104A7B; }"),
+                       "border-right: 1px solid #104A7B; border-bottom: 1px solid #104A7B; }")
+            .arg(c.boxText, c.boxBack),
         QStringLiteral(
-            ".btn { font-size: 13px; color: #10305A; background-color: #E5E9A4; border-left: 1px "
+            ".btn { font-size: 13px; color: %1; background-color: %2; border-left: 1px "
             "solid #2D9A16; border-top: 1px solid #2D9A16; border-right: 1px solid #104A7B; "
-            "border-bottom: 1px solid #104A7B; cursor: pointer; }"),
-        QStringLiteral(".Logo { font-size: 20px; color: #343399; text-align: right; }"),
-        QStringLiteral(".white { color: #FFFFFF; }"),
+            "border-bottom: 1px solid #104A7B; cursor: pointer; }")
+            .arg(c.boxText, c.boxBack),
+        QStringLiteral(".Logo { font-size: 20px; color: %1; text-align: right; }").arg(c.logo),
+        QStringLiteral(".white { color: %1; }").arg(c.bannerText),
         QStringLiteral("</STYLE>"),
         QStringLiteral("</HEAD>"),
     };
@@ -62,14 +67,14 @@ QStringList HeadLines() {
 }  // namespace
 
 QString BuildWelcomePageHtml(int languageIndex, const WebAddresses& web, const QString& version,
-                             const QString& archiveSummary) {
+                             const QString& archiveSummary, const WelcomeColors& colors) {
     if (languageIndex != EnglishLanguage && languageIndex != ItalianLanguage) {
         return {};
     }
     const bool english = languageIndex == EnglishLanguage;
-    QStringList page = HeadLines();
+    QStringList page = HeadLines(colors);
     page
-        << QStringLiteral("<BODY BGCOLOR=\"#ECFDEE\" TOPMARGIN=\"6\" LEFTMARGIN=\"6\">")
+        << QStringLiteral("<BODY BGCOLOR=\"%1\" TOPMARGIN=\"6\" LEFTMARGIN=\"6\">").arg(colors.page)
         // Header: name and the three quick links.
         << QStringLiteral("<TABLE WIDTH=\"100%\" CELLSPACING=\"0\" CELLPADDING=\"4\" BORDER=\"0\">")
         << QStringLiteral("<TR><TD CLASS=\"header1\">VelmoraRadar</TD>")
@@ -83,8 +88,9 @@ QString BuildWelcomePageHtml(int languageIndex, const WebAddresses& web, const Q
         // Two columns on a dark green frame.
         << QStringLiteral(
                "<TABLE WIDTH=\"100%\" CELLSPACING=\"1\" CELLPADDING=\"0\" BORDER=\"0\" "
-               "BGCOLOR=\"#1F5D1F\"><TR>")
-        << QStringLiteral("<TD WIDTH=\"250\" VALIGN=\"top\" BGCOLOR=\"#ECFDEE\">")
+               "BGCOLOR=\"%1\"><TR>")
+               .arg(colors.frame)
+        << QStringLiteral("<TD WIDTH=\"250\" VALIGN=\"top\" BGCOLOR=\"%1\">").arg(colors.page)
         << QStringLiteral("<TABLE WIDTH=\"100%\" CELLSPACING=\"0\" CELLPADDING=\"4\" BORDER=\"0\">")
         << QStringLiteral("<TR><TD CLASS=\"header2\">Forum</TD></TR>")
         << QStringLiteral("<TR><TD CLASS=\"intd\">%1 %2</TD></TR>")
@@ -104,7 +110,7 @@ QString BuildWelcomePageHtml(int languageIndex, const WebAddresses& web, const Q
                     Link(web.partnerSite, QStringLiteral("Home Page %1").arg(web.partnerName)),
                     Link(web.Forum(), QStringLiteral("Forum VelmoraLotto")))
         << QStringLiteral("</TABLE>") << QStringLiteral("</TD>")
-        << QStringLiteral("<TD VALIGN=\"top\" BGCOLOR=\"#ECFDEE\">")
+        << QStringLiteral("<TD VALIGN=\"top\" BGCOLOR=\"%1\">").arg(colors.page)
         << QStringLiteral("<TABLE WIDTH=\"100%\" CELLSPACING=\"0\" CELLPADDING=\"4\" BORDER=\"0\">")
         << QStringLiteral("<TR><TD CLASS=\"Logo\">VelmoraRadar</TD></TR>")
         << QStringLiteral("<TR><TD CLASS=\"intd\">%1</TD></TR>")

@@ -6,6 +6,7 @@
 #include "ui/clock_status_bar.h"
 #include "ui/page_setup_dialog.h"
 #include "ui/print_preview_window.h"
+#include "ui/report_pane.h"
 #include "ui/window_placement.h"
 
 #include <Qsci/qscilexer.h>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QStyle>
 #include <QToolBar>
@@ -926,8 +926,7 @@ void TFormEditor::SetUpPage() {
 }
 
 void TFormEditor::SetUpPrinter() {
-    QPageSetupDialog dialog(&printer_, this);
-    dialog.exec();
+    AskPrinterSetup(printer_, this);
 }
 
 void TFormEditor::ShowPrintPreview() {

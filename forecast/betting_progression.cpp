@@ -468,7 +468,8 @@ QStringList ProgressionText(const Progression& progression, const QString& credi
                  ShortNumber(input.step);
     lines << QCoreApplication::translate("ProgressionText", "Percentuale ritenuta: ") +
                  ShortNumber(input.withholding) + QStringLiteral("%");
-    lines << QStringLiteral("Elaborato con VelmoraLotto Zived (%1)").arg(creditAddress);
+    lines << QCoreApplication::translate("ProgressionText", "Elaborato con VelmoraLotto Zived (%1)")
+                 .arg(creditAddress);
     lines << QString();
     lines << HeadingLines();
     lines << QString();

@@ -25,12 +25,20 @@ const QString Blank = QStringLiteral(" ");
 
 const std::array<ForecastMethod, ForecastMethodCount>& Methods() {
     static const std::array<ForecastMethod, ForecastMethodCount> methods{{
-        {1, QStringLiteral("Zived Tarvel one"), 32, {16, 32}, {4, 16}, {2, 4, 16, 32}},
-        {2, QStringLiteral("Zived Tarvel two"), 39, {5, 14}, {4, 14}, {2, 4, 5, 14}},
-        {3, QStringLiteral("Zived Tarvel three"), 46, {4, 5}, {4, 2}, {2, 4, 5, 16}},
+        {1, QT_TRANSLATE_NOOP("ForecastReport", "Zived Tarvel uno"), 32, {16, 32}, {4, 16}, {2, 4, 16, 32}},
+        {2, QT_TRANSLATE_NOOP("ForecastReport", "Zived Tarvel due"), 39, {5, 14}, {4, 14}, {2, 4, 5, 14}},
+        {3, QT_TRANSLATE_NOOP("ForecastReport", "Zived Tarvel tre"), 46, {4, 5}, {4, 2}, {2, 4, 5, 16}},
     }};
     return methods;
 }
+
+}  // namespace
+
+QString ForecastMethodTitle(const ForecastMethod& method) {
+    return ReportText::tr(method.title);
+}
+
+namespace {
 
 bool Holds(const std::array<int, NumbersPerDraw>& numbers, int number) {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
@@ -114,7 +122,7 @@ QStringList PlayLines(const ForecastMethod& method) {
 
 QStringList ForecastBlock(const DrawArchive& archive, const ForecastMethod& method, int chosen) {
     QStringList lines{
-        ReportText::tr("Metodo ") + method.title,
+        ReportText::tr("Metodo ") + ForecastMethodTitle(method),
         QString(),
         ReportText::tr("Previsione sviluppata all'estrazione del ") + archive.DrawDateText(chosen),
         QString(),
@@ -159,7 +167,7 @@ QStringList SummaryLines(const DrawArchive& archive, const ForecastMethod& metho
         QString(56, QLatin1Char('-')),
         QString(),
         ReportText::tr("Analisi rendimento"),
-        ReportText::tr("Metodo: ") + method.title,
+        ReportText::tr("Metodo: ") + ForecastMethodTitle(method),
         Blank,
         ReportText::tr(" Concorso di partenza : ") + QString::number(start) + Blank +
             ReportText::tr(" del ") + archive.DrawDateText(start),
@@ -236,6 +244,18 @@ bool MethodFires(const ForecastMethod& method, const std::array<int, 6>& drawNum
         }
     }
     return false;
+}
+
+std::vector<int> FiringDraws(const DrawArchive& archive, const AnalysisPeriod& period, int method) {
+    const ForecastMethod& played = GetForecastMethod(method);
+    std::vector<int> draws;
+    for (int q = std::max(period.PeriodStart, 1); q <= std::min(period.PeriodEnd, archive.DrawCount());
+         ++q) {
+        if (MethodFires(played, archive.MainNumbers(q))) {
+            draws.push_back(q);
+        }
+    }
+    return draws;
 }
 
 ForecastDrawScore ScoreFollowingDraw(const ForecastMethod& method,
@@ -347,9 +367,9 @@ ForecastBacktest RunForecastBacktest(const DrawArchive& archive, const AnalysisP
     result.fires = true;
     result.chance = FairDrawChance(played);
     double expectedDraws = 0;
-    for (int q = first; q <= chosenDraw; ++q) {
-        if (!MethodFires(played, archive.MainNumbers(q))) {
-            continue;
+    for (const int q : FiringDraws(archive, period, method)) {
+        if (q > chosenDraw) {
+            break;
         }
         ++result.cases;
         ForecastCase forecastCase{q, {}};

@@ -23,7 +23,7 @@ inline constexpr int ForecastPlaySpan = 6;
 // ambo secco, and a quaterna for ambo and above.
 struct ForecastMethod {
     int number = 0;  // 1..3
-    QString title;
+    const char* title = nullptr;  // the Italian name, translated by ForecastMethodTitle
     int keySum = 0;
     std::array<int, 2> estratto{};
     std::array<int, 2> amboSecco{};
@@ -33,8 +33,14 @@ struct ForecastMethod {
 // Method 1..3; numbers outside that range are a caller's error.
 const ForecastMethod& GetForecastMethod(int number);
 
+// The method's name in the interface language, as the method list and the report show it.
+QString ForecastMethodTitle(const ForecastMethod& method);
+
 // Whether three of the draw's six main numbers add up to the method's key sum.
 bool MethodFires(const ForecastMethod& method, const std::array<int, 6>& drawNumbers);
+
+// The draws of the period (archive indexes, ascending) on which the method fires.
+std::vector<int> FiringDraws(const DrawArchive& archive, const AnalysisPeriod& period, int method);
 
 struct ForecastOptions {
     bool fullReport = true;         // "Report Completo"

@@ -33,21 +33,44 @@ const QString FullReportKey = QStringLiteral("CheckFullReport");
 const QString StopOnHitKey = QStringLiteral("CheckTutte");
 const QString ChanceKey = QStringLiteral("CheckCaso");
 
-// The draw list: the date reads from the left, the figures from the right.
-class DrawListModel : public GridRowsModel {
+}  // namespace
+
+// The draw list: the date reads from the left, the figures from the right;
+// the draws the chosen method fires on are bold, since only they give a forecast.
+class ForecastDrawListModel : public GridRowsModel {
   public:
     using GridRowsModel::GridRowsModel;
+
+    void SetFiringDraws(std::vector<int> draws) {
+        firing_ = std::move(draws);
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                             {Qt::FontRole});
+        }
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::TextAlignmentRole) {
             return QVariant::fromValue(Qt::Alignment(
                 Qt::AlignVCenter | (index.column() == 0 ? Qt::AlignLeft : Qt::AlignRight)));
         }
+        if (role == Qt::FontRole) {
+            const int draw = GridRowsModel::data(index.siblingAtColumn(ForecastDrawIndexColumn),
+                                                 GridSortRole)
+                                 .toInt();
+            if (std::binary_search(firing_.begin(), firing_.end(), draw)) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        }
         return GridRowsModel::data(index, role);
     }
-};
 
-}  // namespace
+  private:
+    std::vector<int> firing_;  // ascending
+};
 
 TFormPrevisioni::TFormPrevisioni(RadarState& state, QWidget* mainWindow)
     : RadarDialog(state.SettingsFile(), QStringLiteral("FormPrevisioni"), mainWindow),
@@ -101,13 +124,20 @@ void TFormPrevisioni::BuildControls() {
 }
 
 QWidget* TFormPrevisioni::BuildDrawsSection() {
-    drawModel_ = new DrawListModel(this);
-    drawList_ = new QTableView(this);
+    auto* section = new QWidget(this);
+    drawModel_ = new ForecastDrawListModel(this);
+    drawList_ = new QTableView(section);
     drawList_->setObjectName(QStringLiteral("Grid1"));
     SetUpGrid(*drawList_, drawModel_, HeadingClick::ToggleOrder);
     drawList_->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(drawList_, &QTableView::clicked, this, &TFormPrevisioni::DrawListClick);
-    return drawList_;
+    firingNote_ = MakeLabel(section, QStringLiteral("FiringNote"));
+    firingNote_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(section);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(drawList_, 1);
+    layout->addWidget(firingNote_);
+    return section;
 }
 
 QWidget* TFormPrevisioni::BuildMethodsSection() {
@@ -123,6 +153,11 @@ QWidget* TFormPrevisioni::BuildMethodsSection() {
         buttons->addWidget(button);
     }
     methodGroup_->button(1)->setChecked(true);
+    connect(methodGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            MarkFiringDraws();
+        }
+    });
     auto* layout = new QVBoxLayout(section);
     layout->addWidget(methods_);
     layout->addStretch(1);
@@ -148,9 +183,10 @@ void TFormPrevisioni::ApplyTexts() {
     sideBar_->setItemText(MethodsSection, tr("Metodi"));
     sideBar_->setItemText(SettingsSection, tr("Impostazioni"));
     methods_->setTitle(tr(" Metodi "));
-    methodGroup_->button(1)->setText(tr("Zived Tarvel one"));
-    methodGroup_->button(2)->setText(tr("Zived Tarvel two"));
-    methodGroup_->button(3)->setText(tr("Zived Tarvel tree"));
+    for (int method = 1; method <= ForecastMethodCount; ++method) {
+        methodGroup_->button(method)->setText(ForecastMethodTitle(GetForecastMethod(method)));
+    }
+    firingNote_->setText(tr("In grassetto le estrazioni su cui il metodo scelto dà una previsione."));
     checkFullReport_->setText(tr("Report Completo"));
     checkTutte_->setText(tr("Interrompi verifica a sfaldamento avvenuto"));
     checkCaso_->setText(tr("Confronto con il caso"));
@@ -187,11 +223,25 @@ void TFormPrevisioni::FillDrawList() {
     filledDrawCount_ = state_.Archive().DrawCount();
     drawModel_->SetRows(PeriodDrawRows(state_.Archive(), filledPeriod_, DrawHeadings()));
     ShowModelOrder(*drawList_);
+    MarkFiringDraws();
     SizeDrawList();
 }
 
+void TFormPrevisioni::MarkFiringDraws() {
+    const int method = SelectedMethod();
+    drawModel_->SetFiringDraws(method == 0 ? std::vector<int>{}
+                                           : FiringDraws(state_.Archive(), filledPeriod_, method));
+}
+
 void TFormPrevisioni::SizeDrawList() {
+    // The draws the method fires on are bold: the columns fit the bold figures.
+    const bool ownFont = drawList_->testAttribute(Qt::WA_SetFont);
+    const QFont before = drawList_->font();
+    QFont bold = before;
+    bold.setBold(true);
+    drawList_->setFont(bold);
     SizeGridColumns(*drawList_, drawModel_->Rows());
+    drawList_->setFont(ownFont ? before : QFont());
     drawList_->setMinimumWidth(GridFullWidth(*drawList_));
     // The tool box holds each section in a scroll area, which does not pass a
     // page's minimum width on: the side bar asks for the grid's room itself.

@@ -20,7 +20,7 @@ namespace radar {
 
 class ClockStatusBar;
 class DrawArchive;
-class GridRowsModel;
+class ForecastDrawListModel;
 class RadarState;
 class ReportPane;
 
@@ -47,6 +47,8 @@ class TFormPrevisioni : public RadarDialog {
     QCheckBox* StopOnHitBox() const { return checkTutte_; }
     QCheckBox* ChanceBox() const { return checkCaso_; }
     QLabel* Panel() const { return noForecastNote_; }
+    // Says that the bold draws are the ones the chosen method gives a forecast on.
+    QLabel* FiringNote() const { return firingNote_; }
     ReportPane* Report() const { return reportPane_; }
     ClockStatusBar* StatusBar() const { return statusBar_; }
     // The draw last clicked; 0 before the first click.
@@ -64,6 +66,8 @@ class TFormPrevisioni : public RadarDialog {
     void Shown() override;
     QStringList DrawHeadings() const;
     void FillDrawList();
+    // Marks the draws the selected method fires on.
+    void MarkFiringDraws();
     void SizeDrawList();
     void ReadSettings();
     void WriteSettings();
@@ -79,8 +83,9 @@ class TFormPrevisioni : public RadarDialog {
     int filledDrawCount_ = 0;
 
     QToolBox* sideBar_ = nullptr;
-    GridRowsModel* drawModel_ = nullptr;
+    ForecastDrawListModel* drawModel_ = nullptr;
     QTableView* drawList_ = nullptr;
+    QLabel* firingNote_ = nullptr;
     QGroupBox* methods_ = nullptr;
     QButtonGroup* methodGroup_ = nullptr;
     QCheckBox* checkFullReport_ = nullptr;

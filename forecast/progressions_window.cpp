@@ -199,11 +199,23 @@ void TFormProgressioni::ApplyTexts() {
     calcola_->setText(tr("Calcola"));
     chiudi_->setText(tr("Chiudi"));
     tableModel_->SetHeadings(Headings());
-    if (tableModel_->Rows().rows.empty()) {
-        for (std::size_t c = 0; c < StartWidths.size(); ++c) {
-            progressionTable_->setColumnWidth(int(c), StartWidths[c]);
-        }
+    SizeTable();
+}
+
+void TFormProgressioni::SizeTable() {
+    const GridRows& rows = tableModel_->Rows();
+    if (!rows.rows.empty()) {
+        SizeGridColumns(*progressionTable_, rows);
     }
+    for (std::size_t c = 0; c < StartWidths.size(); ++c) {
+        progressionTable_->setColumnWidth(
+            int(c), rows.rows.empty()
+                        ? StartWidths[c]
+                        : std::max(progressionTable_->columnWidth(int(c)), StartWidths[c]));
+    }
+    // Every column, the profit ones at the right included, stays in view: the
+    // window grows to the table rather than hiding its last columns.
+    progressionTable_->setMinimumWidth(GridFullWidth(*progressionTable_));
 }
 
 ProgressionInput TFormProgressioni::ReadInputs() const {
@@ -271,11 +283,7 @@ void TFormProgressioni::ShowProgression(const Progression& progression) {
     const GridRows rows = outputs.gridRows();
     tableModel_->SetRows(rows);
     ShowModelOrder(*progressionTable_);
-    SizeGridColumns(*progressionTable_, rows);
-    for (std::size_t c = 0; c < StartWidths.size(); ++c) {
-        progressionTable_->setColumnWidth(
-            int(c), std::max(progressionTable_->columnWidth(int(c)), StartWidths[c]));
-    }
+    SizeTable();
     progressionText_->setReportLines(ProgressionText(progression, address));
     pages_->setCurrentIndex(TablePage);
 }

@@ -40,6 +40,8 @@ class TFormProgressioni : public RadarDialog {
     void BuildControls();
     QWidget* BuildInputPage();
     QWidget* BuildTablePage();
+    // Columns as wide as their figures and the table as wide as its columns.
+    void SizeTable();
     QWidget* BuildTextPage();
     void ApplyTexts() override;
     QStringList Headings() const;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -118,12 +119,17 @@ TFormConfigura::TFormConfigura(RadarState& state, LanguageSwitch& language, TFor
     okButton_->setObjectName(QStringLiteral("OkButton"));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    cancelButton_ = MakeButton(this, QStringLiteral("CancelButton"), this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
     layout->addWidget(pages_, 1);
-    layout->addWidget(okButton_);
+    layout->addLayout(buttons);
 
     ShowOdds();
     ShowNumberColors();
@@ -131,7 +137,7 @@ TFormConfigura::TFormConfigura(RadarState& state, LanguageSwitch& language, TFor
     ShowSkins();
     ShowOptions();
     ApplyTexts();
-    pages_->setCurrentWidget(colorsPage_);
+    pages_->setCurrentIndex(0);
 }
 
 QStringList TFormConfigura::LanguageItems() {
@@ -291,6 +297,7 @@ void TFormConfigura::ApplyTexts() {
     pages_->setTabText(3, tr("Lingua"));
     pages_->setTabText(4, tr("Skin"));
     okButton_->setText(tr("OK"));
+    cancelButton_->setText(tr("Annulla"));
 
     optionsGroup_->setTitle(tr("Opzioni"));
     versionCheckBox_->setText(tr("Cerca nuove versioni del programma"));
@@ -319,7 +326,7 @@ void TFormConfigura::ApplyTexts() {
 
     skinGroup_->setTitle(tr("Skin"));
     skinLabel_->setText(tr("Seleziona lo skin..."));
-    sampleButton_->setText(tr("Bottone..."));
+    sampleButton_->setText(tr("Pulsante di prova"));
 
     // The window keeps its size unless the fonts need more.
     ForgetLayoutSizes(*this);
@@ -335,7 +342,28 @@ void TFormConfigura::Shown() {
     ShowNumberColors();
     ShowLanguage();
     ShowSkins();
-    pages_->setCurrentWidget(colorsPage_);
+    // The general page first, as the tabs read.
+    pages_->setCurrentIndex(0);
+    opened_ = {state_.Settings().VersionCheck, state_.Settings().LanguageIndex,
+               state_.Settings().SkinFile, state_.Colors()};
+}
+
+void TFormConfigura::reject() {
+    ProgramSettings& settings = state_.Settings();
+    settings.VersionCheck = opened_.versionCheck;
+    state_.Colors() = opened_.colors;
+    if (settings.LanguageIndex != opened_.languageIndex) {
+        ChooseLanguage(state_, language_, opened_.languageIndex);
+    }
+    if (settings.SkinFile != opened_.skinFile && mainWindow_ != nullptr) {
+        mainWindow_->ChooseSkin(CheckedSkinName(opened_.skinFile));
+        settings.SkinFile = opened_.skinFile;
+    }
+    ShowOptions();
+    ShowNumberColors();
+    ShowLanguage();
+    ShowSkins();
+    RadarDialog::reject();
 }
 
 void TFormConfigura::ShowOptions() {
@@ -397,26 +425,25 @@ void TFormConfigura::ShowLanguage() {
 }
 
 void TFormConfigura::LanguageClicked(int index) {
-    const int elapsed = ChooseLanguage(state_, language_, index);
-    if (elapsed < 0) {
+    if (ChooseLanguage(state_, language_, index) < 0) {
         // The pick was ignored: the buttons go back to the language in force.
         ShowLanguage();
-        return;
     }
-    languageGroup_->setToolTip(QString::number(elapsed));
 }
 
 void TFormConfigura::ShowSkins() {
     skinCombo_->clear();
-    skinCombo_->addItems(ListSkinFiles(state_.ProgramFolder()));
-    skinCombo_->setCurrentIndex(skinCombo_->findText(CheckedSkinName(state_.Settings().SkinFile)));
+    for (const QString& fileName : ListSkinFiles(state_.ProgramFolder())) {
+        skinCombo_->addItem(SkinDisplayName(state_.ProgramFolder(), fileName), fileName);
+    }
+    skinCombo_->setCurrentIndex(skinCombo_->findData(CheckedSkinName(state_.Settings().SkinFile)));
 }
 
 void TFormConfigura::SkinActivated(int index) {
     if (mainWindow_ == nullptr || index < 0) {
         return;
     }
-    if (!mainWindow_->ChooseSkin(skinCombo_->itemText(index))) {
+    if (!mainWindow_->ChooseSkin(skinCombo_->itemData(index).toString())) {
         // Back to the skin in force.
         ShowSkins();
     }

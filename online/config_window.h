@@ -41,9 +41,13 @@ void SetNumberBackColors(NumberColors& colors, const std::vector<int>& numbers,
 // Every number back to the window's text on the window's background.
 void ResetNumberColors(NumberColors& colors);
 
+// The name a skin is listed under: the Name its file gives, else the file's
+// base name ("graphite.skn": "graphite"), with a capital first letter.
+
 // The configuration window: odds, number colours, language and skin. The
-// colours and the language take effect at once; the main window writes the
-// colours to the settings file when the program ends.
+// colours, the language and the skin take effect at once, so the user sees
+// them; Cancel (or Esc) puts back what was in force when the window opened.
+// The main window writes the colours to the settings file when the program ends.
 class TFormConfigura : public RadarDialog {
     Q_OBJECT
 
@@ -69,6 +73,8 @@ class TFormConfigura : public RadarDialog {
     QWidget* BuildSkinPage();
     void ApplyTexts() override;
     void Shown() override;
+    // Cancel and Esc: the choices made since the window opened are undone.
+    void reject() override;
 
     void ShowOptions();
     void ShowOdds();
@@ -93,6 +99,15 @@ class TFormConfigura : public RadarDialog {
     QTabWidget* pages_ = nullptr;
     QWidget* colorsPage_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    // What was in force when the window was shown, for Cancel.
+    struct Choices {
+        bool versionCheck = false;
+        int languageIndex = 0;
+        QString skinFile;
+        NumberColors colors{};
+    };
+    Choices opened_;
 
     QGroupBox* optionsGroup_ = nullptr;
     QCheckBox* versionCheckBox_ = nullptr;

@@ -225,7 +225,10 @@ QString CompletionMessage(const UpdateOutcome& outcome, bool downloadAvailable) 
                     QDir::toNativeSeparators(outcome.detail);
             break;
         case Kind::ConnectionError:
-            first = WebUpdateText::tr("Errore con il collegamento...");
+            first = WebUpdateText::tr("Errore con il collegamento...") +
+                    (outcome.detail.isEmpty() ? QString()
+                                              : QStringLiteral(" (") + outcome.detail +
+                                                    QLatin1Char(')'));
             break;
         case Kind::Malformed:
             first = WebUpdateText::tr("Risposta del server non valida.");
@@ -235,12 +238,23 @@ QString CompletionMessage(const UpdateOutcome& outcome, bool downloadAvailable) 
                     outcome.detail + QLatin1Char(')');
             break;
     }
+    // A check that got no valid answer cannot tell whether there is an update.
+    const bool checkFailed =
+        outcome.kind == Kind::ConnectionError || outcome.kind == Kind::Malformed;
     const QString ending =
-        downloadAvailable
+        checkFailed ? WebUpdateText::tr("Operazione terminata: ricerca non riuscita, non si sa se "
+                                        "ci sono aggiornamenti.")
+        : downloadAvailable
             ? WebUpdateText::tr(
                   "Operazione terminata: download disponibile... premere il pulsante per iniziare")
             : WebUpdateText::tr("Operazione terminata: nessun aggiornamento disponibile.");
     return first.isEmpty() ? ending : first + QLatin1Char('\n') + ending;
+}
+
+QString VersionCheckOffMessage() {
+    return WebUpdateText::tr("La ricerca di nuove versioni è disattivata: si attiva in "
+                             "Configurazione, pagina Generale, con \"Cerca nuove versioni del "
+                             "programma\".");
 }
 
 QString SearchingMessage() {

@@ -108,6 +108,8 @@ struct UpdateOutcome {
 // failure, if any, on the first line, then whether a download is available.
 QString CompletionMessage(const UpdateOutcome& outcome, bool downloadAvailable);
 QString SearchingMessage();
+// Said while the check is turned off, with where to turn it on.
+QString VersionCheckOffMessage();
 QString DownloadingMessage();
 
 // One exchange with the update service at a time, without blocking: the

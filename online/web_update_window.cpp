@@ -139,6 +139,9 @@ void TFormWebUpdate::ApplyTexts() {
     abortButton_->setText(tr("Interrompi"));
     closeButton_->setText(tr("Chiudi"));
     ShowLabels();
+    if (initialised_ && !state_.Settings().VersionCheck) {
+        ShowMessage(VersionCheckOffMessage());
+    }
 }
 
 void TFormWebUpdate::ShowLabels() {
@@ -158,6 +161,9 @@ void TFormWebUpdate::Shown() {
         ShowLabels();
     }
     EnableActions(true, false, false);
+    if (!state_.Settings().VersionCheck) {
+        ShowMessage(VersionCheckOffMessage());
+    }
 }
 
 void TFormWebUpdate::EnableActions(bool check, bool download, bool abort) {

@@ -56,8 +56,15 @@ QPoint CyclometryGeometry::Dot(int number) const {
 QPoint CyclometryGeometry::Label(int number) const {
     const double theta = TurnedAngle(number);
     const int labelRadius = half - 10;
-    return {Round((half - 4) - labelRadius * std::cos(theta)),
+    // A left-half label is the mirror image of its right-half partner's:
+    // its right edge where the partner's left edge is, mirrored.
+    const int x = CyclometryLabelEndsAtAnchor(number) ? half + 4 : half - 4;
+    return {Round(x - labelRadius * std::cos(theta)),
             Round((half - 3) - labelRadius * std::sin(theta))};
+}
+
+bool CyclometryLabelEndsAtAnchor(int number) {
+    return number > HighestNumber / 2 && number < HighestNumber;
 }
 
 std::optional<int> DrawOnOrBefore(const DrawArchive& archive, DayNumber day) {
@@ -147,6 +154,9 @@ QByteArray CyclometrySvg(const CyclometryPicture& picture) {
                            QStringLiteral("%1pt").arg(CyclometryLabelPointSize));
         // The label's position is the top-left of its text, not its baseline.
         xml.writeAttribute(QStringLiteral("dominant-baseline"), QStringLiteral("text-before-edge"));
+        if (CyclometryLabelEndsAtAnchor(n)) {
+            xml.writeAttribute(QStringLiteral("text-anchor"), QStringLiteral("end"));
+        }
         xml.writeCharacters(QString::number(n));
         xml.writeEndElement();
     }

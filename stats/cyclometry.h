@@ -31,8 +31,14 @@ struct CyclometryGeometry {
     int radius = 0;  // r
     explicit CyclometryGeometry(int side);
     QPoint Dot(int number) const;    // (round(s + r sin phi), round(s - r cos phi))
-    QPoint Label(int number) const;  // top-left of the number's label, radius s - 10
+    // The anchor of the number's label, radius s - 10: its top-left corner,
+    // or its top-right one where CyclometryLabelEndsAtAnchor.
+    QPoint Label(int number) const;
 };
+
+// The left half's labels (22..41) end at their anchor and read away from the
+// circle, as the right half's start at theirs, so no label sits on its dot.
+bool CyclometryLabelEndsAtAnchor(int number);
 
 // The draw on or before `day`: the newest draw whose day is not after it;
 // nothing when `day` is before the first draw (or the archive is empty).
@@ -62,7 +68,7 @@ struct CyclometryPicture {
     QPoint centre;
     std::vector<Circle> circles;  // black r, red r - r/2, red r - round(r/3.1), blue r - r/3
     std::array<QPoint, HighestNumber> dots;    // dots[n - 1]
-    std::array<QPoint, HighestNumber> labels;  // top-left of each label
+    std::array<QPoint, HighestNumber> labels;  // each label's anchor (Label)
     std::vector<Polygon> polygons;
 };
 CyclometryPicture DrawCyclometry(const DrawArchive& archive,

@@ -47,8 +47,11 @@ void PaintCyclometry(QPainter& painter, const CyclometryPicture& picture) {
     painter.setFont(font);
     for (int n = 1; n <= HighestNumber; ++n) {
         const QPoint& label = picture.labels[static_cast<std::size_t>(n - 1)];
-        painter.drawText(QRect(label, QSize(picture.side, picture.side)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::number(n));
+        const bool ends = CyclometryLabelEndsAtAnchor(n);
+        const QSize room(picture.side, picture.side);
+        painter.drawText(QRect(ends ? label - QPoint(room.width(), 0) : label, room),
+                         (ends ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextDontClip,
+                         QString::number(n));
     }
 
     painter.setBrush(Qt::NoBrush);

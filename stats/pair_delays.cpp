@@ -330,6 +330,18 @@ QString ScoreMeaning(PairListing listing) {
     }
 }
 
+// Said in place of the sets when no set of the size reaches its threshold.
+QString NoSetFoundText(int setSize) {
+    return PairText::tr("Nessun insieme di %1 numeri trovato: nessuno ha tutti gli ambi in "
+                        "ritardo di almeno %2 estrazioni.")
+        .arg(setSize)
+        .arg(SetThreshold(setSize));
+}
+
+bool NoSetFound(const PairListingResult& result) {
+    return result.listing == PairListing::Set && result.entries.empty();
+}
+
 // The last entry index a ranked listing writes to its text report.
 int LastTextIndex(const PairListingResult& result) {
     const int last = static_cast<int>(result.entries.size()) - 1;
@@ -354,6 +366,12 @@ QString CaptionRow(int columns, const QString& caption) {
            caption + QStringLiteral("</td></tr>");
 }
 
+// A row across the ranked table saying something about the whole listing.
+QString NoticeRow(const QString& text) {
+    return QStringLiteral("<tr align=\"center\"><td colspan=\"2\" class=\"rf\">") + text +
+           QStringLiteral("</td></tr>");
+}
+
 QString RankedPage(const PairListingResult& result) {
     QString firstHeading = PairText::tr("ritardo");
     QString secondHeading = PairText::tr("ambo");
@@ -374,9 +392,11 @@ QString RankedPage(const PairListingResult& result) {
         content << Row(Cell(QStringLiteral("rr"), QString::number(e.score)) +
                        Cell(QStringLiteral("rc"), e.label));
     }
+    if (NoSetFound(result)) {
+        content << NoticeRow(NoSetFoundText(result.setSize));
+    }
     if (result.truncated) {
-        content << QStringLiteral("<tr align=\"center\"><td colspan=\"2\" class=\"rf\">") +
-                       TruncationNotice() + QStringLiteral("</td></tr>");
+        content << NoticeRow(TruncationNotice());
     }
     content << ClosingRows(2, result.latestDate) << QStringLiteral("</table>");
     return BuildPage(content, result.periodEndDate);
@@ -503,6 +523,9 @@ QStringList PairListingText(const PairListingResult& result) {
         for (int k = 0; k <= last; ++k) {
             const SetEntry& e = result.entries[static_cast<std::size_t>(k)];
             lines << QString::number(e.score) + QStringLiteral(" | ") + e.label;
+        }
+        if (NoSetFound(result)) {
+            lines << NoSetFoundText(result.setSize);
         }
         if (result.truncated) {
             lines << TruncationNotice();

@@ -89,4 +89,9 @@ QString ExpansionCaption(int guarantee) {
         .arg(SystemClassName(guarantee));
 }
 
+QString IntegralCaption(int guarantee) {
+    return QCoreApplication::translate("SystemNames", "Sistema integrale a garanzia di %1")
+        .arg(SystemClassName(guarantee));
+}
+
 }  // namespace radar

@@ -20,5 +20,7 @@ QString SystemDescription(const SystemRecord& entry);
 // The caption above the tickets of an expanded entry: "Sistema ridotto a
 // garanzia di " + the entry's own class name + " - ".
 QString ExpansionCaption(int guarantee);
+// "Sistema integrale a garanzia di ambo": the heading of a computed integral system.
+QString IntegralCaption(int guarantee);
 
 }  // namespace radar

@@ -365,14 +365,20 @@ void TFormSistemi::ApplyTexts() {
     }
     comboGaranzia_->setCurrentIndex(guarantee);
 
-    expansionCaption_->setText(captionGuarantee_ ? ExpansionCaption(*captionGuarantee_)
-                                                 : QString());
+    ShowCaption(caption_);
     ShowCountTexts();
     if (listedCount_) {
         FillCatalogList();
     } else {
         EmptyCatalogList();
     }
+}
+
+void TFormSistemi::ShowCaption(std::optional<TicketsCaption> caption) {
+    caption_ = caption;
+    expansionCaption_->setText(!caption_           ? QString()
+                               : caption_->integral ? IntegralCaption(caption_->guarantee)
+                                                    : ExpansionCaption(caption_->guarantee));
 }
 
 void TFormSistemi::ShowCountTexts() {
@@ -469,17 +475,18 @@ void TFormSistemi::ExpandEntry(int entryNumber) {
         ExpandSystemEntry(state_.ProgramFolder(), entry, entryNumber, SelectedNumbers());
     if (!expansion.ok()) {
         ShowTickets({});
+        ShowCaption(std::nullopt);
         ShowError(expansion.problem);
         return;
     }
     ShowTickets(expansion.lines);
-    captionGuarantee_ = entry.guarantee;
-    expansionCaption_->setText(ExpansionCaption(entry.guarantee));
+    ShowCaption(TicketsCaption{entry.guarantee, false});
     rightPages_->setCurrentIndex(1);
 }
 
 void TFormSistemi::CalcolaIntegraleClick() {
     ShowTickets({});
+    ShowCaption(std::nullopt);
     const std::vector<int> numbers = SelectedNumbers();
     const int guarantee = comboGaranzia_->currentIndex() + MinGuarantee;
     const int ticketSize =
@@ -509,6 +516,7 @@ void TFormSistemi::CalcolaIntegraleClick() {
     // A part of a system keeps no guarantee: a stopped computation lists nothing.
     if (!system.cancelled) {
         ShowTickets(IntegralSystemLines(system));
+        ShowCaption(TicketsCaption{guarantee, true});
     }
 }
 
@@ -539,6 +547,7 @@ void TFormSistemi::LoadClick() {
             OpenTicketFile(this, askOpen_, tr("Carica da file"), state_.LastTextFolder(),
                            state_.ProgramFolder())) {
         ShowTickets(*lines);
+        ShowCaption(std::nullopt);  // a file's tickets: no guarantee known
     }
 }
 

@@ -131,8 +131,15 @@ class TFormSistemi : public RadarDialog {
     bool firstShown_ = false;
     // The count the catalogue list shows the entries of; nothing once emptied.
     std::optional<int> listedCount_;
-    // The guarantee named by the caption line; nothing before an expansion.
-    std::optional<int> captionGuarantee_;
+    // What the caption line names: the guarantee of the tickets listed, and
+    // whether they are an integral system or a reduced one; nothing while the
+    // list holds no system (empty, or read from a file).
+    struct TicketsCaption {
+        int guarantee = 0;
+        bool integral = false;
+    };
+    std::optional<TicketsCaption> caption_;
+    void ShowCaption(std::optional<TicketsCaption> caption);
     std::vector<int> randomMarks_;
     TicketFileAsker askOpen_;
     TicketFileAsker askSave_;

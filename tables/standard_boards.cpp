@@ -189,8 +189,7 @@ QStringList ComparativeText(const DrawArchive& archive, const ComparativeBoard& 
             TableContactText(),
         TableUpdatedLine(archive, board.period.PeriodEnd),
         QString(),
-        QString(7, QLatin1Char(' ')) + QStringLiteral("| ") + BoardText::tr("att-sto-frq") +
-            QStringLiteral(" |"),
+        QString(7, QLatin1Char(' ')) + DelayColumnsHeading(BoardText::tr("att-sto-frq"), 12),
         QString(7, QLatin1Char(' ')) + QLatin1Char('|') + QString(13, QLatin1Char(' ')) +
             QLatin1Char('|'),
     };
@@ -200,7 +199,7 @@ QStringList ComparativeText(const DrawArchive& archive, const ComparativeBoard& 
                      QLatin1Char('-') + LastThree(f.maxDelay) + QLatin1Char('-') +
                      LastThree(f.frequency) + QStringLiteral(" | ");
     }
-    lines << QString() << TableNoticeLine() << QString() << TableLegendLines();
+    lines << QString() << TableNoticeLine() << QString() << TableLegendLines(archive);
     return lines;
 }
 

@@ -191,8 +191,8 @@ QStringList TableText(const DrawArchive& archive, const TableComputation& comput
         computation.description + Translated(TextsOf(computation.sorte).delayFor),
         TableUpdatedLine(archive, computation.period.PeriodEnd),
         QString(),
-        QString(32, QLatin1Char(' ')) + QStringLiteral("| ") +
-            TableComputationText::tr("att- sto- frq") + QStringLiteral(" |"),
+        QString(32, QLatin1Char(' ')) +
+            DelayColumnsHeading(TableComputationText::tr("att- sto- frq"), 14),
         QString(32, QLatin1Char(' ')) + QLatin1Char('|') + QString(15, QLatin1Char(' ')) +
             QLatin1Char('|'),
     };
@@ -206,7 +206,7 @@ QStringList TableText(const DrawArchive& archive, const TableComputation& comput
                      QLatin1Char('-') + QString::number(row.frequency).rightJustified(4) +
                      QStringLiteral(" |");
     }
-    lines << QString() << TableNoticeLine() << QString() << TableLegendLines()
+    lines << QString() << TableNoticeLine() << QString() << TableLegendLines(archive)
           << TableSourceLine(archive, computation.period);
     return lines;
 }

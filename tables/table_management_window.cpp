@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -264,6 +266,26 @@ void TFormGesTabelle::AddTableNodes(const TablesFile& file, QTreeWidgetItem& roo
     }
 }
 
+void TFormGesTabelle::FitTreeToNames(QTreeWidget& tree, QSplitter& splitter) {
+    // A name is never cut short with an ellipsis: the column takes the
+    // widest name, and the tree scrolls when narrower than that.
+    tree.header()->setStretchLastSection(false);
+    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    const QScreen* screen = tree.screen();
+    const int limit = screen != nullptr ? screen->availableGeometry().width() * 2 / 5 : 480;
+    const int names = static_cast<const QAbstractItemView&>(tree).sizeHintForColumn(0) +
+                      2 * tree.frameWidth() +
+                      tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
+    const QList<int> sizes = splitter.sizes();
+    const int wanted = std::min(names, limit);
+    if (sizes.size() != 2 || sizes.at(0) >= wanted) {
+        return;
+    }
+    QWidget* window = splitter.window();
+    window->resize(window->width() + wanted - sizes.at(0), window->height());
+    splitter.setSizes({wanted, sizes.at(1)});
+}
+
 void TFormGesTabelle::FillTree() {
     QSignalBlocker blocker(tv_);
     tv_->clear();
@@ -275,6 +297,7 @@ void TFormGesTabelle::FillTree() {
 
     AddTableNodes(TablesFile(state_.ProgramFolder()), *tablesRoot_, this);
     tv_->expandItem(tablesRoot_);
+    FitTreeToNames(*tv_, *splitter_);
     blocker.unblock();
     if (tablesRoot_->childCount() > 0) {
         tv_->setCurrentItem(tablesRoot_->child(0));

@@ -34,6 +34,11 @@ class TFormGesTabelle : public RadarDialog {
     // When the file cannot be read, says why and, when it is missing, offers
     // to create one of empty tables; `root` stays empty unless it was made.
     static void AddTableNodes(const TablesFile& file, QTreeWidgetItem& root, QWidget* parent);
+    // Widens the splitter's first pane, and the window with it, so the tree
+    // there (its nodes expanded) shows its widest name whole, up to a share of
+    // the screen; a narrower pane, past that or by the user's choice, scrolls
+    // sideways, and a node's tip shows its whole name.
+    static void FitTreeToNames(QTreeWidget& tree, QSplitter& splitter);
 
     QTreeWidget* Tree() const { return tv_; }
     QTableWidget* Grid() const { return tableGrid_; }

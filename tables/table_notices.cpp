@@ -1,5 +1,6 @@
 #include "table_notices.h"
 
+#include "core/calendar_dates.h"
 #include "core/draw_archive.h"
 #include "core/report_dates.h"
 #include "core/table_page_frame.h"
@@ -26,12 +27,20 @@ QString TableNoticeLine() {
            QStringLiteral("info@velmoralotto.example");
 }
 
-QStringList TableLegendLines() {
-    return {NoticeText::tr("  Sono rappresentati il Ritardo Attuale (Att.), il Ritardo Storico "
-                           "(Sto.) e la Frequenza (Frq.)"),
-            NoticeText::tr(
-                "  Tutte le tabelle sono ricavate con gli archivi delle estrazioni dal 1984 ad "
-                "oggi.")};
+QStringList TableLegendLines(const DrawArchive& archive) {
+    QStringList lines{NoticeText::tr("  Sono rappresentati il Ritardo Attuale (Att.), il Ritardo "
+                                     "Storico (Sto.) e la Frequenza (Frq.)")};
+    if (IsStoredDraw(archive, 1)) {
+        lines << NoticeText::tr("  Tutte le tabelle sono ricavate con gli archivi delle "
+                                "estrazioni dal %1 ad oggi.")
+                     .arg(DateFromDayNumber(archive.DrawDay(1)).year);
+    }
+    return lines;
+}
+
+QString DelayColumnsHeading(const QString& heading, int width) {
+    return QLatin1Char('|') + heading.rightJustified(width, QLatin1Char(' '), true) +
+           QStringLiteral(" |");
 }
 
 QString TableLegendDiv() {

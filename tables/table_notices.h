@@ -16,8 +16,13 @@ QString TableContactText();
 // The notice line of the text reports: rights, trademark and contact.
 QString TableNoticeLine();
 // "  Sono rappresentati il Ritardo Attuale (Att.), ..." and "  Tutte le
-// tabelle sono ricavate ...": the closing lines of the text reports.
-QStringList TableLegendLines();
+// tabelle sono ricavate ... dal <year of the archive's first draw> ad oggi."
+// (left out while the archive is empty): the closing lines of the text reports.
+QStringList TableLegendLines(const DrawArchive& archive);
+// The heading over the delay-longest-frequency figures of a text report:
+// `heading` right-aligned (cut when longer) into the `width` characters the
+// figures fill, between the column's bars, so any translation stays aligned.
+QString DelayColumnsHeading(const QString& heading, int width);
 // The same legend for the footer cell of a page, as one <div>.
 QString TableLegendDiv();
 // The style block of the table pages, one line.

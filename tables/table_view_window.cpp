@@ -5,6 +5,7 @@
 #include "ui/widget_makers.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -48,8 +49,10 @@ void TFormTabelleView::BuildControls() {
     const int rowHeight = std::max(RowHeight, metrics.height() + 2);
     const int columnWidth =
         std::max(ColumnWidth, metrics.horizontalAdvance(QStringLiteral("00")) + 8);
+    // The cells share out the window's room, so the table fills a window the
+    // user makes larger.
     for (QHeaderView* header : {tableGrid_->horizontalHeader(), tableGrid_->verticalHeader()}) {
-        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setSectionResizeMode(QHeaderView::Stretch);
         header->setMinimumSectionSize(1);
         header->setHighlightSections(false);
     }
@@ -65,8 +68,7 @@ void TFormTabelleView::BuildControls() {
     buttons->addWidget(closeButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tableGrid_, 0, Qt::AlignLeft | Qt::AlignTop);
-    layout->addStretch(1);
+    layout->addWidget(tableGrid_, 1);
     layout->addLayout(buttons);
 }
 
@@ -90,13 +92,17 @@ void TFormTabelleView::ShowTable(const TableRecord& table) {
             tableGrid_->setItem(row, column, item);
         }
     }
-    // The grid as large as its cells, no more: the window shows the table whole.
+    // The grid never smaller than its cells at their usual size, and the
+    // window sized to the table it shows: whole, without room to spare.
     const int frame = 2 * tableGrid_->frameWidth();
-    tableGrid_->setFixedSize(
+    const QSize cells(
         HeadingColumnWidth + size.columns * tableGrid_->horizontalHeader()->defaultSectionSize() +
             frame,
         tableGrid_->horizontalHeader()->height() +
             size.rows * tableGrid_->verticalHeader()->defaultSectionSize() + frame);
+    tableGrid_->setMinimumSize(cells);
+    layout()->activate();
+    resize(minimumSizeHint());
 }
 
 }  // namespace radar

@@ -266,6 +266,7 @@ void TFormTabelle::FillTree() {
 
     TFormGesTabelle::AddTableNodes(TablesFile(state_.ProgramFolder()), *tablesRoot_, this);
     tv_->expandAll();
+    TFormGesTabelle::FitTreeToNames(*tv_, *splitter_);
 }
 
 void TFormTabelle::TVChange(QTreeWidgetItem* current) {

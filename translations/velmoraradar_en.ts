@@ -167,11 +167,11 @@
     </message>
     <message>
         <source>Numeri per giocata</source>
-        <translation>Numbers per play</translation>
+        <translation>Numbers per bet</translation>
     </message>
     <message>
         <source>Numero giocate</source>
-        <translation>Number of plays</translation>
+        <translation>Number of bets</translation>
     </message>
     <message>
         <source>Numero Estrazioni</source>
@@ -179,11 +179,11 @@
     </message>
     <message>
         <source>Importo giocata</source>
-        <translation>Amount play</translation>
+        <translation>Stake</translation>
     </message>
     <message>
         <source>Giocata minima</source>
-        <translation>Minimal play</translation>
+        <translation>Minimum stake</translation>
     </message>
     <message>
         <source>Utile minimo</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>% ritenuta</source>
-        <translation>Deduction %</translation>
+        <translation>Withholding %</translation>
     </message>
     <message>
         <source>Quota di vincita</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Utile irraggiungibile: la vincita netta per ogni unità di giocata (%1) non supera il costo delle bollette di un&apos;estrazione per ogni unità di giocata (%2).</source>
-        <translation>Unreachable profit: the net win per unit of stake (%1) does not exceed the cost of one draw&apos;s bills per unit of stake (%2).</translation>
+        <translation>Unreachable profit: the net win per unit of stake (%1) does not exceed the cost of one draw&apos;s betting slips per unit of stake (%2).</translation>
     </message>
     <message>
         <source>Percentuale irraggiungibile: al crescere della giocata la percentuale di utile tende a %1%, non oltre la percentuale minima richiesta (%2%).</source>
@@ -233,11 +233,11 @@
     </message>
     <message>
         <source>Massima frequenza rilevata nel ciclo: </source>
-        <translation>Maximum rate occurrence: </translation>
+        <translation>Highest frequency in the cycles: </translation>
     </message>
     <message>
         <source>Massimo ritardo rilevato nel ciclo: </source>
-        <translation>Maximum delay occurrence: </translation>
+        <translation>Longest delay in the cycles: </translation>
     </message>
     <message>
         <source>Estrazione del: </source>
@@ -245,31 +245,19 @@
     </message>
     <message>
         <source> Estratto: </source>
-        <translation> Extracted: </translation>
+        <translation> Drawn: </translation>
     </message>
     <message>
         <source>Estrazioni Vavaz Aradavezo</source>
-        <translation>Draws Zived Lottery</translation>
+        <translation>Zived Lottery draws</translation>
     </message>
     <message>
         <source>Numeri</source>
         <translation>Numbers</translation>
     </message>
     <message>
-        <source>Estrazioni</source>
-        <translation>Draws</translation>
-    </message>
-    <message>
-        <source>Leggenda</source>
-        <translation>Legend</translation>
-    </message>
-    <message>
         <source>Frequenza</source>
         <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Estratti</source>
-        <translation>Extracted</translation>
     </message>
     <message>
         <source>Il file %1 non è PNG, PDF o SVG</source>
@@ -281,7 +269,7 @@
     </message>
     <message>
         <source>Abilita cursore</source>
-        <translation>Enable Pointer</translation>
+        <translation>Enable cursor</translation>
     </message>
     <message>
         <source>Metti marker</source>
@@ -297,7 +285,7 @@
     </message>
     <message>
         <source>Stampa grafico</source>
-        <translation>Print diagram</translation>
+        <translation>Print chart</translation>
     </message>
     <message>
         <source>Errore con il file %1: %2</source>
@@ -309,15 +297,15 @@
     </message>
     <message>
         <source>Totale Estrazioni: %1</source>
-        <translation>Total Draws: %1</translation>
+        <translation>Total draws: %1</translation>
     </message>
     <message>
         <source>Totale Uscite: %1</source>
-        <translation>Total Exited: %1</translation>
+        <translation>Times drawn: %1</translation>
     </message>
     <message>
         <source>Ritardo Storico: %1</source>
-        <translation>Historical Delay: %1</translation>
+        <translation>Longest delay: %1</translation>
     </message>
     <message>
         <source>Attuale: %1</source>
@@ -325,7 +313,7 @@
     </message>
     <message>
         <source>Frequenza Teorica: %1</source>
-        <translation>Theoretical rate: %1</translation>
+        <translation>Theoretical frequency: %1</translation>
     </message>
     <message>
         <source>Scarto: %1</source>
@@ -341,11 +329,11 @@
     </message>
     <message>
         <source>Ritardo Uscite</source>
-        <translation>Delay Exited</translation>
+        <translation>Delay Count</translation>
     </message>
     <message>
         <source>Numero Uscite</source>
-        <translation>Number Exited</translation>
+        <translation>Number Count</translation>
     </message>
     <message>
         <source>Somma Estrazioni</source>
@@ -357,7 +345,7 @@
     </message>
     <message>
         <source>Num. Freq. Rit.max Linea</source>
-        <translation>Num. Rate Max.delay Line</translation>
+        <translation>Num. Freq. Longest Line</translation>
     </message>
     <message>
         <source>blu</source>
@@ -367,12 +355,56 @@
         <source>azzurra</source>
         <translation>light blue</translation>
     </message>
+    <message>
+        <source>Uscite</source>
+        <translation>Times drawn</translation>
+    </message>
+    <message>
+        <source>Ritardo</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Uscite per ritardo</source>
+        <translation>Times drawn after each delay</translation>
+    </message>
+    <message>
+        <source>Curva adattata Y = a + b/X + c/X²</source>
+        <translation>Fitted curve Y = a + b/X + c/X²</translation>
+    </message>
+    <message>
+        <source>Curva teorica</source>
+        <translation>Theoretical curve</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Uscite di ogni numero</source>
+        <translation>Times each number was drawn</translation>
+    </message>
+    <message>
+        <source>Somma dei sei numeri</source>
+        <translation>Sum of the six numbers</translation>
+    </message>
+    <message>
+        <source>Estrazioni con ogni somma</source>
+        <translation>Draws with each sum</translation>
+    </message>
+    <message>
+        <source>Combinazioni</source>
+        <translation>Combinations</translation>
+    </message>
+    <message>
+        <source>Combinazioni con ogni somma</source>
+        <translation>Combinations with each sum</translation>
+    </message>
 </context>
 <context>
     <name>CombinationFigures</name>
     <message>
         <source>Estratto</source>
-        <translation>Extracted</translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Ambo</source>
@@ -400,7 +432,7 @@
     </message>
     <message>
         <source>Giocate</source>
-        <translation>Plays</translation>
+        <translation>Bets</translation>
     </message>
     <message>
         <source>Vincita Lorda Teorica</source>
@@ -436,14 +468,14 @@
     </message>
     <message>
         <source>Totale numeri: %1 - Numeri per giocata: %2 - Estrazioni: %3</source>
-        <translation>Total numbers: %1 - Numbers per play: %2 - Draws: %3</translation>
+        <translation>Total numbers: %1 - Numbers per bet: %2 - Draws: %3</translation>
     </message>
 </context>
 <context>
     <name>CombinationSearch</name>
     <message>
         <source>Ricerca Combinazioni</source>
-        <translation>Search for combinations</translation>
+        <translation>Combination search</translation>
     </message>
     <message>
         <source>Periodo dal: </source>
@@ -471,7 +503,7 @@
     </message>
     <message>
         <source>la sorte %1 non è valida per %2 numeri (da 1 a %3)</source>
-        <translation>the sorte %1 is not valid for %2 numbers (from 1 to %3)</translation>
+        <translation>the bet class %1 is not valid for %2 numbers (1 to %3)</translation>
     </message>
     <message>
         <source>Periodo: nessuna estrazione</source>
@@ -622,11 +654,11 @@
     </message>
     <message>
         <source>La clipboard è vuota</source>
-        <translation>the clipboard is empty</translation>
+        <translation>The clipboard is empty</translation>
     </message>
     <message>
         <source>Il contenuto della clipboard sembra essere non valido</source>
-        <translation>The clipboard content seems to be not valid</translation>
+        <translation>The clipboard&apos;s content does not look valid</translation>
     </message>
     <message>
         <source>La riga %1 del testo incollato contiene un carattere di controllo (codice %2): il testo non è stato letto.</source>
@@ -634,7 +666,7 @@
     </message>
     <message>
         <source>L&apos;archivio è già aggiornato o è da troppo tempo che non viene aggiornato...</source>
-        <translation>The archive is already up to date or hasn&apos;t been updated for a long period of time...</translation>
+        <translation>The archive is already up to date, or has not been updated for too long...</translation>
     </message>
     <message>
         <source>La data &quot;%1&quot; non è valida: serve una data del calendario scritta gg/mm/aaaa.</source>
@@ -790,11 +822,11 @@
     </message>
     <message>
         <source>Il file &quot;</source>
-        <translation>File &quot;</translation>
+        <translation>The file &quot;</translation>
     </message>
     <message>
         <source>&quot; non esiste.</source>
-        <translation>&quot; doesn&apos;t exist.</translation>
+        <translation>&quot; does not exist.</translation>
     </message>
     <message>
         <source>Il file &quot;%1&quot; non è un file di testo.</source>
@@ -825,11 +857,11 @@
     <name>ForecastReport</name>
     <message>
         <source>Quaterna per ambo e superiori: </source>
-        <translation>Four numbers for doubles and more: </translation>
+        <translation>Four numbers for double and up: </translation>
     </message>
     <message>
         <source>Numeri da giocare per estratto: </source>
-        <translation>Numbers to play for draw: </translation>
+        <translation>Numbers to play as singles: </translation>
     </message>
     <message>
         <source>Ambo secco: </source>
@@ -841,11 +873,11 @@
     </message>
     <message>
         <source>Previsione sviluppata all&apos;estrazione del </source>
-        <translation>Prediction developed for the draw on </translation>
+        <translation>Forecast made at the draw of </translation>
     </message>
     <message>
         <source>Gioco per massimo </source>
-        <translation>Play for maximum </translation>
+        <translation>Play for at most </translation>
     </message>
     <message>
         <source> estrazioni</source>
@@ -853,7 +885,7 @@
     </message>
     <message>
         <source>Conc. </source>
-        <translation>Play </translation>
+        <translation>Draw </translation>
     </message>
     <message>
         <source> del </source>
@@ -861,11 +893,11 @@
     </message>
     <message>
         <source> Estratto: </source>
-        <translation> Extracted: </translation>
+        <translation> Single   : </translation>
     </message>
     <message>
         <source> Ambo    : </source>
-        <translation> Double    : </translation>
+        <translation> Double   : </translation>
     </message>
     <message>
         <source> Terno   : </source>
@@ -877,7 +909,7 @@
     </message>
     <message>
         <source>Analisi rendimento</source>
-        <translation>Winnings analysis</translation>
+        <translation>Performance analysis</translation>
     </message>
     <message>
         <source>Metodo: </source>
@@ -885,47 +917,47 @@
     </message>
     <message>
         <source> Concorso di partenza : </source>
-        <translation> Starting play : </translation>
+        <translation> Starting draw : </translation>
     </message>
     <message>
         <source> Ricerca eseguita sulle ultime : </source>
-        <translation> Search complete on last : </translation>
+        <translation> Search run over the last : </translation>
     </message>
     <message>
         <source> Estrazioni coinvolte nell&apos;analisi: </source>
-        <translation> Draws involved in the analysis: </translation>
+        <translation> Draws in the analysis: </translation>
     </message>
     <message>
         <source> Formazioni in gioco : </source>
-        <translation> Combination to play : </translation>
+        <translation> Combinations in play : </translation>
     </message>
     <message>
         <source>Doppio estratto - 1 Ambo secco - </source>
-        <translation>Double draw - 1 Straight Double - </translation>
+        <translation>Two singles - 1 straight double - </translation>
     </message>
     <message>
         <source> Pronostico:</source>
-        <translation> Portend:</translation>
+        <translation> Forecast:</translation>
     </message>
     <message>
         <source>Casi Esaminati: </source>
-        <translation>Checked cases: </translation>
+        <translation>Cases checked: </translation>
     </message>
     <message>
         <source> Risultati conseguiti :</source>
-        <translation> Reached results :</translation>
+        <translation> Results obtained :</translation>
     </message>
     <message>
         <source> VINCITE: </source>
-        <translation> WINNINGS : </translation>
+        <translation> WINS: </translation>
     </message>
     <message>
         <source> ESAME VINCITE:</source>
-        <translation> FINAL WINNINGS:</translation>
+        <translation> WINS IN DETAIL:</translation>
     </message>
     <message>
         <source> Vincite al </source>
-        <translation> Winnings at </translation>
+        <translation> Wins at </translation>
     </message>
     <message>
         <source>° Colpo: </source>
@@ -937,11 +969,11 @@
     </message>
     <message>
         <source>  Tempo medio di attesa     : </source>
-        <translation>  Average waiting time     : </translation>
+        <translation>  Average waiting time      : </translation>
     </message>
     <message>
         <source>  Media vincite a previsione: </source>
-        <translation>  Average winnings on prediction: </translation>
+        <translation>  Average wins per forecast: </translation>
     </message>
     <message>
         <source>Confronto con il caso (estrazioni eque, 6 numeri su 42):</source>
@@ -957,7 +989,7 @@
     </message>
     <message>
         <source> Media attesa a previsione: </source>
-        <translation> Expected average on prediction: </translation>
+        <translation> Expected average per forecast: </translation>
     </message>
     <message>
         <source> Probabilità di vincere in un&apos;estrazione: </source>
@@ -973,11 +1005,11 @@
     </message>
     <message>
         <source>° Colpo: Ambata </source>
-        <translation>° Hit: double </translation>
+        <translation>° Hit: single </translation>
     </message>
     <message>
         <source>° Colpo: Ambate </source>
-        <translation>° Hit: doubles </translation>
+        <translation>° Hit: singles </translation>
     </message>
     <message>
         <source>° Colpo: Ambo Secco </source>
@@ -1009,7 +1041,19 @@
     </message>
     <message>
         <source>Nessuna previsione disponibile...</source>
-        <translation>No prediction available...</translation>
+        <translation>No forecast available...</translation>
+    </message>
+    <message>
+        <source>Zived Tarvel uno</source>
+        <translation>Zived Tarvel One</translation>
+    </message>
+    <message>
+        <source>Zived Tarvel due</source>
+        <translation>Zived Tarvel Two</translation>
+    </message>
+    <message>
+        <source>Zived Tarvel tre</source>
+        <translation>Zived Tarvel Three</translation>
     </message>
 </context>
 <context>
@@ -1039,19 +1083,19 @@
     </message>
     <message>
         <source>Ricerca Ambi isocroni</source>
-        <translation>Isochrone doubles search</translation>
+        <translation>Isochronous doubles search</translation>
     </message>
     <message>
         <source>Lunghetta   primo ambo: </source>
-        <translation>Composition  first double: </translation>
+        <translation>Set of the first double:  </translation>
     </message>
     <message>
         <source>Lunghetta secondo ambo: </source>
-        <translation>Composition second double: </translation>
+        <translation>Set of the second double: </translation>
     </message>
     <message>
         <source>Data estr.       Estratti         Data estr.       Estratti </source>
-        <translation>Draw date       Extracted         Draw date       Extracted </translation>
+        <translation>Draw date        Numbers          Draw date        Numbers  </translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1106,7 @@
     </message>
     <message>
         <source>File di log creato il </source>
-        <translation>Log file created </translation>
+        <translation>Log file created on </translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1160,7 @@
     </message>
     <message>
         <source>Stor.</source>
-        <translation>Hist.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>U.R.</source>
@@ -1128,7 +1172,7 @@
     </message>
     <message>
         <source>Rc/Sto</source>
-        <translation>Rc/His</translation>
+        <translation>Rc/Max</translation>
     </message>
     <message>
         <source>Ultima</source>
@@ -1136,7 +1180,7 @@
     </message>
     <message>
         <source>Storico</source>
-        <translation>Historic</translation>
+        <translation>Longest</translation>
     </message>
     <message>
         <source>Prob. caso</source>
@@ -1144,7 +1188,7 @@
     </message>
     <message>
         <source>Stor. atteso</source>
-        <translation>Expected hist.</translation>
+        <translation>Expected max.</translation>
     </message>
     <message>
         <source>In un&apos;estrazione regolare ogni numero esce con probabilità 1/7 a ogni estrazione: un ritardo lungo non rende più probabile la prossima uscita.</source>
@@ -1160,82 +1204,82 @@
     </message>
     <message>
         <source>Frequenza</source>
-        <translation>Rate</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Frequenza: </source>
-        <translation>Rate: </translation>
+        <translation>Frequency: </translation>
     </message>
 </context>
 <context>
     <name>PairDelays</name>
     <message>
         <source>Tabella ritardo ambo in terzina</source>
-        <translation>Table delay double on three numbers</translation>
+        <translation>Double delays in sets of three</translation>
     </message>
     <message>
         <source>terzina</source>
-        <translation>three numbers</translation>
+        <translation>set of three</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in quartina</source>
-        <translation>Table delay double on four numbers</translation>
+        <translation>Double delays in sets of four</translation>
     </message>
     <message>
         <source>quartina</source>
-        <translation>four numbers</translation>
+        <translation>set of four</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in cinquina</source>
-        <translation>Table delay double on five numbers</translation>
+        <translation>Double delays in sets of five</translation>
     </message>
     <message>
         <source>cinquina</source>
-        <translation>five numbers</translation>
+        <translation>set of five</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in sestina</source>
-        <translation>Table delay double on six numbers</translation>
+        <translation>Double delays in sets of six</translation>
     </message>
     <message>
         <source>sestina</source>
-        <translation>six numbers</translation>
+        <translation>set of six</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in settina</source>
-        <translation>Table delay double on seven numbers</translation>
+        <translation>Double delays in sets of seven</translation>
     </message>
     <message>
         <source>settina</source>
-        <translation>seven numbers</translation>
+        <translation>set of seven</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in ottina</source>
-        <translation>Table delay double on eight numbers</translation>
+        <translation>Double delays in sets of eight</translation>
     </message>
     <message>
         <source>ottina</source>
-        <translation>eight numbers</translation>
+        <translation>set of eight</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in novina</source>
-        <translation>Table delay double on nine numbers</translation>
+        <translation>Double delays in sets of nine</translation>
     </message>
     <message>
         <source>novina</source>
-        <translation>nine numbers</translation>
+        <translation>set of nine</translation>
     </message>
     <message>
         <source>Tabella ritardo ambo in decina</source>
-        <translation>Table delay double on ten numbers</translation>
+        <translation>Double delays in sets of ten</translation>
     </message>
     <message>
         <source>decina</source>
-        <translation>ten numbers</translation>
+        <translation>set of ten</translation>
     </message>
     <message>
         <source>ritardo storico ????</source>
-        <translation>historical delay</translation>
+        <translation>longest delay</translation>
     </message>
     <message>
         <source>ritardo teorico ????</source>
@@ -1247,11 +1291,11 @@
     </message>
     <message>
         <source>Le Tabelle di VelmoraLotto Zived</source>
-        <translation>The tables of Velmora Zived</translation>
+        <translation>VelmoraLotto Zived Tables</translation>
     </message>
     <message>
         <source>Lunghette</source>
-        <translation>Longs</translation>
+        <translation>Number sets</translation>
     </message>
     <message>
         <source>Elenco interrotto: più di %1 insiemi raggiungono la soglia.</source>
@@ -1259,7 +1303,7 @@
     </message>
     <message>
         <source> Ambo  | Rit. - Freq.</source>
-        <translation> Double  | Delay - Rate</translation>
+        <translation> Double  | Delay - Freq.</translation>
     </message>
     <message>
         <source>ritardo</source>
@@ -1271,55 +1315,55 @@
     </message>
     <message>
         <source>Tabella ritardo ambo</source>
-        <translation>Table delay double</translation>
+        <translation>Double delay table</translation>
     </message>
     <message>
         <source>Tabella frequenza ambo</source>
-        <translation>Table double rate</translation>
+        <translation>Double frequency table</translation>
     </message>
     <message>
         <source>frequenza</source>
-        <translation>rate</translation>
+        <translation>frequency</translation>
     </message>
     <message>
         <source>Tabella ritardi/frequenze ambo</source>
-        <translation>Table delays/rate double</translation>
+        <translation>Double delay/frequency table</translation>
     </message>
     <message>
         <source>Terzina</source>
-        <translation>Three numbers</translation>
+        <translation>Set of three</translation>
     </message>
     <message>
         <source>Quartina</source>
-        <translation>Four numbers</translation>
+        <translation>Set of four</translation>
     </message>
     <message>
         <source>Cinquina</source>
-        <translation>Five numbers</translation>
+        <translation>Set of five</translation>
     </message>
     <message>
         <source>Sestina</source>
-        <translation>Six numbers</translation>
+        <translation>Set of six</translation>
     </message>
     <message>
         <source>Settina</source>
-        <translation>Seven numbers</translation>
+        <translation>Set of seven</translation>
     </message>
     <message>
         <source>Ottina</source>
-        <translation>Eight numbers</translation>
+        <translation>Set of eight</translation>
     </message>
     <message>
         <source>Nonina</source>
-        <translation>Nine numbers</translation>
+        <translation>Set of nine</translation>
     </message>
     <message>
         <source>Decina</source>
-        <translation>Ten numbers</translation>
+        <translation>Set of ten</translation>
     </message>
     <message>
         <source>Tabella ambi ritardatari</source>
-        <translation>Table late doubles</translation>
+        <translation>Late doubles table</translation>
     </message>
     <message>
         <source>%1 - periodo dal %2 al %3</source>
@@ -1335,26 +1379,26 @@
     </message>
     <message>
         <source>Frequenza</source>
-        <translation>Rate</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>%1 - nessuna estrazione nel periodo</source>
         <translation>%1 - no draws in the period</translation>
     </message>
+    <message>
+        <source>Nessun insieme di %1 numeri trovato: nessuno ha tutti gli ambi in ritardo di almeno %2 estrazioni.</source>
+        <translation>No set of %1 numbers found: none has all its pairs delayed by at least %2 draws.</translation>
+    </message>
 </context>
 <context>
     <name>PrintJob</name>
-    <message>
-        <source>Questa è la prima linea della testata</source>
-        <translation>This is the first line in the header</translation>
-    </message>
     <message>
         <source>Pagina: $PAGENUM$ di $PAGECOUNT$</source>
         <translation>Page: $PAGENUM$ of $PAGECOUNT$</translation>
     </message>
     <message>
         <source>Stampato il: $DATE$. ore: $TIME$</source>
-        <translation>Print Date: $DATE$. Time: $TIME$</translation>
+        <translation>Printed on $DATE$ at $TIME$</translation>
     </message>
     <message>
         <source>Stampato da VelmoraRadar</source>
@@ -1365,27 +1409,27 @@
     <name>ProgressionTable</name>
     <message>
         <source>N. Estr.</source>
-        <translation>N. Draws</translation>
+        <translation>Draw</translation>
     </message>
     <message>
         <source>Num. Giocate</source>
-        <translation>Num. Plays</translation>
+        <translation>Bets</translation>
     </message>
     <message>
         <source>Giocata Singola</source>
-        <translation>Single Play</translation>
+        <translation>Single Stake</translation>
     </message>
     <message>
         <source>Totale Giocato</source>
-        <translation>Total Played</translation>
+        <translation>Total Staked</translation>
     </message>
     <message>
         <source>Vincita Lorda</source>
-        <translation>Gross Winning</translation>
+        <translation>Gross Win</translation>
     </message>
     <message>
         <source>Vincita Netta</source>
-        <translation>Net Winning</translation>
+        <translation>Net Win</translation>
     </message>
     <message>
         <source>Utile</source>
@@ -1400,7 +1444,7 @@
     <name>ProgressionText</name>
     <message>
         <source>estratto. </source>
-        <translation>extracted. </translation>
+        <translation>single. </translation>
     </message>
     <message>
         <source>ambo. </source>
@@ -1420,7 +1464,7 @@
     </message>
     <message>
         <source>Stampa prospetto di progressione a quota fissa (Vincita </source>
-        <translation>Print ongoing evaluation on fixed quota (Winning </translation>
+        <translation>Progression schedule for a fixed win (win </translation>
     </message>
     <message>
         <source> Euro)</source>
@@ -1428,7 +1472,7 @@
     </message>
     <message>
         <source>Stampa prospetto di progressione a percentuale fissa (Vincita </source>
-        <translation>Print ongoing evaluation on fixed percentage (Winning </translation>
+        <translation>Progression schedule for a fixed percentage (win </translation>
     </message>
     <message>
         <source>Progressivo</source>
@@ -1460,7 +1504,7 @@
     </message>
     <message>
         <source>Bollette</source>
-        <translation>Bills</translation>
+        <translation>Slips</translation>
     </message>
     <message>
         <source>Singola</source>
@@ -1484,27 +1528,31 @@
     </message>
     <message>
         <source>Calcolo per gioco di </source>
-        <translation>Calculation for play of </translation>
+        <translation>Calculation for bets of </translation>
     </message>
     <message>
         <source> numero per schedina</source>
-        <translation> number for card</translation>
+        <translation> number per ticket</translation>
     </message>
     <message>
         <source> numeri per schedina</source>
-        <translation> numbers for card</translation>
+        <translation> numbers per ticket</translation>
     </message>
     <message>
         <source>Importo giocata: </source>
-        <translation>Amount play: </translation>
+        <translation>Stake: </translation>
     </message>
     <message>
         <source>Giocata minima: </source>
-        <translation>Minimal play: </translation>
+        <translation>Minimum stake: </translation>
     </message>
     <message>
         <source>Percentuale ritenuta: </source>
-        <translation>Deduction percentage: </translation>
+        <translation>Withholding percentage: </translation>
+    </message>
+    <message>
+        <source>Elaborato con VelmoraLotto Zived (%1)</source>
+        <translation>Made with VelmoraLotto Zived (%1)</translation>
     </message>
 </context>
 <context>
@@ -1647,7 +1695,7 @@
     </message>
     <message>
         <source>Collegamento non riuscito... %1 (%2)</source>
-        <translation>Connection failure... %1 (%2)</translation>
+        <translation>Connection failed... %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>%n estrazioni aggiunte.</source>
@@ -1806,7 +1854,7 @@
     </message>
     <message>
         <source>--sorte vuole un numero da 1 (estratto) a %1 (cinquina)</source>
-        <translation>--sorte wants a number from 1 (extracted) to %1 (five-fold)</translation>
+        <translation>--sorte wants a number from 1 (single) to %1 (five-fold)</translation>
     </message>
     <message>
         <source>la tabella %1 è vuota: non c&apos;è niente da calcolare</source>
@@ -1818,7 +1866,7 @@
     </message>
     <message>
         <source>la tabella %1 ha %2 colonne: calcolo per sorte %3</source>
-        <translation>table %1 has %2 columns: computed for sorte %3</translation>
+        <translation>table %1 has %2 columns: computed for bet class %3</translation>
     </message>
     <message>
         <source>due tabelloni diversi: %1 e --board %2</source>
@@ -1846,7 +1894,7 @@
     </message>
     <message>
         <source>Per ogni riga della tabella N (1..250) ritardo attuale, ritardo storico e frequenza per la sorte K (1 estratto .. 5 cinquina).</source>
-        <translation>For each row of table N (1..250) the current delay, historical delay and rate for the sorte K (1 extracted .. 5 five-fold).</translation>
+        <translation>For each row of table N (1..250) the current delay, longest delay and frequency for bet class K (1 single .. 5 five-fold).</translation>
     </message>
     <message>
         <source>analytic|comparative|draws [periodo] [--format text|html|csv|json]</source>
@@ -1926,7 +1974,7 @@
     </message>
     <message>
         <source>--guarantee vuole la garanzia, da %1 (ambo) a %2 (cinquina)</source>
-        <translation>--guarantee wants the warrantee, from %1 (double) to %2 (five-fold)</translation>
+        <translation>--guarantee wants the guarantee, from %1 (double) to %2 (five-fold)</translation>
     </message>
     <message>
         <source>il catalogo non ha il sistema %1 (i sistemi vanno da 1 a %2)</source>
@@ -1962,11 +2010,11 @@
     </message>
     <message>
         <source>--k vuole i numeri per giocata, da 1 a %1</source>
-        <translation>--k wants the numbers per play, from 1 to %1</translation>
+        <translation>--k wants the numbers per bet, from 1 to %1</translation>
     </message>
     <message>
         <source>il totale dei numeri sale a %1, i numeri per giocata</source>
-        <translation>the total of numbers rises to %1, the numbers per play</translation>
+        <translation>the total of numbers rises to %1, the numbers per bet</translation>
     </message>
     <message>
         <source>[--count N] [--format text|json]</source>
@@ -1982,7 +2030,7 @@
     </message>
     <message>
         <source>Le schedine del sistema E del catalogo sviluppato sui numeri dati, dopo averne controllato la garanzia.</source>
-        <translation>The tickets of catalogue system E laid onto the given numbers, after checking its warrantee.</translation>
+        <translation>The tickets of catalogue system E laid onto the given numbers, after checking its guarantee.</translation>
     </message>
     <message>
         <source>--numbers a,b,... --size M --guarantee K</source>
@@ -1990,7 +2038,7 @@
     </message>
     <message>
         <source>Il sistema integrale con garanzia K in schedine di M numeri.</source>
-        <translation>The integral system with warrantee K in tickets of M numbers.</translation>
+        <translation>The full system with guarantee K in tickets of M numbers.</translation>
     </message>
     <message>
         <source>--tickets FILE (--draw N | --date GG/MM/AAAA) [--min M]</source>
@@ -2014,7 +2062,7 @@
     </message>
     <message>
         <source>Combinazioni, giocate, vincite teoriche e cicli per N numeri giocati in giocate di K.</source>
-        <translation>Combinations, plays, theoretical wins and cycles for N numbers played in plays of K.</translation>
+        <translation>Combinations, bets, theoretical wins and cycles for N numbers played in bets of K.</translation>
     </message>
     <message>
         <source>--%1 %2 non è un&apos;estrazione del periodo (da %3 a %4)</source>
@@ -2070,7 +2118,7 @@
     </message>
     <message>
         <source>I dati dei grafici: frequenze e ritardi delle ultime C×18 estrazioni, frequenza dei ritardi di un numero con la curva Y=a+b/X+c/X^2, estratti, somme delle estrazioni, curva teorica delle somme; con --output anche il grafico.</source>
-        <translation>The charts&apos; data: rates and delays of the last C×18 draws, delay rate of one number with the curve Y=a+b/X+c/X^2, drawn numbers, draw sums, theoretical sum curve; with --output also the chart.</translation>
+        <translation>The charts&apos; data: frequencies and delays of the last C×18 draws, delay frequency of one number with the curve Y=a+b/X+c/X^2, drawn numbers, draw sums, theoretical sum curve; with --output also the chart.</translation>
     </message>
     <message>
         <source>manca il file dello script</source>
@@ -2387,7 +2435,7 @@
     </message>
     <message>
         <source>La sorte giocata.</source>
-        <translation>The class played.</translation>
+        <translation>The bet class played.</translation>
     </message>
     <message>
         <source>I numeri giocati, da 1 a 10.</source>
@@ -2395,7 +2443,7 @@
     </message>
     <message>
         <source>Le bollette giocate, da 1 a 2000.</source>
-        <translation>The bills played, 1 to 2000.</translation>
+        <translation>The betting slips played, 1 to 2000.</translation>
     </message>
     <message>
         <source>Le estrazioni della progressione, da 1 a 250.</source>
@@ -2527,7 +2575,7 @@
     </message>
     <message>
         <source>I numeri di ogni giocata, da 1 a 10.</source>
-        <translation>The numbers of each ticket, 1 to 10.</translation>
+        <translation>The numbers of each bet, 1 to 10.</translation>
     </message>
     <message>
         <source>Le estrazioni su cui contare cicli e vincite attese; senza, quelle dell&apos;archivio.</source>
@@ -2539,7 +2587,7 @@
     </message>
     <message>
         <source>La sorte, da 1 estratto a 5 cinquina; una tabella con meno colonne conta per le sue colonne.</source>
-        <translation>The sorte, 1 estratto to 5 cinquina; a table with fewer columns counts for its columns.</translation>
+        <translation>The bet class, 1 estratto (single) to 5 cinquina (five-fold); a table with fewer columns counts for its columns.</translation>
     </message>
     <message>
         <source>Il tabellone: i numeri per ritardo e posizione, ritardo e frequenza di ogni numero, o le estrazioni dell&apos;anno della fine del periodo.</source>
@@ -2575,7 +2623,7 @@
     </message>
     <message>
         <source>Senza --data-dir i file stanno accanto al programma, quando la sua cartella ha l&apos;archivio e vi si può scrivere. Un programma installato li tiene nella cartella dei dati dell&apos;utente, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), riempita al primo avvio con i file forniti, senza mai sostituirne uno. L&apos;archivio è quello che la finestra Caricamento Estrazioni ha aperto l&apos;ultima volta con &quot;Nuovo archivio&quot;, che le impostazioni ricordano, finché c&apos;è; gli altri file restano nella cartella dei dati. --data-dir CARTELLA sceglie sempre la cartella, per l&apos;archivio e per tutti gli altri file.</source>
-        <translation>Without --data-dir the files are beside the program, when its folder holds the archive and may be written. An installed program keeps them in the user&apos;s data folder, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), filled on the first start from the shipped files, never replacing one. The archive is the one the Draws Loading window last opened with &quot;New archive&quot;, which the settings remember, as long as it is there; the other files stay in the data folder. --data-dir DIR always chooses the folder, for the archive and for every other file.</translation>
+        <translation>Without --data-dir the files are beside the program, when its folder holds the archive and may be written. An installed program keeps them in the user&apos;s data folder, ~/.local/share/VelmoraRadar ($XDG_DATA_HOME/VelmoraRadar), filled on the first start from the shipped files, never replacing one. The archive is the one the Load Draws window last opened with &quot;New archive&quot;, which the settings remember, as long as it is there; the other files stay in the data folder. --data-dir DIR always chooses the folder, for the archive and for every other file.</translation>
     </message>
     <message>
         <source>valore non valido per --timeout: %1 (da 1 a %2 secondi)</source>
@@ -2609,11 +2657,11 @@
     <name>ReportHtml</name>
     <message>
         <source>vavaz aradavezo velmoralotto estrazioni tabelle ambata estratto ambo terno quaterna cinquina</source>
-        <translation>lottery irish velmoralotto draws tables doubles extracted doubles trebles four-fold five-fold</translation>
+        <translation>zived lottery velmoralotto draws tables single double treble four-fold five-fold</translation>
     </message>
     <message>
         <source>Tutto o quasi... sul mondo del Lotto...</source>
-        <translation>Everything or almost... on Lottery world...</translation>
+        <translation>Everything, or nearly, about the Lotto...</translation>
     </message>
 </context>
 <context>
@@ -2946,7 +2994,7 @@
     </message>
     <message>
         <source>att-sto-frq</source>
-        <translation>Crn-hst-rate</translation>
+        <translation>cur-max-frq</translation>
     </message>
     <message>
         <source>Tabellone Comparativo</source>
@@ -2966,7 +3014,7 @@
     </message>
     <message>
         <source>Ultime Estrazioni</source>
-        <translation>Last draws</translation>
+        <translation>Latest Draws</translation>
     </message>
     <message>
         <source>Analitico</source>
@@ -3044,7 +3092,7 @@
     </message>
     <message>
         <source>Sistema %1: non mantiene la garanzia di %2 su questi numeri (combinazioni scoperte: %3).</source>
-        <translation>System %1: it does not keep its %2 warrantee on these numbers (uncovered combinations: %3).</translation>
+        <translation>System %1: it does not keep its %2 guarantee on these numbers (uncovered combinations: %3).</translation>
     </message>
 </context>
 <context>
@@ -3055,11 +3103,11 @@
     </message>
     <message>
         <source>Sistema</source>
-        <translation>Wheels</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Garanzia</source>
-        <translation>Warrantee</translation>
+        <translation>Guarantee</translation>
     </message>
     <message>
         <source>Combinazione</source>
@@ -3067,11 +3115,11 @@
     </message>
     <message>
         <source>Giocate</source>
-        <translation>Plays</translation>
+        <translation>Bets</translation>
     </message>
     <message>
         <source>Descrizione</source>
-        <translation>Overview</translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -3194,11 +3242,15 @@
     </message>
     <message>
         <source>%1 numeri in %2 %3 garanzia %4</source>
-        <translation>%1 numbers in %2 %3 warrantee %4</translation>
+        <translation>%1 numbers in %2 %3 guarantee %4</translation>
     </message>
     <message>
         <source>Sistema ridotto a garanzia di %1 - </source>
-        <translation>Reduced method for %1 warrantee - </translation>
+        <translation>Reduced system with %1 guarantee - </translation>
+    </message>
+    <message>
+        <source>Sistema integrale a garanzia di %1</source>
+        <translation>Full system with %1 guarantee</translation>
     </message>
 </context>
 <context>
@@ -3217,22 +3269,22 @@
     </message>
     <message>
         <source>Trovato schedina vincente! ( n° %1 - %2 Realizzato: %3)</source>
-        <translation>Found winning card! ( n° %1 - %2 Obtained: %3)</translation>
+        <translation>Winning ticket found! ( n° %1 - %2 Matched: %3)</translation>
     </message>
 </context>
 <context>
     <name>TableComputation</name>
     <message>
         <source>Calcolo per Estratto</source>
-        <translation>Calculation for extracted</translation>
+        <translation>Calculation for Single</translation>
     </message>
     <message>
         <source>Estratti</source>
-        <translation>Extracted</translation>
+        <translation>Singles</translation>
     </message>
     <message>
         <source> - ritardo per Estratto</source>
-        <translation> - delay for Extracted</translation>
+        <translation> - delay for Single</translation>
     </message>
     <message>
         <source>Calcolo per Ambo</source>
@@ -3296,11 +3348,11 @@
     </message>
     <message>
         <source>att- sto- frq</source>
-        <translation>crn- hst- rate</translation>
+        <translation>cur- max- frq</translation>
     </message>
     <message>
         <source>  I dati di questa tabella sono ricavati dell&apos;estrazione n° %1 del %2 all&apos;estrazione n° %3 del %4</source>
-        <translation>  The data of this table is obtained from the draw n° %1 of %2 on draw n° %3 of %4</translation>
+        <translation>  The data of this table come from draw no. %1 of %2 to draw no. %3 of %4</translation>
     </message>
     <message>
         <source> (ritardo per Ambo)</source>
@@ -3330,15 +3382,11 @@
     </message>
     <message>
         <source>  Sono rappresentati il Ritardo Attuale (Att.), il Ritardo Storico (Sto.) e la Frequenza (Frq.)</source>
-        <translation>  Charted the Current Delay (Crn.), the Historical Delay (Hst.) and the Rate (Rate)</translation>
-    </message>
-    <message>
-        <source>  Tutte le tabelle sono ricavate con gli archivi delle estrazioni dal 1984 ad oggi.</source>
-        <translation>  All tables are obtained with the draws archives from 1984 until today.</translation>
+        <translation>  Shown: the current delay (Cur.), the longest delay (Max.) and the frequency (Frq.)</translation>
     </message>
     <message>
         <source>Sono rappresentati il Ritardo Attuale (Att.),&lt;br&gt; il Ritardo Storico (Sto.) e la Frequenza (Frq.)</source>
-        <translation>Charted the Current Delay (Crn.),&lt;br&gt; the Historical Delay (Hst.) and the Rate (Rate)</translation>
+        <translation>Shown: the current delay (Cur.),&lt;br&gt; the longest delay (Max.) and the frequency (Frq.)</translation>
     </message>
     <message>
         <source>Le Tabelle di VelmoraLotto Zived</source>
@@ -3346,15 +3394,19 @@
     </message>
     <message>
         <source>Att.</source>
-        <translation>Crn.</translation>
+        <translation>Cur.</translation>
     </message>
     <message>
         <source>Sto.</source>
-        <translation>Hst.</translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Frq.</source>
-        <translation>Rate</translation>
+        <translation>Frq.</translation>
+    </message>
+    <message>
+        <source>  Tutte le tabelle sono ricavate con gli archivi delle estrazioni dal %1 ad oggi.</source>
+        <translation>  All tables are computed from the draw archives from %1 to today.</translation>
     </message>
 </context>
 <context>
@@ -3365,7 +3417,7 @@
     </message>
     <message>
         <source>Aggiornato all&apos;estrazione del </source>
-        <translation>Updated on draw of </translation>
+        <translation>Updated to the draw of </translation>
     </message>
     <message>
         <source>&amp;copy; 2026 Velmora Software - tutti i diritti riservati. </source>
@@ -3438,7 +3490,7 @@
     </message>
     <message>
         <source>Gioca On-line</source>
-        <translation>Play On-line</translation>
+        <translation>Play Online</translation>
     </message>
     <message>
         <source>Scambia opinioni con gli altri giocatori, suggerisci miglioramenti e segnala gli errori sul</source>
@@ -3462,11 +3514,11 @@
     </message>
     <message>
         <source>Aggiorna l&apos;archivio da Archivi, Caricamento Dati.</source>
-        <translation>Bring the archive up to date from Archives, Data upload.</translation>
+        <translation>Bring the archive up to date from Archives, Load Draws.</translation>
     </message>
     <message>
         <source>Scegli il periodo da Funzioni, Personalizza, Settaggio calendari.</source>
-        <translation>Choose the period from Functions, Configure, Calendar Settings.</translation>
+        <translation>Choose the period from Functions, Configure, Analysis Period.</translation>
     </message>
     <message>
         <source>Avvia una ricerca dal menu Statistica.</source>
@@ -3505,7 +3557,7 @@
     </message>
     <message>
         <source>Garanzia: %1</source>
-        <translation>Warrantee: %1</translation>
+        <translation>Guarantee: %1</translation>
     </message>
     <message>
         <source>Sottoinsiemi: %1</source>
@@ -3521,11 +3573,11 @@
     </message>
     <message>
         <source>Garanzia rispettata.</source>
-        <translation>Warrantee kept.</translation>
+        <translation>Guarantee kept.</translation>
     </message>
     <message>
         <source>Garanzia NON rispettata.</source>
-        <translation>Warrantee NOT kept.</translation>
+        <translation>Guarantee NOT kept.</translation>
     </message>
 </context>
 <context>
@@ -3773,7 +3825,7 @@
     </message>
     <message>
         <source>Caricamento Dati </source>
-        <translation>Data upload </translation>
+        <translation>Load Draws </translation>
     </message>
     <message>
         <source>Fine Lavoro</source>
@@ -3785,23 +3837,23 @@
     </message>
     <message>
         <source>Ricerca statistica </source>
-        <translation>Search statistics  </translation>
+        <translation>Statistical Search </translation>
     </message>
     <message>
         <source>Analisi Estratti</source>
-        <translation>Extracted Analyses</translation>
+        <translation>Drawn Number Analysis</translation>
     </message>
     <message>
         <source>Numeri caldi e freddi </source>
-        <translation>Hot and cold numbers </translation>
+        <translation>Hot and Cold Numbers </translation>
     </message>
     <message>
         <source>Ambi Isocroni </source>
-        <translation>Isochrone Doubles </translation>
+        <translation>Isochronous Doubles </translation>
     </message>
     <message>
         <source>Ritardi lunghette</source>
-        <translation>Delays longs</translation>
+        <translation>Double Delays in Sets</translation>
     </message>
     <message>
         <source>Tabelle</source>
@@ -3809,7 +3861,7 @@
     </message>
     <message>
         <source>Gestione Tabelle </source>
-        <translation>Tables Management </translation>
+        <translation>Table Management </translation>
     </message>
     <message>
         <source>Elaborazione Tabelle </source>
@@ -3817,23 +3869,23 @@
     </message>
     <message>
         <source>Grafici </source>
-        <translation>Diagrams </translation>
+        <translation>Charts </translation>
     </message>
     <message>
         <source>Frequenze/Ritardi </source>
-        <translation>Rate/Delays </translation>
+        <translation>Frequencies/Delays </translation>
     </message>
     <message>
         <source>Frequenza dei ritardi </source>
-        <translation>Delays rate </translation>
+        <translation>Delay Frequency </translation>
     </message>
     <message>
         <source>Singoli estratti</source>
-        <translation>Singles extracted</translation>
+        <translation>Drawn Numbers</translation>
     </message>
     <message>
         <source>Ciclometria per Estrazione </source>
-        <translation>Cycles by Draw </translation>
+        <translation>Cyclometry by Draw </translation>
     </message>
     <message>
         <source>Utilità</source>
@@ -3841,7 +3893,7 @@
     </message>
     <message>
         <source>Verifica Sistemi</source>
-        <translation>Check Wheels</translation>
+        <translation>Check Systems</translation>
     </message>
     <message>
         <source>Progressioni </source>
@@ -3861,31 +3913,31 @@
     </message>
     <message>
         <source>Visualizza estrazioni</source>
-        <translation>Show draws</translation>
+        <translation>Show Draws</translation>
     </message>
     <message>
         <source>Analisi Estrazioni</source>
-        <translation>Draws Analysis</translation>
+        <translation>Draw Analysis</translation>
     </message>
     <message>
         <source>Equilibrio instabile</source>
-        <translation>Unstable balance</translation>
+        <translation>Unstable Balance</translation>
     </message>
     <message>
         <source>Spoglio sistemi</source>
-        <translation>Systems scrutiny</translation>
+        <translation>System Scrutiny</translation>
     </message>
     <message>
         <source>Verifica estrazioni</source>
-        <translation>Check draws</translation>
+        <translation>Check Draws</translation>
     </message>
     <message>
         <source>Calcola vincite</source>
-        <translation>Calculate winnings</translation>
+        <translation>Calculate Wins</translation>
     </message>
     <message>
         <source>Tabella vincite</source>
-        <translation>Winnings table</translation>
+        <translation>Winnings Table</translation>
     </message>
     <message>
         <source>Regolamento</source>
@@ -3901,11 +3953,11 @@
     </message>
     <message>
         <source>Sistemistica</source>
-        <translation>Wheels</translation>
+        <translation>Systems</translation>
     </message>
     <message>
         <source>Previsioni</source>
-        <translation>Previsions</translation>
+        <translation>Forecasts</translation>
     </message>
     <message>
         <source>Script (Pascal)</source>
@@ -3929,11 +3981,11 @@
     </message>
     <message>
         <source>Settaggio calendari </source>
-        <translation>Calendar Settings </translation>
+        <translation>Analysis Period </translation>
     </message>
     <message>
         <source>Gioca On-Line</source>
-        <translation>Play On-Line</translation>
+        <translation>Play Online</translation>
     </message>
     <message>
         <source>Help </source>
@@ -3941,7 +3993,7 @@
     </message>
     <message>
         <source>Suggerimenti del giorno...</source>
-        <translation>Suggestions of the day...</translation>
+        <translation>Tip of the Day...</translation>
     </message>
     <message>
         <source>Web</source>
@@ -3949,19 +4001,19 @@
     </message>
     <message>
         <source>Cerca nuove versioni</source>
-        <translation>Search for new versions</translation>
+        <translation>Check for New Versions</translation>
     </message>
     <message>
         <source>Gioca On-line</source>
-        <translation>Play On-line</translation>
+        <translation>Play Online</translation>
     </message>
     <message>
         <source>Home Page VelmoraLotto</source>
-        <translation>Home Page VelmoraLotto</translation>
+        <translation>VelmoraLotto Home Page</translation>
     </message>
     <message>
         <source>Home Page %1</source>
-        <translation>Home Page %1</translation>
+        <translation>%1 Home Page</translation>
     </message>
     <message>
         <source>Forum</source>
@@ -3973,7 +4025,7 @@
     </message>
     <message>
         <source>Segnala Errori</source>
-        <translation>Bugs Report</translation>
+        <translation>Report a Bug</translation>
     </message>
     <message>
         <source>About </source>
@@ -3992,7 +4044,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>&amp;Ok</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Annulla</source>
@@ -4047,11 +4099,11 @@
     <name>radar::ReportPane</name>
     <message>
         <source>File di Testo (*.txt)</source>
-        <translation>Text files (*.txt)</translation>
+        <translation>Text Files (*.txt)</translation>
     </message>
     <message>
         <source>Tutti i File (*)</source>
-        <translation>All files (*)</translation>
+        <translation>All Files (*)</translation>
     </message>
     <message>
         <source>Apri</source>
@@ -4063,19 +4115,15 @@
     </message>
     <message>
         <source>Settaggio pagina</source>
-        <translation>Page setup</translation>
+        <translation>Page Setup</translation>
     </message>
     <message>
         <source>Settaggio Font</source>
-        <translation>Font setup</translation>
-    </message>
-    <message>
-        <source>Print Preview</source>
-        <translation>Print Preview</translation>
+        <translation>Font Setup</translation>
     </message>
     <message>
         <source>Passa a MiniEditor</source>
-        <translation>Send to MiniEditor</translation>
+        <translation>Send to Mini Editor</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1:
@@ -4090,8 +4138,16 @@
 %2</translation>
     </message>
     <message>
-        <source>Printer Setup</source>
+        <source>Impostazione stampante</source>
         <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Salva su File</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
@@ -4128,7 +4184,7 @@
     </message>
     <message>
         <source>Utilità</source>
-        <translation>Utility</translation>
+        <translation>Utilities</translation>
     </message>
     <message>
         <source>Formatta Script</source>
@@ -4247,7 +4303,7 @@
     <name>radar::TFormCalcola</name>
     <message>
         <source>Non si può dividere per zero</source>
-        <translation>Can&apos;t divide by zero</translation>
+        <translation>Cannot divide by zero</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -4266,15 +4322,15 @@
     <name>radar::TFormCaldi</name>
     <message>
         <source>Numeri Caldi - Tiepidi - Freddi</source>
-        <translation>Hot - Warm - Cold Numbers</translation>
+        <translation>Hot, Warm and Cold Numbers</translation>
     </message>
     <message>
         <source>Analisi Estratti</source>
-        <translation>Extracted Analyses</translation>
+        <translation>Drawn Number Analysis</translation>
     </message>
     <message>
         <source>Frequenze Ciclo</source>
-        <translation>Cycle Rate</translation>
+        <translation>Cycle Frequencies</translation>
     </message>
     <message>
         <source>Numeri Caldi</source>
@@ -4293,7 +4349,7 @@
     <name>radar::TFormCalendari</name>
     <message>
         <source>Impostazione Periodo Calcolo</source>
-        <translation>Calculation Period Setting</translation>
+        <translation>Analysis Period</translation>
     </message>
     <message>
         <source>    inizio</source>
@@ -4348,7 +4404,7 @@
     </message>
     <message>
         <source>Elimina ultima estrazione</source>
-        <translation>Remove last draw</translation>
+        <translation>Remove newest draw</translation>
     </message>
     <message>
         <source>Verifica archivio</source>
@@ -4451,25 +4507,25 @@
         <source>Eliminare l&apos;ultima estrazione dell&apos;archivio?
 
 Estrazione n. %1 del %2: %3</source>
-        <translation>Remove the last draw of the archive?
+        <translation>Remove the newest draw of the archive?
 
 Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Caricamento Estrazioni</source>
-        <translation>Draws Loading</translation>
+        <translation>Load Draws</translation>
     </message>
     <message>
         <source>Da inizio estrazioni: </source>
-        <translation>Beginning draws: </translation>
+        <translation>Overall draw no.: </translation>
     </message>
     <message>
         <source>Da inizio anno: </source>
-        <translation>Beginning year: </translation>
+        <translation>Draw no. in year: </translation>
     </message>
     <message>
         <source>Da inizio mese: </source>
-        <translation>Beginning month: </translation>
+        <translation>Draw no. in month: </translation>
     </message>
     <message>
         <source>Data: </source>
@@ -4489,11 +4545,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Incolla da clipboard</source>
-        <translation>Paste clipboard</translation>
+        <translation>Paste from Clipboard</translation>
     </message>
     <message>
         <source>Vedi clipboard</source>
-        <translation>See clipboard</translation>
+        <translation>Show Clipboard</translation>
     </message>
     <message>
         <source>Interrompi</source>
@@ -4509,7 +4565,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Attenzione al giorno della settimana! Potrebbe essere errato</source>
-        <translation>Warning! The weekday could be wrong</translation>
+        <translation>Check the weekday: it may be wrong</translation>
     </message>
     <message>
         <source>Collegamento in corso... attendere </source>
@@ -4517,7 +4573,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Collegamento non riuscito...</source>
-        <translation>Connection failure...</translation>
+        <translation>Connection failed...</translation>
     </message>
     <message>
         <source>Aggiornamento interrotto</source>
@@ -4529,7 +4585,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>operazione effettuata con successo </source>
-        <translation>task completed successfully </translation>
+        <translation>done </translation>
     </message>
     <message numerus="yes">
         <source>%n estrazioni aggiunte</source>
@@ -4603,18 +4659,18 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Numeri per Giocata (1-10):</source>
-        <translation>Numbers per play (1-10):</translation>
+        <translation>Numbers per bet (1-10):</translation>
     </message>
     <message>
         <source>Totale Estrazioni</source>
-        <translation>Total draws</translation>
+        <translation>Total Draws</translation>
     </message>
 </context>
 <context>
     <name>radar::TFormConfigura</name>
     <message>
         <source>Estratto</source>
-        <translation>Extracted</translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Ambo</source>
@@ -4642,7 +4698,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Configurazione...</source>
-        <translation>Configuration...</translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Generale</source>
@@ -4697,12 +4753,16 @@ Draw no. %1 of %2: %3</translation>
         <translation>Select the skin...</translation>
     </message>
     <message>
-        <source>Bottone...</source>
-        <translation>Button...</translation>
-    </message>
-    <message>
         <source>Cerca nuove versioni del programma</source>
         <translation>Check for new versions of the program</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Pulsante di prova</source>
+        <translation>Sample button</translation>
     </message>
 </context>
 <context>
@@ -4931,7 +4991,7 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormGesTabelle</name>
     <message>
         <source>Gestione Tabelle</source>
-        <translation>Tables Management</translation>
+        <translation>Table Management</translation>
     </message>
     <message>
         <source>Tabelle</source>
@@ -4963,7 +5023,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Devo creare un nuovo file %1 di %2 tabelle vuote?</source>
-        <translation>Shall I create a new file %1 of %2 empty tables?</translation>
+        <translation>Create a new file %1 of %2 empty tables?</translation>
     </message>
     <message>
         <source>La tabella contiene valori non validi: i campi in rosso vanno corretti prima di usarla.</source>
@@ -4971,7 +5031,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>La tabella è stata modificata... devo salvarla?</source>
-        <translation>The table has been changed... shall I save it?</translation>
+        <translation>The table has been changed... save it?</translation>
     </message>
     <message>
         <source>Errore nella tabella... i campi in rosso contengono valori non validi!</source>
@@ -4990,7 +5050,7 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormGrafici</name>
     <message>
         <source>Grafici</source>
-        <translation>Diagrams</translation>
+        <translation>Frequencies/Delays</translation>
     </message>
     <message>
         <source>Calcola</source>
@@ -5006,7 +5066,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Frequenze</source>
-        <translation>Rates</translation>
+        <translation>Frequencies</translation>
     </message>
     <message>
         <source>Ritardi</source>
@@ -5014,15 +5074,23 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Una Linea blu scura indica il numero con frequenza/ritardo uguale a quella impostata</source>
-        <translation>A dark blue line indicates the number with rate/delay equal to set one</translation>
-    </message>
-    <message>
-        <source>Una Linea blu chiara indica il numero con frequenza/ritardo superiore a quella impostata</source>
-        <translation>A light blue line indicates the number with rate/delay above the set one</translation>
+        <translation>A dark blue line marks a number whose frequency/delay equals the set value</translation>
     </message>
     <message>
         <source>Massimo ritardo nel periodo considerato</source>
-        <translation>Maximum delay in the considered period</translation>
+        <translation>Longest delay in the period</translation>
+    </message>
+    <message>
+        <source>Sfondo tratteggiato</source>
+        <translation>Hatched background</translation>
+    </message>
+    <message>
+        <source>Una linea blu chiara indica un numero con frequenza superiore a quella impostata</source>
+        <translation>A light blue line marks a number whose frequency is above the set value</translation>
+    </message>
+    <message>
+        <source>Una linea blu chiara indica un numero con ritardo massimo inferiore a quello impostato</source>
+        <translation>A light blue line marks a number whose longest delay is below the set value</translation>
     </message>
 </context>
 <context>
@@ -5032,15 +5100,39 @@ Draw no. %1 of %2: %3</translation>
         <translation>Background</translation>
     </message>
     <message>
-        <source>Point</source>
-        <translation>Point</translation>
+        <source>Grafico estrazioni</source>
+        <translation>Drawn Numbers</translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Linea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Scalinata</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Estratti</source>
+        <translation>Drawn numbers</translation>
+    </message>
+    <message>
+        <source>Somma Estratti</source>
+        <translation>Sums of the draws</translation>
+    </message>
+    <message>
+        <source>Curva somma</source>
+        <translation>Sum curve</translation>
     </message>
 </context>
 <context>
     <name>radar::TFormGraficoFrequenza</name>
     <message>
         <source>Grafico Frequenza Ritardi</source>
-        <translation>Diagram Delay Rate</translation>
+        <translation>Delay Frequency</translation>
     </message>
     <message>
         <source>Selezione</source>
@@ -5056,19 +5148,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Scalinata</source>
-        <translation>Staircase</translation>
+        <translation>Steps</translation>
     </message>
     <message>
         <source>Sfondo</source>
         <translation>Background</translation>
-    </message>
-    <message>
-        <source>Point</source>
-        <translation>Point</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Line</translation>
     </message>
     <message>
         <source>Curva teorica</source>
@@ -5076,15 +5160,15 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Totale Estrazioni:</source>
-        <translation>Total Draws:</translation>
+        <translation>Total draws:</translation>
     </message>
     <message>
         <source>Totale Uscite:</source>
-        <translation>Total Exited:</translation>
+        <translation>Times drawn:</translation>
     </message>
     <message>
         <source>Ritardo Storico:</source>
-        <translation>Historical Delay:</translation>
+        <translation>Longest delay:</translation>
     </message>
     <message>
         <source>Attuale</source>
@@ -5092,11 +5176,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Frequenza Effettiva</source>
-        <translation>Effective Rate</translation>
+        <translation>Actual frequency</translation>
     </message>
     <message>
         <source>Frequenza Teorica</source>
-        <translation>Theoretical rate</translation>
+        <translation>Theoretical frequency</translation>
     </message>
     <message>
         <source>Scarto</source>
@@ -5105,10 +5189,6 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Scarto Teorico Max ±</source>
         <translation>Theoretical Max Difference ±</translation>
-    </message>
-    <message>
-        <source>Deviazione  ±</source>
-        <translation>Deviation  ±</translation>
     </message>
     <message>
         <source>Attendibilità: </source>
@@ -5121,6 +5201,14 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source> Valore: </source>
         <translation> Value: </translation>
+    </message>
+    <message>
+        <source>Punti</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Linea</source>
+        <translation>Line</translation>
     </message>
 </context>
 <context>
@@ -5158,11 +5246,11 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormIsocroni</name>
     <message>
         <source>Ricerca Combinazioni Ambi Isocroni</source>
-        <translation>Isochrone Doubles Combination Search</translation>
+        <translation>Isochronous Doubles</translation>
     </message>
     <message>
         <source>Primo  Ambo</source>
-        <translation>First  Double</translation>
+        <translation>First Double</translation>
     </message>
     <message>
         <source>Secondo Ambo</source>
@@ -5201,7 +5289,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Come si gioca </source>
-        <translation>How to play </translation>
+        <translation>How to Play </translation>
     </message>
     <message>
         <source>About </source>
@@ -5217,7 +5305,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Nessun archivio delle estrazioni: la prima estrazione aggiunta da Archivi, Caricamento Dati lo crea.</source>
-        <translation>No draw archive yet: the first draw added from Archives, Data upload creates it.</translation>
+        <translation>No draw archive yet: the first draw added from Archives, Load Draws creates it.</translation>
+    </message>
+    <message>
+        <source>Nessun archivio</source>
+        <translation>No archive</translation>
     </message>
 </context>
 <context>
@@ -5243,18 +5335,6 @@ Draw no. %1 of %2: %3</translation>
         <translation> Methods </translation>
     </message>
     <message>
-        <source>Zived Tarvel one</source>
-        <translation>Zived Tarvel One</translation>
-    </message>
-    <message>
-        <source>Zived Tarvel two</source>
-        <translation>Zived Tarvel Two</translation>
-    </message>
-    <message>
-        <source>Zived Tarvel tree</source>
-        <translation>Zived Tarvel Tree</translation>
-    </message>
-    <message>
         <source>Report Completo</source>
         <translation>Full Report</translation>
     </message>
@@ -5278,6 +5358,10 @@ Draw no. %1 of %2: %3</translation>
         <source>C.</source>
         <translation>C.</translation>
     </message>
+    <message>
+        <source>In grassetto le estrazioni su cui il metodo scelto dà una previsione.</source>
+        <translation>The draws in bold are those on which the chosen method gives a forecast.</translation>
+    </message>
 </context>
 <context>
     <name>radar::TFormPrintPreview</name>
@@ -5290,48 +5374,12 @@ Draw no. %1 of %2: %3</translation>
         <translation>Print the document on </translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>&amp;First</source>
-        <translation>&amp;First</translation>
-    </message>
-    <message>
-        <source>&amp;Previous</source>
-        <translation>&amp;Previous</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Next</translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation>&amp;Last</translation>
-    </message>
-    <message>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
     <message>
-        <source>Whole page</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>Page width</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
         <source>Esporta PDF</source>
         <translation>Export PDF</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
     </message>
     <message>
         <source> Pagina: </source>
@@ -5351,6 +5399,48 @@ Draw no. %1 of %2: %3</translation>
         <translation>Cannot write the file %1:
 %2</translation>
     </message>
+    <message>
+        <source>Nessuna Stampante disponibile.
+Salvare la stampa in un file PDF?</source>
+        <translation>No printer available.
+Save the printout as a PDF file?</translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Prima</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Successiva</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ultima</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Pagina intera</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Larghezza pagina</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>radar::TFormProgressioni</name>
@@ -5360,7 +5450,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Giocata</source>
-        <translation>Play</translation>
+        <translation>Bet</translation>
     </message>
     <message>
         <source>Progressione</source>
@@ -5376,15 +5466,15 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>% ritenuta:</source>
-        <translation>% deduction:</translation>
+        <translation>% withholding:</translation>
     </message>
     <message>
         <source>Numeri per giocata:</source>
-        <translation>Numbers per play:</translation>
+        <translation>Numbers per bet:</translation>
     </message>
     <message>
         <source>Numero giocate:</source>
-        <translation>Number of plays:</translation>
+        <translation>Number of bets:</translation>
     </message>
     <message>
         <source>Numero Estrazioni:</source>
@@ -5392,15 +5482,15 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Importo giocata:</source>
-        <translation>Amount play:</translation>
+        <translation>Stake:</translation>
     </message>
     <message>
         <source>Giocata minima:</source>
-        <translation>Minimal play:</translation>
+        <translation>Minimum stake:</translation>
     </message>
     <message>
         <source>estratto</source>
-        <translation>extracted</translation>
+        <translation>single</translation>
     </message>
     <message>
         <source>ambo</source>
@@ -5420,7 +5510,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Vincita a quota fissa</source>
-        <translation>Fixed quota winning</translation>
+        <translation>Fixed win</translation>
     </message>
     <message>
         <source>Utile minimo</source>
@@ -5428,7 +5518,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Vincita a percentuale fissa</source>
-        <translation>Fixed percentage winning</translation>
+        <translation>Fixed percentage win</translation>
     </message>
     <message>
         <source>% minima</source>
@@ -5447,7 +5537,7 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormRitardi</name>
     <message>
         <source>Ritardo Ambi</source>
-        <translation>Doubles Delay</translation>
+        <translation>Statistical Search</translation>
     </message>
     <message>
         <source>Numeri in gioco:</source>
@@ -5455,11 +5545,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Sorte:</source>
-        <translation>Win type:</translation>
+        <translation>Bet class:</translation>
     </message>
     <message>
         <source>Estratto</source>
-        <translation>Extracted</translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Ambo</source>
@@ -5499,18 +5589,18 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Storico: </source>
-        <translation>History: </translation>
+        <translation>Longest: </translation>
     </message>
     <message>
         <source>Frequenza: </source>
-        <translation>Rate: </translation>
+        <translation>Frequency: </translation>
     </message>
 </context>
 <context>
     <name>radar::TFormRitardiAmbo2</name>
     <message>
         <source>Ritardi per Ambo in Lunghetta</source>
-        <translation>Delays for Double in Longs</translation>
+        <translation>Double Delays in Sets</translation>
     </message>
     <message>
         <source>Txt</source>
@@ -5530,7 +5620,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Freq. ambi</source>
-        <translation>Doubles rate</translation>
+        <translation>Double frequencies</translation>
     </message>
     <message>
         <source>Ambi ritardatari</source>
@@ -5553,7 +5643,7 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormSistemi</name>
     <message>
         <source>Sistemistica</source>
-        <translation>Wheels</translation>
+        <translation>Systems</translation>
     </message>
     <message>
         <source>Numeri</source>
@@ -5565,7 +5655,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Sistemi</source>
-        <translation>Wheels</translation>
+        <translation>Systems</translation>
     </message>
     <message>
         <source>Risultati</source>
@@ -5577,11 +5667,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>I numeri colorati indicano i sistemi disponibili</source>
-        <translation>The coloured numbers show the wheels available</translation>
+        <translation>The coloured numbers show the systems available</translation>
     </message>
     <message>
         <source>Seleziona la quantità di numeri che vuoi nel sistema</source>
-        <translation>Select how many numbers you want in the wheel</translation>
+        <translation>Select how many numbers you want in the system</translation>
     </message>
     <message>
         <source>Salva su file</source>
@@ -5597,31 +5687,31 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Sistemi integrali</source>
-        <translation>Full wheels</translation>
+        <translation>Full systems</translation>
     </message>
     <message>
         <source>Calcolo Sistema Integrale</source>
-        <translation>Compute full wheel</translation>
+        <translation>Compute Full System</translation>
     </message>
     <message>
         <source>%1 num. per Schedina</source>
-        <translation>%1 num. per card</translation>
+        <translation>%1 num. per ticket</translation>
     </message>
     <message>
         <source>Garanzia di ambo</source>
-        <translation>Double warrantee</translation>
+        <translation>Double guarantee</translation>
     </message>
     <message>
         <source>Garanzia di terno</source>
-        <translation>Treble warrantee</translation>
+        <translation>Treble guarantee</translation>
     </message>
     <message>
         <source>Garanzia di quaterna</source>
-        <translation>Four-fold warrantee</translation>
+        <translation>Four-fold guarantee</translation>
     </message>
     <message>
         <source>Garanzia di cinquina</source>
-        <translation>Five-fold warrantee</translation>
+        <translation>Five-fold guarantee</translation>
     </message>
     <message>
         <source>Totale numeri: </source>
@@ -5629,15 +5719,15 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Schedine elaborate: </source>
-        <translation>Processed cards: </translation>
+        <translation>Tickets processed: </translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation>Wheels</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Garanzia</source>
-        <translation>Warrantee</translation>
+        <translation>Guarantee</translation>
     </message>
     <message>
         <source>Combinazione</source>
@@ -5645,11 +5735,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Giocate</source>
-        <translation>Plays</translation>
+        <translation>Bets</translation>
     </message>
     <message>
         <source>Descrizione</source>
-        <translation>Overview</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Nessun numero selezionato</source>
@@ -5702,7 +5792,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Estratto</source>
-        <translation>Extracted</translation>
+        <translation>Single</translation>
     </message>
     <message>
         <source>Ambo</source>
@@ -5738,7 +5828,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Dovete prima selezionare una tabella</source>
-        <translation>Must select a table first</translation>
+        <translation>Select a table first</translation>
     </message>
 </context>
 <context>
@@ -5752,35 +5842,35 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormTips</name>
     <message>
         <source>Consultare frequentemente il sito Internet di Velmoralotto per tenersi aggiornati sulle ultime novità riguardanti il programma</source>
-        <translation>Consult frequently the Velmoralotto website to be constantly well-informed on latest updates regarding the programme</translation>
+        <translation>Visit the VelmoraLotto website often to keep up with the latest news about the program</translation>
     </message>
     <message>
         <source>Premere il tasto F1 per accedere da qualsiasi posizione all&apos;Help in linea.</source>
-        <translation>Press F1 key to get the online help.</translation>
+        <translation>Press F1 anywhere to open the help.</translation>
     </message>
     <message>
         <source>Se stai cercando un programma che ti dia indicazioni sui numeri da giocare in base a ritardi o frequenze, prova Velmoralotto </source>
-        <translation>If you are looking for a programme on numbers to play based on delays or rates try Velmoralotto </translation>
+        <translation>If you are looking for a program that suggests numbers to play from delays or frequencies, try VelmoraLotto </translation>
     </message>
     <message>
         <source>Per calcolare progressioni, vincite, probabilità e molto altro ancora ti serve Velmoralotto </source>
-        <translation>To calculate progressions, winnings, odds and much more you need Velmoralotto </translation>
+        <translation>To calculate progressions, winnings, odds and much more, you need VelmoraLotto </translation>
     </message>
     <message>
         <source>Il miglior software in circolazione per la ricerca di ritardi e frequenze... Velmoralotto </source>
-        <translation>The best software around to search for delays and rates... Velmoralotto </translation>
+        <translation>The best software around for finding delays and frequencies... VelmoraLotto </translation>
     </message>
     <message>
         <source>Cliccando con il tasto destro del mouse in un qualsiasi punto della finestra si accede al menu di scelta rapida contenente le opzioni più comuni</source>
-        <translation>The mouse rightclick on any area of the window will display the quick menu for the common options</translation>
+        <translation>Right-click anywhere in a window to open a shortcut menu with the most common options</translation>
     </message>
     <message>
         <source>Se volete inviare una mail all&apos;autore del programma potete usare il link presente sull&apos;about</source>
-        <translation>To send an e-mail to the author of the programme you can use the link on &apos;about&apos; tab</translation>
+        <translation>To send an e-mail to the author of the program, use the link in the About window</translation>
     </message>
     <message>
         <source>Suggerimenti del Giorno</source>
-        <translation>Daily Suggestions</translation>
+        <translation>Tip of the Day</translation>
     </message>
     <message>
         <source>Move the cursor over an control, where you need help. The help text will be shown here.</source>
@@ -5792,7 +5882,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Visualizza Tips all&apos;avvio</source>
-        <translation>Show Tips on start</translation>
+        <translation>Show tips at startup</translation>
     </message>
     <message>
         <source>Prossimo Aiuto</source>
@@ -5807,11 +5897,11 @@ Draw no. %1 of %2: %3</translation>
     <name>radar::TFormVerifica</name>
     <message>
         <source>Controlla Sistemi</source>
-        <translation>Check Wheels</translation>
+        <translation>Check Systems</translation>
     </message>
     <message>
         <source>Sistema</source>
-        <translation>Wheel</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Verifica</source>
@@ -5819,7 +5909,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Apri Sistema</source>
-        <translation>Open Wheel</translation>
+        <translation>Open System</translation>
     </message>
     <message>
         <source>Controlla</source>
@@ -5831,11 +5921,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Controlla garanzia</source>
-        <translation>Check warrantee</translation>
+        <translation>Check guarantee</translation>
     </message>
     <message>
         <source>Garanzia:</source>
-        <translation>Warrantee:</translation>
+        <translation>Guarantee:</translation>
     </message>
     <message>
         <source>Chiudi</source>
@@ -5862,7 +5952,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Nome programma:</source>
-        <translation>Programme name:</translation>
+        <translation>Program name:</translation>
     </message>
     <message>
         <source>Autore:</source>
@@ -5878,7 +5968,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Versione presente sul server:</source>
-        <translation>Present version on the server:</translation>
+        <translation>Version on the server:</translation>
     </message>
     <message>
         <source>Dimensione file: </source>
@@ -5891,11 +5981,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>non trovata</source>
-        <translation>no results</translation>
+        <translation>not found</translation>
     </message>
     <message>
         <source>Nome programma: </source>
-        <translation>Programme name: </translation>
+        <translation>Program name: </translation>
     </message>
     <message>
         <source>Autore: </source>
@@ -5907,7 +5997,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Versione presente sul server: </source>
-        <translation>Version on server: </translation>
+        <translation>Version on the server: </translation>
     </message>
     <message>
         <source>Modificato il: </source>
@@ -5916,7 +6006,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>File di aggiornamento salvato: </source>
-        <translation>Upgrade file saved: </translation>
+        <translation>Update file saved: </translation>
     </message>
     <message>
         <source>Errore con il collegamento...</source>
@@ -5932,11 +6022,11 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Operazione terminata: download disponibile... premere il pulsante per iniziare</source>
-        <translation>Task completed: download available... click the button to start</translation>
+        <translation>Done: an update is available... click the button to download it</translation>
     </message>
     <message>
         <source>Operazione terminata: nessun aggiornamento disponibile.</source>
-        <translation>Task completed: no upgrade available.</translation>
+        <translation>Done: no update available.</translation>
     </message>
     <message>
         <source>Attendere ricerca in corso</source>
@@ -5944,7 +6034,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Attendere download in corso</source>
-        <translation>Please wait... downloading</translation>
+        <translation>Downloading, please wait...</translation>
     </message>
     <message>
         <source>impossibile creare la cartella %1</source>
@@ -5960,7 +6050,7 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Velmoralotto WebUpdate</source>
-        <translation>VelmoraLotto WebUpdate</translation>
+        <translation>Check for New Versions</translation>
     </message>
     <message>
         <source>Cerca nuove versioni</source>
@@ -5972,31 +6062,23 @@ Draw no. %1 of %2: %3</translation>
     </message>
     <message>
         <source>Interrompi</source>
-        <translation>Abort</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Operazione terminata: ricerca non riuscita, non si sa se ci sono aggiornamenti.</source>
+        <translation>Done: the check failed, so it is not known whether an update exists.</translation>
+    </message>
+    <message>
+        <source>La ricerca di nuove versioni è disattivata: si attiva in Configurazione, pagina Generale, con &quot;Cerca nuove versioni del programma&quot;.</source>
+        <translation>The check for new versions is turned off: turn it on in Configuration, General page, with &quot;Check for new versions of the program&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>radar::TPageSetupDlg</name>
-    <message>
-        <source>Page Setup</source>
-        <translation>Page Setup</translation>
-    </message>
-    <message>
-        <source>Margins &amp;&amp; Options</source>
-        <translation>Margins &amp;&amp; Options</translation>
-    </message>
-    <message>
-        <source>Header &amp;&amp; Footer</source>
-        <translation>Header &amp;&amp; Footer</translation>
-    </message>
-    <message>
-        <source>Units:</source>
-        <translation>Units:</translation>
-    </message>
     <message>
         <source>mm</source>
         <translation>mm</translation>
@@ -6006,183 +6088,199 @@ Draw no. %1 of %2: %3</translation>
         <translation>cm</translation>
     </message>
     <message>
-        <source>Inches</source>
-        <translation>Inches</translation>
-    </message>
-    <message>
-        <source>Thousandths Of Inches</source>
-        <translation>Thousandths Of Inches</translation>
-    </message>
-    <message>
-        <source>Left:</source>
-        <translation>Left:</translation>
-    </message>
-    <message>
-        <source>Right:</source>
-        <translation>Right:</translation>
-    </message>
-    <message>
-        <source>Top:</source>
-        <translation>Top:</translation>
-    </message>
-    <message>
-        <source>Bottom:</source>
-        <translation>Bottom:</translation>
-    </message>
-    <message>
-        <source>Gutter</source>
-        <translation>Gutter</translation>
-    </message>
-    <message>
-        <source>Header:</source>
-        <translation>Header:</translation>
-    </message>
-    <message>
-        <source>Footer:</source>
-        <translation>Footer:</translation>
-    </message>
-    <message>
-        <source>HFInternalMargin:</source>
-        <translation>HFInternalMargin:</translation>
-    </message>
-    <message>
-        <source>LeftHFTextIndent:</source>
-        <translation>LeftHFTextIndent:</translation>
-    </message>
-    <message>
-        <source>RightHFTextIndent:</source>
-        <translation>RightHFTextIndent:</translation>
-    </message>
-    <message>
-        <source>Mirror margins</source>
-        <translation>Mirror margins</translation>
-    </message>
-    <message>
-        <source>Line numbers</source>
-        <translation>Line numbers</translation>
-    </message>
-    <message>
-        <source>Print line numbers in margin</source>
-        <translation>Print line numbers in margin</translation>
-    </message>
-    <message>
-        <source>Syntax print</source>
-        <translation>Syntax print</translation>
-    </message>
-    <message>
-        <source>Use colors</source>
-        <translation>Use colors</translation>
-    </message>
-    <message>
-        <source>Wrap lines</source>
-        <translation>Wrap lines</translation>
-    </message>
-    <message>
-        <source>Page number</source>
-        <translation>Page number</translation>
-    </message>
-    <message>
-        <source>Num. pages</source>
-        <translation>Num. pages</translation>
-    </message>
-    <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Font</translation>
-    </message>
-    <message>
-        <source>Bold</source>
-        <translation>Bold</translation>
-    </message>
-    <message>
-        <source>Italic</source>
-        <translation>Italic</translation>
-    </message>
-    <message>
-        <source>Underline</source>
-        <translation>Underline</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
+        <source>Numero non valido!</source>
+        <translation>Invalid number!</translation>
+    </message>
+    <message>
+        <source>Sinistro:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Destro:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Superiore:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Inferiore:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Rilegatura:</source>
+        <translation>Gutter:</translation>
+    </message>
+    <message>
+        <source>Testata:</source>
+        <translation>Header:</translation>
+    </message>
+    <message>
+        <source>Piè di pagina:</source>
+        <translation>Footer:</translation>
+    </message>
+    <message>
+        <source>Distanza di testata e piè dal testo:</source>
+        <translation>Header and footer spacing from the text:</translation>
+    </message>
+    <message>
+        <source>Rientro sinistro di testata e piè:</source>
+        <translation>Header and footer left indent:</translation>
+    </message>
+    <message>
+        <source>Rientro destro di testata e piè:</source>
+        <translation>Header and footer right indent:</translation>
+    </message>
+    <message>
+        <source>Impostazione pagina</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>Margini &amp;&amp; Opzioni</source>
+        <translation>Margins &amp;&amp; Options</translation>
+    </message>
+    <message>
+        <source>Testata &amp;&amp; Piè di pagina</source>
+        <translation>Header &amp;&amp; Footer</translation>
+    </message>
+    <message>
+        <source>Unità:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>Pollici</source>
+        <translation>Inches</translation>
+    </message>
+    <message>
+        <source>Millesimi di pollice</source>
+        <translation>Thousandths of an inch</translation>
+    </message>
+    <message>
+        <source>Margini speculari</source>
+        <translation>Mirror margins</translation>
+    </message>
+    <message>
+        <source>Numeri di riga</source>
+        <translation>Line numbers</translation>
+    </message>
+    <message>
+        <source>Numeri di riga nel margine</source>
+        <translation>Line numbers in the margin</translation>
+    </message>
+    <message>
+        <source>Stampa con evidenziazione della sintassi</source>
+        <translation>Print with syntax highlighting</translation>
+    </message>
+    <message>
+        <source>Usa i colori</source>
+        <translation>Use colors</translation>
+    </message>
+    <message>
+        <source>A capo automatico</source>
+        <translation>Wrap lines</translation>
+    </message>
+    <message>
+        <source>Numero di pagina</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>Numero di pagine</source>
+        <translation>Number of pages</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Carattere</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Header</source>
+        <source>Testata</source>
         <translation>Header</translation>
     </message>
     <message>
-        <source>Footer</source>
+        <source>Piè di pagina</source>
         <translation>Footer</translation>
     </message>
     <message>
-        <source>Left</source>
+        <source>Sinistra</source>
         <translation>Left</translation>
     </message>
     <message>
-        <source>Center</source>
+        <source>Centro</source>
         <translation>Center</translation>
     </message>
     <message>
-        <source>Right</source>
+        <source>Destra</source>
         <translation>Right</translation>
     </message>
     <message>
-        <source>Mirror position</source>
+        <source>Posizione speculare</source>
         <translation>Mirror position</translation>
     </message>
     <message>
-        <source>Appearance</source>
+        <source>Aspetto</source>
         <translation>Appearance</translation>
     </message>
     <message>
-        <source>Line under</source>
+        <source>Linea sotto</source>
         <translation>Line under</translation>
     </message>
     <message>
-        <source>Line above</source>
+        <source>Linea sopra</source>
         <translation>Line above</translation>
     </message>
     <message>
-        <source>Box</source>
+        <source>Riquadro</source>
         <translation>Box</translation>
     </message>
     <message>
-        <source>Shadow</source>
+        <source>Ombreggiatura</source>
         <translation>Shadow</translation>
     </message>
     <message>
-        <source>Line color</source>
+        <source>Colore linea</source>
         <translation>Line color</translation>
     </message>
     <message>
-        <source>Shadow color</source>
+        <source>Colore ombreggiatura</source>
         <translation>Shadow color</translation>
-    </message>
-    <message>
-        <source>Numero non valido!</source>
-        <translation>Invalid number!</translation>
     </message>
 </context>
 <context>
     <name>radar::TPrintDlg</name>
     <message>
         <source>Stampa Grafici</source>
-        <translation>Print Diagrams</translation>
+        <translation>Print Chart</translation>
     </message>
     <message>
         <source>Imposta dimensione...</source>
@@ -6209,8 +6307,12 @@ Draw no. %1 of %2: %3</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Nessuna Stampante disponibile</source>
-        <translation>No Printer available</translation>
+        <source>Impossibile avviare la stampa: il file %1 non può essere scritto.</source>
+        <translation>Printing could not start: the file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare la stampa: la stampante %1 non accetta il lavoro.</source>
+        <translation>Printing could not start: the printer %1 does not accept the job.</translation>
     </message>
 </context>
 </TS>

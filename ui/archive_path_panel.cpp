@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace radar {
 
 ArchivePathPanel::ArchivePathPanel(ClockStatusBar* bar) : QObject(bar) {
@@ -32,8 +34,14 @@ bool ArchivePathPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ArchivePathPanel::Fit() {
-    panel_->setText(
-        panel_->fontMetrics().elidedText(text_, Qt::ElideMiddle, panel_->contentsRect().width()));
+    // A framed label keeps half an "x" between its frame and its text, as
+    // QLabel lays it out; the path is shortened to the room left.
+    int indent = panel_->indent();
+    if (indent < 0 && panel_->frameWidth() > 0) {
+        indent = panel_->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - panel_->margin();
+    }
+    const int room = panel_->contentsRect().width() - 2 * panel_->margin() - std::max(indent, 0);
+    panel_->setText(panel_->fontMetrics().elidedText(text_, Qt::ElideMiddle, room));
 }
 
 }  // namespace radar

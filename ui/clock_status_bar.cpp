@@ -17,6 +17,12 @@ ClockStatusBar::ClockStatusBar(QWidget* parent) : QStatusBar(parent) {
     timePanel_ = AddPanel(QStringLiteral("TimePanel"), 0);
     textPanels_[0] = AddPanel(QStringLiteral("TextPanel1"), 0);
     textPanels_[1] = AddPanel(QStringLiteral("TextPanel2"), 1);
+    // A long message must not widen its window: a text panel takes the room
+    // its text needs only while the window has it, and its tool tip shows the
+    // text whole. (A minimum of its own replaces the one its text would set.)
+    for (QLabel* panel : textPanels_) {
+        panel->setMinimumWidth(1);
+    }
     ticker_ = new QTimer(this);
     ticker_->setInterval(1000);
     connect(ticker_, &QTimer::timeout, this, &ClockStatusBar::Tick);
@@ -33,7 +39,9 @@ QLabel* ClockStatusBar::AddPanel(const QString& name, int stretch) {
 
 void ClockStatusBar::setPanelText(int panel, const QString& text) {
     if (panel >= 0 && panel < TextPanelCount) {
-        textPanels_[static_cast<std::size_t>(panel)]->setText(text);
+        QLabel* label = textPanels_[static_cast<std::size_t>(panel)];
+        label->setText(text);
+        label->setToolTip(text);
     }
 }
 

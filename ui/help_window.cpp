@@ -10,17 +10,23 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace radar {
 
 namespace {
 
 const QString ContentsPage = QStringLiteral("index.html");
+const QString ProgramSuffix = QStringLiteral(" - VelmoraRadar");
 constexpr int PageRole = Qt::UserRole;
+// Room beside the longest title in the list, so it never touches the bar.
+constexpr int ListPadding = 8;
 
 QString HelpFolderPath(const QString& languageFolder) {
     return QStringLiteral(":/help/") + languageFolder;
@@ -46,6 +52,11 @@ HelpPage ReadHelpPage(const QString& path, const QString& file) {
         document.setHtml(QString::fromUtf8(page.readAll()));
     }
     QString title = document.metaInformation(QTextDocument::DocumentTitle).simplified();
+    // Inside the guide its name after every title says nothing and only
+    // widens the list.
+    if (title.endsWith(ProgramSuffix) && title.size() > ProgramSuffix.size()) {
+        title.chop(ProgramSuffix.size());
+    }
     if (title.isEmpty()) {
         title = file;
     }
@@ -102,11 +113,33 @@ QList<HelpPage> FindHelpPages(const QList<HelpPage>& pages, const QString& query
     return found;
 }
 
+QList<HelpPage> ListedHelpPages(const QList<HelpPage>& pages, const QString& query) {
+    if (!query.trimmed().isEmpty()) {
+        return FindHelpPages(pages, query);
+    }
+    QList<HelpPage> contents = pages;
+    std::stable_sort(contents.begin(), contents.end(), [](const HelpPage& a, const HelpPage& b) {
+        // The contents page heads the list; the others go by title.
+        if ((a.file == ContentsPage) != (b.file == ContentsPage)) {
+            return a.file == ContentsPage;
+        }
+        return QString::localeAwareCompare(a.title, b.title) < 0;
+    });
+    return contents;
+}
+
 TFormHelp::TFormHelp(IniFile& settings, const LanguageSwitch& language, QWidget* mainWindow)
     : RadarDialog(settings, QStringLiteral("FormHelp"), mainWindow), language_(language) {
     BuildControls();
     ApplyTexts();
     KeepPlacement();
+}
+
+// The pages are read at the first showing, not when the program starts.
+void TFormHelp::Shown() {
+    if (results_->count() == 0) {
+        Search();
+    }
 }
 
 void TFormHelp::BuildControls() {
@@ -131,7 +164,9 @@ void TFormHelp::BuildControls() {
     layout->addLayout(bar);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
+    split_ = split;
     results_ = new QListWidget(split);
+    results_->setTextElideMode(Qt::ElideRight);
     results_->setObjectName(QStringLiteral("ResultList"));
     browser_ = new QTextBrowser(split);
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
@@ -169,7 +204,8 @@ void TFormHelp::ApplyTexts() {
         browser_->clearHistory();
         LoadPage(page);
     }
-    if (!searchEdit_->text().trimmed().isEmpty()) {
+    // The list, once filled, follows the language too.
+    if (results_->count() > 0) {
         Search();
     }
 }
@@ -215,15 +251,30 @@ const QList<HelpPage>& TFormHelp::PagesOfLanguage() {
 
 void TFormHelp::Search() {
     results_->clear();
-    const QList<HelpPage> found = FindHelpPages(PagesOfLanguage(), searchEdit_->text());
+    const QList<HelpPage> found = ListedHelpPages(PagesOfLanguage(), searchEdit_->text());
     for (const HelpPage& page : found) {
         auto* item = new QListWidgetItem(page.title, results_);
         item->setData(PageRole, page.file);
+        item->setToolTip(page.title);
     }
-    if (found.isEmpty() && !searchEdit_->text().trimmed().isEmpty()) {
+    if (found.isEmpty()) {
         auto* none = new QListWidgetItem(tr("Nessuna pagina contiene queste parole."), results_);
         none->setFlags(Qt::NoItemFlags);
     }
+    FitListWidth();
+}
+
+// The list is as wide as its longest title and the scroll bar beside it, up
+// to half the window: no title hides behind the bar.
+void TFormHelp::FitListWidth() {
+    const int wanted = results_->sizeHintForColumn(0) +
+                       results_->verticalScrollBar()->sizeHint().width() +
+                       2 * results_->frameWidth() + ListPadding;
+    // Before its first showing the list's pane has no width of its own yet:
+    // the window's stands for it, and the splitter scales the two alike.
+    const int total = split_->isVisible() ? split_->width() : width();
+    const int list = std::min(wanted, total / 2);
+    split_->setSizes({list, std::max(0, total - list)});
 }
 
 void TFormHelp::OpenResult(QListWidgetItem* item) {

@@ -10,6 +10,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QSplitter;
 class QTextBrowser;
 
 namespace radar {
@@ -39,6 +40,10 @@ QList<HelpPage> ReadHelpPages(const QString& languageFolder);
 // case; none for a query without words.
 QList<HelpPage> FindHelpPages(const QList<HelpPage>& pages, const QString& query);
 
+// What the guide's list shows for `query`: the pages that hold it, or with
+// no words every page, the contents first and the rest by title.
+QList<HelpPage> ListedHelpPages(const QList<HelpPage>& pages, const QString& query);
+
 // The user guide: the pages of the current language with Back, Forward,
 // Contents and a search over every page. It opens over whatever window asked
 // for it, and stays usable while that window is modal.
@@ -61,7 +66,9 @@ class TFormHelp : public RadarDialog {
     void ApplyTexts() override;
     void LoadPage(const QString& objectNameOrPage);
     void ShowOnTop();
+    void Shown() override;
     void Search();
+    void FitListWidth();
     void OpenResult(QListWidgetItem* item);
     const QList<HelpPage>& PagesOfLanguage();
 
@@ -73,6 +80,7 @@ class TFormHelp : public RadarDialog {
     QLineEdit* searchEdit_ = nullptr;
     QPushButton* searchButton_ = nullptr;
     QListWidget* results_ = nullptr;
+    QSplitter* split_ = nullptr;
     QHash<QString, QList<HelpPage>> pages_;  // by language folder, read at the first search
 };
 

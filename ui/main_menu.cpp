@@ -90,13 +90,16 @@ QAction* MainMenu::AddCommand(QMenu* menu, MenuCommand command) {
     return action;
 }
 
-void MainMenu::SetSkinItems(const QStringList& fileNames, const QString& checkedName) {
+void MainMenu::SetSkinItems(const QStringList& fileNames, const QString& checkedName,
+                            const QStringList& shownNames) {
     for (QAction* old : skinGroup_->actions()) {
         skinGroup_->removeAction(old);
         delete old;
     }
-    for (const QString& name : fileNames) {
-        QAction* item = skinMenu_->addAction(name);
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        const QString& name = fileNames.at(i);
+        QAction* item = skinMenu_->addAction(i < shownNames.size() ? shownNames.at(i) : name);
+        item->setData(name);
         item->setCheckable(true);
         item->setChecked(name == checkedName);
         skinGroup_->addAction(item);

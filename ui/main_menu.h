@@ -70,8 +70,10 @@ class MainMenu : public QObject {
     QAction* Action(MenuCommand command) const { return actions_.value(command); }
     QMenu* SkinMenu() const { return skinMenu_; }
 
-    // Fills the "Skin" submenu with one radio item per file name.
-    void SetSkinItems(const QStringList& fileNames, const QString& checkedName);
+    // Fills the "Skin" submenu with one radio item per file name, each shown
+    // by its name in `shownNames` (the file name where there is none).
+    void SetSkinItems(const QStringList& fileNames, const QString& checkedName,
+                      const QStringList& shownNames = {});
     QList<QAction*> SkinItems() const;
 
     void ApplyTexts(const QString& partnerName);

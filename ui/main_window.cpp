@@ -98,6 +98,11 @@ TFormMain::TFormMain(RadarState& state, QWidget* parent) : QMainWindow(parent), 
     // The client area keeps its size whatever the fonts: only the menu bar's
     // height varies with the desktop.
     setFixedSize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    // Until the user has placed it, the program opens in the middle of the
+    // screen, where the windows centred on it have room.
+    if (!HasRememberedPlacement(state_.SettingsFile(), objectName())) {
+        CenterOnWindow(*this, nullptr);
+    }
 }
 
 TFormMain::~TFormMain() {
@@ -154,9 +159,17 @@ void TFormMain::BuildTabs() {
 }
 
 void TFormMain::BuildSkinMenu() {
-    menu_->SetSkinItems(ListSkinFiles(state_.ProgramFolder()),
-                        CheckedSkinName(state_.Settings().SkinFile));
+    ShowSkinItems();
     connect(menu_, &MainMenu::SkinChosen, this, &TFormMain::ChooseSkin);
+}
+
+void TFormMain::ShowSkinItems() {
+    const QStringList fileNames = ListSkinFiles(state_.ProgramFolder());
+    QStringList shownNames;
+    for (const QString& fileName : fileNames) {
+        shownNames << SkinDisplayName(state_.ProgramFolder(), fileName);
+    }
+    menu_->SetSkinItems(fileNames, CheckedSkinName(state_.Settings().SkinFile), shownNames);
 }
 
 void TFormMain::BindWebCommands() {
@@ -223,18 +236,31 @@ void TFormMain::BuildWelcomePage(int languageIndex) {
     if (showingIntroPage_) {
         return;
     }
-    const DrawArchive& archive = state_.Archive();
-    const QString archiveLine =
-        archive.DrawCount() > 0
-            ? tr("L'archivio contiene %1 estrazioni, dal %2 al %3.")
-                  .arg(archive.DrawCount())
-                  .arg(archive.DrawDateText(1), archive.DrawDateText(archive.DrawCount()))
-            : tr("L'archivio non contiene estrazioni.");
+    const QString archiveLine = WelcomeArchiveLine();
+    shownArchiveLine_ = archiveLine;
     const QString page = BuildWelcomePageHtml(
-        languageIndex, WebAddresses::Read(state_.SettingsFile()), ProgramVersion(), archiveLine);
+        languageIndex, WebAddresses::Read(state_.SettingsFile()), ProgramVersion(), archiveLine,
+        WelcomePageColors(palette()));
     if (!page.isEmpty()) {
         ShowHtml(*browser_, page);
     }
+}
+
+QString TFormMain::WelcomeArchiveLine() const {
+    const DrawArchive& archive = state_.Archive();
+    if (archive.DrawCount() > 0) {
+        return tr("L'archivio contiene %1 estrazioni, dal %2 al %3.")
+            .arg(archive.DrawCount())
+            .arg(archive.DrawDateText(1), archive.DrawDateText(archive.DrawCount()));
+    }
+    // The page has room for the whole hint; the status bar only for its gist.
+    return NoArchiveYet() ? tr("Nessun archivio delle estrazioni: la prima estrazione aggiunta da "
+                               "Archivi, Caricamento Dati lo crea.")
+                          : tr("L'archivio non contiene estrazioni.");
+}
+
+bool TFormMain::NoArchiveYet() const {
+    return state_.Archive().DrawCount() == 0 && !QFileInfo::exists(state_.Archive().FilePath());
 }
 
 void TFormMain::ApplyStoredSkin() {
@@ -258,13 +284,12 @@ bool TFormMain::ApplySkinFile(const QString& path) {
 bool TFormMain::ChooseSkin(const QString& fileName) {
     const QString path = SkinFilePath(state_.ProgramFolder(), fileName);
     if (!ApplySkinFile(path)) {
-        menu_->SetSkinItems(ListSkinFiles(state_.ProgramFolder()),
-                            CheckedSkinName(state_.Settings().SkinFile));
+        ShowSkinItems();
         return false;
     }
     state_.Settings().SkinFile = path;
     for (QAction* item : menu_->SkinItems()) {
-        item->setChecked(item->text() == fileName);
+        item->setChecked(item->data().toString() == fileName);
     }
     return true;
 }
@@ -282,14 +307,12 @@ void TFormMain::ApplyTexts() {
 }
 
 void TFormMain::ShowArchiveStatus() {
-    const bool noArchive =
-        state_.Archive().DrawCount() == 0 && !QFileInfo::exists(state_.Archive().FilePath());
-    statusBar_->setPanelText(
-        ArchivePanel, noArchive
-                          ? tr("Nessun archivio delle estrazioni: la prima estrazione aggiunta da "
-                               "Archivi, Caricamento Dati lo crea.")
-                          : QString());
+    statusBar_->setPanelText(ArchivePanel, NoArchiveYet() ? tr("Nessun archivio") : QString());
     archivePath_->Show(state_.Archive().FilePath());
+    // Draws saved or an archive made meanwhile: the welcome page counts them.
+    if (WelcomeArchiveLine() != shownArchiveLine_) {
+        BuildWelcomePage(EffectiveLanguageIndex(state_.Settings().LanguageIndex));
+    }
 }
 
 void TFormMain::changeEvent(QEvent* event) {
@@ -298,6 +321,9 @@ void TFormMain::changeEvent(QEvent* event) {
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // Back from the draw entry window, which may have made the archive.
         ShowArchiveStatus();
+    } else if (event->type() == QEvent::PaletteChange) {
+        // A skin chosen: the welcome page takes its colours.
+        BuildWelcomePage(EffectiveLanguageIndex(state_.Settings().LanguageIndex));
     }
     QMainWindow::changeEvent(event);
 }

@@ -65,9 +65,14 @@ class TFormMain : public QMainWindow {
     void ShowArchiveStatus();
     void BuildTabs();
     void BuildSkinMenu();
+    // The skin submenu, each skin by its name, the one in force checked.
+    void ShowSkinItems();
     void BindWebCommands();
     void LoadArchive();
     void BuildWelcomePage(int languageIndex);
+    // The welcome page's line about the archive: its draws, or how to start one.
+    QString WelcomeArchiveLine() const;
+    bool NoArchiveYet() const;
     void ApplyStoredSkin();
     void ShowIntroPage(const QString& path);
     void ApplyTexts();
@@ -88,6 +93,8 @@ class TFormMain : public QMainWindow {
     QTimer* refreshTimer_ = nullptr;
     IntroRefresh* intro_ = nullptr;
     bool showingIntroPage_ = false;
+    // The archive line the welcome page shows, to rebuild it when it changes.
+    QString shownArchiveLine_;
 };
 
 // Opens an address in the desktop's browser; an empty address does nothing.

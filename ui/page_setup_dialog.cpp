@@ -179,8 +179,7 @@ QString MarginText(double value) {
 }
 
 TPageSetupDlg::TPageSetupDlg(IniFile& settings, QWidget* owner)
-    : RadarDialog(settings, QStringLiteral("PageSetupDlg"), owner, WhenShown::StayPut),
-      askColour_(AskColour) {
+    : RadarDialog(settings, QStringLiteral("PageSetupDlg"), owner), askColour_(AskColour) {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("Pages"));
     pages_->addTab(BuildMarginsPage(), QString());
@@ -324,71 +323,71 @@ QGroupBox* TPageSetupDlg::BuildHeaderFooterGroup(HeaderFooterFields& fields) {
 }
 
 void TPageSetupDlg::ApplyTexts() {
-    setWindowTitle(tr("Page Setup"));
-    pages_->setTabText(0, tr("Margins && Options"));
-    pages_->setTabText(1, tr("Header && Footer"));
-    unitLabel_->setText(tr("Units:"));
-    const QString units[] = {tr("mm"), tr("cm"), tr("Inches"), tr("Thousandths Of Inches")};
+    setWindowTitle(tr("Impostazione pagina"));
+    pages_->setTabText(0, tr("Margini && Opzioni"));
+    pages_->setTabText(1, tr("Testata && Piè di pagina"));
+    unitLabel_->setText(tr("Unità:"));
+    const QString units[] = {tr("mm"), tr("cm"), tr("Pollici"), tr("Millesimi di pollice")};
     for (int index = 0; index < unitBox_->count(); ++index) {
         unitBox_->setItemText(index, units[index]);
     }
-    const QString margins[] = {tr("Left:"),
-                               tr("Right:"),
-                               tr("Top:"),
-                               tr("Bottom:"),
-                               tr("Gutter"),
-                               tr("Header:"),
-                               tr("Footer:"),
-                               tr("HFInternalMargin:"),
-                               tr("LeftHFTextIndent:"),
-                               tr("RightHFTextIndent:")};
+    const QString margins[] = {tr("Sinistro:"),
+                               tr("Destro:"),
+                               tr("Superiore:"),
+                               tr("Inferiore:"),
+                               tr("Rilegatura:"),
+                               tr("Testata:"),
+                               tr("Piè di pagina:"),
+                               tr("Distanza di testata e piè dal testo:"),
+                               tr("Rientro sinistro di testata e piè:"),
+                               tr("Rientro destro di testata e piè:")};
     for (std::size_t index = 0; index < marginLabels_.size(); ++index) {
         marginLabels_[index]->setText(margins[index]);
     }
-    mirrorMargins_->setText(tr("Mirror margins"));
-    lineNumbers_->setText(tr("Line numbers"));
-    numbersInMargin_->setText(tr("Print line numbers in margin"));
-    syntaxPrint_->setText(tr("Syntax print"));
-    useColours_->setText(tr("Use colors"));
-    wrapLines_->setText(tr("Wrap lines"));
+    mirrorMargins_->setText(tr("Margini speculari"));
+    lineNumbers_->setText(tr("Numeri di riga"));
+    numbersInMargin_->setText(tr("Numeri di riga nel margine"));
+    syntaxPrint_->setText(tr("Stampa con evidenziazione della sintassi"));
+    useColours_->setText(tr("Usa i colori"));
+    wrapLines_->setText(tr("A capo automatico"));
     ApplyHeaderFooterTexts(header_, true);
     ApplyHeaderFooterTexts(footer_, false);
-    const QString macroTexts[] = {tr("Page number"), tr("Num. pages"), tr("Time"), tr("Date"),
-                                  tr("Title")};
+    const QString macroTexts[] = {tr("Numero di pagina"), tr("Numero di pagine"), tr("Ora"),
+                                  tr("Data"), tr("Titolo")};
     for (std::size_t index = 0; index < macroActions_.size(); ++index) {
         macroActions_[index]->setText(macroTexts[index]);
         macroActions_[index]->setToolTip(macroTexts[index]);
     }
-    fontAction_->setText(tr("Font"));
-    boldAction_->setText(tr("Bold"));
-    italicAction_->setText(tr("Italic"));
-    underlineAction_->setText(tr("Underline"));
+    fontAction_->setText(tr("Carattere"));
+    boldAction_->setText(tr("Grassetto"));
+    italicAction_->setText(tr("Corsivo"));
+    underlineAction_->setText(tr("Sottolineato"));
     okButton_->setText(tr("OK"));
-    cancelButton_->setText(tr("Cancel"));
+    cancelButton_->setText(tr("Annulla"));
 }
 
 void TPageSetupDlg::ApplyHeaderFooterTexts(HeaderFooterFields& fields, bool isHeader) {
-    fields.group->setTitle(isHeader ? tr("Header") : tr("Footer"));
-    const QString names[] = {tr("Left"), tr("Center"), tr("Right")};
+    fields.group->setTitle(isHeader ? tr("Testata") : tr("Piè di pagina"));
+    const QString names[] = {tr("Sinistra"), tr("Centro"), tr("Destra")};
     for (int index = 0; index < 3; ++index) {
         fields.group->findChild<QLabel*>(QStringLiteral("FieldLabel%1").arg(index))
             ->setText(names[index]);
     }
-    fields.mirror->setText(tr("Mirror position"));
-    fields.group->findChild<QGroupBox*>(QStringLiteral("AppearanceGroup"))
-        ->setTitle(tr("Appearance"));
-    fields.line->setText(isHeader ? tr("Line under") : tr("Line above"));
-    fields.box->setText(tr("Box"));
-    fields.shadow->setText(tr("Shadow"));
-    fields.lineColourButton->setText(tr("Line color"));
-    fields.shadeColourButton->setText(tr("Shadow color"));
+    fields.mirror->setText(tr("Posizione speculare"));
+    fields.group->findChild<QGroupBox*>(QStringLiteral("AppearanceGroup"))->setTitle(tr("Aspetto"));
+    fields.line->setText(isHeader ? tr("Linea sotto") : tr("Linea sopra"));
+    fields.box->setText(tr("Riquadro"));
+    fields.shadow->setText(tr("Ombreggiatura"));
+    fields.lineColourButton->setText(tr("Colore linea"));
+    fields.shadeColourButton->setText(tr("Colore ombreggiatura"));
 }
 
 bool TPageSetupDlg::Edit(PrintJob& job, QWidget* over) {
     Load(job);
     editedJob_ = &job;
-    if (QWidget* centre = over != nullptr ? over : Owner()) {
-        CenterOnWindow(*this, *centre);
+    // It opens over the window whose printing it sets up.
+    if (over != nullptr) {
+        SetOwner(over);
     }
     const bool accepted = exec() == QDialog::Accepted;
     editedJob_ = nullptr;
@@ -553,7 +552,7 @@ void TPageSetupDlg::ChooseLineFont() {
         return;
     }
     bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, CaretLineFont(*lastField_), this, tr("Font"));
+    const QFont font = QFontDialog::getFont(&ok, CaretLineFont(*lastField_), this, tr("Carattere"));
     if (ok) {
         QTextCharFormat format;
         format.setFont(font);

@@ -418,9 +418,9 @@ PrintJob EditorPrintJob() {
     job.header.frameBox = true;
     job.header.frameShaded = true;
     using A = HeaderFooterAlignment;
+    // The header's first line on the left is the user's to write: a sample
+    // text there would be printed on every page of every printout.
     job.header.items = {
-        Item(QCoreApplication::translate("PrintJob", "Questa è la prima linea della testata"),
-             hfFont, A::Left, 1),
         Item(QCoreApplication::translate("PrintJob", "Pagina: $PAGENUM$ di $PAGECOUNT$"), hfFont,
              A::Right, 1),
         Item(QStringLiteral("$TITLE$"), hfFont, A::Left, 2),

@@ -3,6 +3,7 @@
 #include "ui/busy_cursor.h"
 #include "ui/clock_status_bar.h"
 #include "ui/message_dialog.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QDir>
@@ -121,6 +122,10 @@ PreviewZoom ZoomAfterClick(const PreviewZoom& zoom, Qt::MouseButton button) {
     return zoom;
 }
 
+QSize PreviewWindowSize(const QSize& available) {
+    return available * 9 / 10;
+}
+
 PrintButtonHint PrintButtonHintFor(const QString& printerName) {
     if (printerName.isEmpty()) {
         return {};
@@ -203,26 +208,36 @@ void TFormPrintPreview::BuildTools() {
     closeAction_ = toolBar_->addAction(QString());
     closeAction_->setObjectName(QStringLiteral("CloseAction"));
     connect(closeAction_, &QAction::triggered, this, &QDialog::reject);
+    // Each page tool and closing have an Alt key of their own, the same in
+    // every language (a tool bar button has no underlined letter to press).
+    const std::pair<QAction*, Qt::Key> altKeys[] = {{firstAction_, Qt::Key_F},
+                                                    {previousAction_, Qt::Key_P},
+                                                    {nextAction_, Qt::Key_N},
+                                                    {lastAction_, Qt::Key_L},
+                                                    {closeAction_, Qt::Key_C}};
+    for (const auto& [action, key] : altKeys) {
+        action->setShortcut(QKeySequence(Qt::ALT | key));
+    }
 }
 
 void TFormPrintPreview::ApplyTexts() {
-    setWindowTitle(tr("Print Preview"));
-    firstAction_->setText(tr("&First"));
-    previousAction_->setText(tr("&Previous"));
-    nextAction_->setText(tr("&Next"));
-    lastAction_->setText(tr("&Last"));
+    setWindowTitle(tr("Anteprima di Stampa"));
+    firstAction_->setText(tr("Prima"));
+    previousAction_->setText(tr("Precedente"));
+    nextAction_->setText(tr("Successiva"));
+    lastAction_->setText(tr("Ultima"));
     zoomButton_->setText(tr("&Zoom"));
     const QList<QAction*> zooms = zoomMenu_->actions();
-    const QString zoomTexts[] = {tr("Whole page"),       tr("Page width"),
+    const QString zoomTexts[] = {tr("Pagina intera"),    tr("Larghezza pagina"),
                                  QStringLiteral("25%"),  QStringLiteral("50%"),
                                  QStringLiteral("100%"), QStringLiteral("200%"),
                                  QStringLiteral("400%")};
     for (qsizetype index = 0; index < zooms.size(); ++index) {
         zooms.at(index)->setText(zoomTexts[index]);
     }
-    printAction_->setText(tr("&Print"));
+    printAction_->setText(tr("Stampa"));
     exportAction_->setText(tr("Esporta PDF"));
-    closeAction_->setText(tr("&Close"));
+    closeAction_->setText(tr("Chiudi"));
     UpdatePrintHint();
     if (printer_ != nullptr) {
         GoToPage(page_);
@@ -260,9 +275,12 @@ void TFormPrintPreview::PrepareJob(const PrintJob& job, QPrinter& printer, QWidg
         const BusyCursor busy;
         layout_ = LayOutPrintJob(job_, printer);
     }
-    if (over != nullptr) {
-        setGeometry(over->geometry());
+    // Most of the screen, so the whole page is large enough to read.
+    const QScreen* screen = over != nullptr ? over->screen() : this->screen();
+    if (screen != nullptr) {
+        resize(PreviewWindowSize(screen->availableGeometry().size()));
     }
+    CenterOnWindow(*this, over);
     UpdatePrintHint();
     setZoom({PreviewZoomMode::WholePage, 100});
     FirstPage();
@@ -341,8 +359,30 @@ void TFormPrintPreview::ClickPage(Qt::MouseButton button) {
     setZoom(ZoomAfterClick(zoom_, button));
 }
 
+bool NoPrinterFor(const QPrinter& printer) {
+    // Without a printer on the system a printer falls back to PDF, with no
+    // file to write to.
+    return printer.outputFormat() == QPrinter::NativeFormat
+               ? QPrinterInfo::availablePrinterNames().isEmpty()
+               : printer.outputFileName().isEmpty();
+}
+
+bool OfferPdfWithoutPrinter(QWidget* parent) {
+    return ShowMessageDialog(TFormPrintPreview::tr("Nessuna Stampante disponibile.\n"
+                                                   "Salvare la stampa in un file PDF?"),
+                             MessageKind::Confirmation, MessageButton::Yes | MessageButton::No, 0,
+                             parent) == ResultYes;
+}
+
 void TFormPrintPreview::PrintAll() {
     if (printer_ == nullptr) {
+        return;
+    }
+    // With nowhere to print, the pages can still go to a file.
+    if (NoPrinterFor(*printer_)) {
+        if (OfferPdfWithoutPrinter(this)) {
+            ExportPdf();
+        }
         return;
     }
     bool printed = false;

@@ -44,6 +44,17 @@ struct PrintButtonHint {
 };
 PrintButtonHint PrintButtonHintFor(const QString& printerName);
 
+// Whether a print on `printer` has nowhere to go: it prints through the
+// system, which has no printer, or to a PDF file not named.
+bool NoPrinterFor(const QPrinter& printer);
+// Says that there is no printer and offers a PDF file instead; true when the
+// user takes the offer.
+bool OfferPdfWithoutPrinter(QWidget* parent);
+
+// The preview window's size on a screen whose free area is `available`:
+// nine tenths of it each way, room for a page to be read whole.
+QSize PreviewWindowSize(const QSize& available);
+
 // The print preview: the job's pages one at a time, the page tools, zoom,
 // printing and the export to PDF.
 class TFormPrintPreview : public QDialog {
@@ -57,8 +68,8 @@ class TFormPrintPreview : public QDialog {
     explicit TFormPrintPreview(QWidget* owner = nullptr);
     ~TFormPrintPreview() override;
 
-    // Shows the job's pages on `printer`'s paper modally, over `over`'s
-    // place when given.
+    // Shows the job's pages on `printer`'s paper modally, over most of the
+    // screen of `over`, centred on it when given.
     void ShowJob(const PrintJob& job, QPrinter& printer, QWidget* over);
     // What ShowJob does before it shows the window.
     void PrepareJob(const PrintJob& job, QPrinter& printer, QWidget* over);

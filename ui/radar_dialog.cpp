@@ -16,12 +16,19 @@ RadarDialog::RadarDialog(IniFile& settings, const QString& objectName, QWidget* 
 }
 
 RadarDialog::~RadarDialog() {
-    if (placementKept_) {
+    SavePlacement();
+}
+
+void RadarDialog::SavePlacement() {
+    // A window never shown has no place of the user's to keep: it stays
+    // unplaced, to open centred on its owner the first time it is shown.
+    if (placementKept_ && (shownBefore_ || placementRemembered_)) {
         SaveWindowPlacement(*this, settings_, objectName());
     }
 }
 
 void RadarDialog::KeepPlacement() {
+    placementRemembered_ = HasRememberedPlacement(settings_, objectName());
     RestoreWindowPlacement(*this, settings_, objectName());
     placementKept_ = true;
 }
@@ -29,11 +36,19 @@ void RadarDialog::KeepPlacement() {
 void RadarDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         Shown();
-        if (owner_ != nullptr && whenShown_ == WhenShown::CentreOnOwner) {
-            CenterOnWindow(*this, *owner_);
+        if (CentresWhenShown(whenShown_ == WhenShown::CentreOnOwner, shownBefore_,
+                             placementRemembered_)) {
+            CenterOnWindow(*this, owner_.data());
+        } else {
+            KeepWhollyOnScreen(*this);
         }
+        shownBefore_ = true;
     }
     QDialog::showEvent(event);
+}
+
+bool CentresWhenShown(bool centresEachTime, bool shownBefore, bool placementRemembered) {
+    return centresEachTime || (!shownBefore && !placementRemembered);
 }
 
 void RadarDialog::changeEvent(QEvent* event) {

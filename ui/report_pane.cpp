@@ -1,5 +1,7 @@
 #include "report_pane.h"
 
+#include "skin.h"
+
 #include "busy_cursor.h"
 
 #include "core/radar_state.h"
@@ -69,11 +71,6 @@ QFont FamilyAndSize(const QFont& chosen) {
     return font;
 }
 
-bool AskPrinterSetup(QPrinter& printer, QWidget* parent) {
-    QPageSetupDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                         const QString& filter) {
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
@@ -95,6 +92,13 @@ std::optional<QFont> AskFont(const QFont& initial, QWidget* parent, const QStrin
 }
 
 }  // namespace
+
+bool AskPrinterSetup(QPrinter& printer, QWidget* parent) {
+    QPageSetupDialog dialog(&printer, parent);
+    // Not "Page Setup": that is the program's own dialog of margins and header.
+    dialog.setWindowTitle(ReportPane::tr("Impostazione stampante"));
+    return dialog.exec() == QDialog::Accepted;
+}
 
 QString TextFileFilter() {
     return ReportPane::tr("File di Testo (*.txt)") + QStringLiteral(";;") +
@@ -220,11 +224,13 @@ void ReportPane::CreateActions() {
 
 void ReportPane::ApplyTexts() {
     action(ReportCommand::Open)->setText(tr("Apri"));
-    action(ReportCommand::Save)->setText(tr("Salva"));
+    // Beside "Apri" a plain "Salva"; alone it says where the report goes.
+    action(ReportCommand::Save)
+        ->setText(action(ReportCommand::Open)->isVisible() ? tr("Salva") : tr("Salva su File"));
     action(ReportCommand::PageSetup)->setText(tr("Settaggio pagina"));
-    action(ReportCommand::PrinterSetup)->setText(tr("Printer Setup"));
+    action(ReportCommand::PrinterSetup)->setText(tr("Impostazione stampante"));
     action(ReportCommand::Font)->setText(tr("Settaggio Font"));
-    action(ReportCommand::PrintPreview)->setText(tr("Print Preview"));
+    action(ReportCommand::PrintPreview)->setText(tr("Anteprima di Stampa"));
     action(ReportCommand::ToMiniEditor)->setText(tr("Passa a MiniEditor"));
 }
 
@@ -246,8 +252,10 @@ QString ReportPane::reportText() const {
 
 void ReportPane::setReportFont(const QFont& font) {
     font_ = font;
-    // Without a lexer this sets the default style and, from it, every other.
+    // Without a lexer this sets the default style and, from it, every other,
+    // colours included: the skin's go on again.
     setFont(font_);
+    PaintEditorFromPalette(*this, palette());
 }
 
 QAction* ReportPane::action(ReportCommand command) const {
@@ -256,6 +264,7 @@ QAction* ReportPane::action(ReportCommand command) const {
 
 void ReportPane::setCommandVisible(ReportCommand command, bool visible) {
     action(command)->setVisible(visible);
+    ApplyTexts();
 }
 
 void ReportPane::setMiniEditorHandler(MiniEditorHandler handler) {
@@ -312,6 +321,8 @@ void ReportPane::contextMenuEvent(QContextMenuEvent* event) {
 void ReportPane::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ApplyTexts();
+    } else if (event->type() == QEvent::PaletteChange) {
+        PaintEditorFromPalette(*this, palette());  // a skin chosen meanwhile
     }
     QsciScintilla::changeEvent(event);
 }

@@ -19,6 +19,11 @@ namespace radar {
 
 class RadarState;
 
+// The printer's own set-up (paper, orientation, printer), titled so that it
+// is never taken for the program's page set-up of margins and header; whether
+// the user accepted it.
+bool AskPrinterSetup(QPrinter& printer, QWidget* parent);
+
 enum class ReportCommand { Open, Save, PageSetup, PrinterSetup, Font, PrintPreview, ToMiniEditor };
 
 // The filter of the open and save dialogs for plain text: "File di Testo

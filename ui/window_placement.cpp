@@ -17,6 +17,43 @@ QRect AvailableScreenArea(const QWidget& window) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+// The free area of the screen that holds the centre of `frame`; a frame on
+// no screen (its monitor is gone) goes to the window's own screen.
+QRect AvailableAreaAround(const QRect& frame, const QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::screenAt(frame.center())) {
+        return screen->availableGeometry();
+    }
+    return AvailableScreenArea(window);
+}
+
+// What the window manager adds around a window's client area: its title bar
+// and borders. A window never shown has none yet; the window it belongs to
+// tells what it will get, so it is placed whole from its first showing.
+QSize FrameExtra(const QWidget& window) {
+    const QSize own = window.frameGeometry().size() - window.size();
+    if (own.width() > 0 || own.height() > 0) {
+        return own;
+    }
+    const QWidget* parent = window.parentWidget();
+    const QWidget* reference = parent != nullptr ? parent->window() : nullptr;
+    if (reference != nullptr && reference->isVisible()) {
+        return reference->frameGeometry().size() - reference->size();
+    }
+    return {0, 0};
+}
+
+// Places `window` so its frame is `frame`, a rectangle that counts `extra`.
+void PlaceFrame(QWidget& window, const QRect& frame, const QSize& extra) {
+    window.move(frame.topLeft());
+    if (frame.size() - extra != window.size()) {
+        window.resize(frame.size() - extra);
+    }
+}
+
+QSize MinimumSizeOf(const QWidget& window) {
+    return window.minimumSizeHint().expandedTo(window.minimumSize());
+}
+
 }  // namespace
 
 QRect FitOnScreen(QRect frame, const QRect& available, const QSize& fallbackSize,
@@ -56,12 +93,37 @@ void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString&
                                    ? QSize(fallback->clientWidth, fallback->clientHeight)
                                    : window.size();
     // Top and left place the frame; height and width size the client area.
-    const QRect fitted = FitOnScreen(
-        QRect(placement->left, placement->top, placement->clientWidth, placement->clientHeight),
-        AvailableScreenArea(window), fallbackSize,
-        window.minimumSizeHint().expandedTo(window.minimumSize()));
-    window.move(fitted.topLeft());
-    window.resize(fitted.size());
+    const QSize extra = FrameExtra(window);
+    const QRect frame(placement->left, placement->top, placement->clientWidth + extra.width(),
+                      placement->clientHeight + extra.height());
+    PlaceFrame(window,
+               FitOnScreen(frame, AvailableAreaAround(frame, window), fallbackSize + extra,
+                           MinimumSizeOf(window) + extra),
+               extra);
+}
+
+bool HasRememberedPlacement(const IniFile& file, const QString& key) {
+    const std::optional<QString> stored = file.Value(PlacementSection, key);
+    const std::optional<WindowPlacement> placement =
+        stored ? WindowPlacement::FromSettingText(*stored) : std::nullopt;
+    if (!placement) {
+        return false;
+    }
+    // Windows used to save their placement at exit even when never shown, so
+    // a window still at its default corner was not placed by the user.
+    const std::optional<WindowPlacement> fallback =
+        WindowPlacement::FromSettingText(DefaultPlacementText(key));
+    return !fallback || placement->top != fallback->top || placement->left != fallback->left;
+}
+
+void KeepWhollyOnScreen(QWidget& window) {
+    const QSize extra = FrameExtra(window);
+    const QRect frame(window.frameGeometry().topLeft(), window.size() + extra);
+    const QRect fitted = FitOnScreen(frame, AvailableAreaAround(frame, window), frame.size(),
+                                     MinimumSizeOf(window) + extra);
+    if (fitted != frame) {
+        PlaceFrame(window, fitted, extra);
+    }
 }
 
 void RestoreWindowPlacement(QWidget& window, const IniFile& file, const QString& key) {
@@ -78,14 +140,24 @@ void SaveWindowPlacement(const QWidget& window, IniFile& file, const QString& ke
     SaveWindowPlacement(window, file, PlacementSection, key);
 }
 
-void CenterOnWindow(QWidget& window, const QWidget& owner) {
-    const QRect frame = owner.frameGeometry();
-    const QSize own = window.frameGeometry().size();
+void CenterOnWindow(QWidget& window, const QWidget* ownerOrPart) {
+    // A control passed as the owner stands for the window that holds it.
+    const QWidget* owner = ownerOrPart != nullptr ? ownerOrPart->window() : nullptr;
+    const QRect frame = owner != nullptr ? owner->frameGeometry() : AvailableScreenArea(window);
+    const QSize extra = FrameExtra(window);
+    const QSize own = window.size() + extra;
     const QRect centred(frame.left() + frame.width() / 2 - own.width() / 2,
                         frame.top() + frame.height() / 2 - own.height() / 2, own.width(),
                         own.height());
     // A window larger than its owner must not slip off the screen's edge.
-    window.move(FitOnScreen(centred, AvailableScreenArea(owner), own, QSize()).topLeft());
+    PlaceFrame(window,
+               FitOnScreen(centred, AvailableAreaAround(frame, owner != nullptr ? *owner : window),
+                           own, MinimumSizeOf(window) + extra),
+               extra);
+}
+
+void CenterOnWindow(QWidget& window, const QWidget& owner) {
+    CenterOnWindow(window, &owner);
 }
 
 void ForgetLayoutSizes(QWidget& window) {

@@ -29,8 +29,19 @@ QRect FitOnScreen(QRect frame, const QRect& available, const QSize& fallbackSize
 
 // Centres `window` on `owner`: left = owner left + owner width / 2 - own width
 // / 2, and the same for the top, in integer halves; moved back onto the screen
-// where that would put part of it off the screen.
+// where that would put part of it off the screen. Without an owner it is
+// centred on the screen.
+void CenterOnWindow(QWidget& window, const QWidget* owner);
 void CenterOnWindow(QWidget& window, const QWidget& owner);
+
+// Whether the settings file remembers where the user left the window `key`:
+// a usable placement away from the default's corner (top left of the screen).
+bool HasRememberedPlacement(const IniFile& file, const QString& key);
+
+// Moves `window`, title bar and frame included, wholly onto the screen that
+// holds its centre (the primary screen when none does, as after a monitor
+// was unplugged), shrinking it only when it is larger than that screen.
+void KeepWhollyOnScreen(QWidget& window);
 
 // Makes `window`'s layouts measure their widgets afresh, after texts or fonts
 // changed, so a fixed-size window can be fitted to its new contents.

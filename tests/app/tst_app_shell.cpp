@@ -9,6 +9,7 @@
 #include "support/shell_support.h"
 #include "support/test_support.h"
 #include "ui/clock_status_bar.h"
+#include "ui/html_view.h"
 #include "ui/main_window.h"
 #include "ui/period_window.h"
 #include "ui/report_pane.h"
@@ -68,8 +69,10 @@ class TestAppShell : public QObject {
             QVERIFY(!program.state.SettingsProblem().ok);
             program.shell.Finish();
         }
-        QVERIFY2(shown.contains(QDir::toNativeSeparators(folder.SettingsPath())),
-                 qPrintable(shown));
+        // One language, the one in force (English on a first start), the
+        // reason in the program's words rather than the system's.
+        QCOMPARE(shown, QStringLiteral("Error with the file %1: it is a folder")
+                            .arg(QDir::toNativeSeparators(folder.SettingsPath())));
         QVERIFY(QFileInfo(folder.SettingsPath()).isDir());
     }
 
@@ -83,10 +86,11 @@ class TestAppShell : public QObject {
         test::RunningProgram program(dir.path(), {QStringLiteral("VelmoraRadar")});
         TFormMain* main = program.shell.MainWindow();
         QCOMPARE(program.state.Archive().DrawCount(), 0);
-        // A first start speaks English.
-        QCOMPARE(main->StatusBar()->panelText(0),
-                 QStringLiteral("No draw archive yet: the first draw added from Archives, Data "
-                                "upload creates it."));
+        // A first start speaks English: a short notice that fits its panel,
+        // the whole hint on the welcome page.
+        QCOMPARE(main->StatusBar()->panelText(0), QStringLiteral("No archive"));
+        QVERIFY(main->Browser()->toPlainText().contains(QStringLiteral(
+            "No draw archive yet: the first draw added from Archives, Load Draws creates it.")));
 
         const DrawRecord first =
             DrawRecord::ForDraw(DayNumberFromDate(3, 1, 2024), 1, 1, {1, 2, 3, 4, 5, 6});
@@ -274,6 +278,8 @@ class TestAppShell : public QObject {
             test::RunningProgram program(folder.dir.path(), {QStringLiteral("VelmoraRadar")});
             ApplicationShell& shell = program.shell;
             shell.PeriodWindow()->EndCalendar()->setSelectedDate(QDate(2024, 1, 20));
+            shell.PeriodWindow()->show();
+            shell.PeriodWindow()->hide();
             shell.MainWindow()->move(40, 30);
             shell.Finish();
         }
@@ -289,10 +295,13 @@ class TestAppShell : public QObject {
         QCOMPARE(colourKeys.at(1), QStringLiteral("BColor1"));
         QCOMPARE(file.Value(QStringLiteral("Colori"), QStringLiteral("FColor42")),
                  std::optional<QString>(QStringLiteral("clWindowText")));
-        for (const char* key : {"FormMain", "FormTips", "FormCalendari"}) {
+        for (const char* key : {"FormMain", "FormCalendari"}) {
             QVERIFY2(file.Value(QStringLiteral("PositionForm"), QLatin1String(key)).has_value(),
                      key);
         }
+        // A window never shown leaves no placement, so it still opens centred
+        // on the main window the first time it is shown.
+        QVERIFY(!file.Value(QStringLiteral("PositionForm"), QStringLiteral("FormTips")));
         const auto main = WindowPlacement::FromSettingText(
             *file.Value(QStringLiteral("PositionForm"), QStringLiteral("FormMain")));
         QVERIFY(main.has_value());

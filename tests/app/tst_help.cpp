@@ -305,6 +305,34 @@ class TestHelp : public QObject {
         QVERIFY(results->item(0)->data(Qt::UserRole).toString().isEmpty());
         help.close();
     }
+
+    // Before any search the list holds the contents: every page, the contents
+    // page first, each title whole beside the scroll bar. An emptied search
+    // brings them back.
+    void listShowsTheContentsUntilASearch() {
+        Program folder;
+        test::RunningProgram program(folder.dir.path());
+        TFormHelp& help = *program.shell.HelpWindow();
+        help.ShowPage(QStringLiteral("index"));
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        auto* results = help.findChild<QListWidget*>(QStringLiteral("ResultList"));
+        const QList<HelpPage> pages = ReadHelpPages(QStringLiteral("it"));
+        QCOMPARE(results->count(), pages.size());
+        QCOMPARE(results->item(0)->data(Qt::UserRole).toString(), QStringLiteral("index.html"));
+        const int room = results->viewport()->width();
+        for (int row = 0; row < results->count(); ++row) {
+            const QString title = results->item(row)->text();
+            QVERIFY2(results->fontMetrics().horizontalAdvance(title) <= room, qPrintable(title));
+        }
+        auto* edit = help.findChild<QLineEdit*>(QStringLiteral("SearchEdit"));
+        edit->setText(QStringLiteral("xqzwv"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(results->count(), 1);
+        edit->clear();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(results->count(), pages.size());
+        help.close();
+    }
 };
 
 QTEST_MAIN(TestHelp)

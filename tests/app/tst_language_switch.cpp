@@ -76,10 +76,10 @@ class TestLanguageSwitch : public QObject {
             keys.insert(action->text().at(amp + 1).toLower());
         }
         QCOMPARE(keys.size(), main.menuBar()->actions().size());
-        QVERIFY(MenuTitles(main).contains(QStringLiteral("Diagrams ")));
-        QCOMPARE(main.Tabs()->tabText(0), QStringLiteral("How to play "));
+        QVERIFY(MenuTitles(main).contains(QStringLiteral("Charts ")));
+        QCOMPARE(main.Tabs()->tabText(0), QStringLiteral("How to Play "));
         QVERIFY(main.Browser()->toPlainText().contains(QStringLiteral("Getting started")));
-        QCOMPARE(period.windowTitle(), QStringLiteral("Calculation Period Setting"));
+        QCOMPARE(period.windowTitle(), QStringLiteral("Analysis Period"));
         QCOMPARE(period.EndCalendar()->locale().language(), QLocale::English);
         const QDateTime monday(QDate(2026, 12, 14), QTime(9, 5, 7));
         main.StatusBar()->showTime(monday);
@@ -117,11 +117,10 @@ class TestLanguageSwitch : public QObject {
             QVERIFY(shell.MainWindow()->windowTitle().contains(QStringLiteral("Version ")));
             QCOMPARE(english->text(), QStringLiteral("English"));
             QCOMPARE(italian->text(), QStringLiteral("Italian"));
-            bool isNumber = false;
-            config.findChild<QGroupBox*>(QStringLiteral("LanguageGroup"))
-                ->toolTip()
-                .toInt(&isNumber);
-            QVERIFY(isNumber);
+            // The switch's time in milliseconds is no tip for a user.
+            QVERIFY(config.findChild<QGroupBox*>(QStringLiteral("LanguageGroup"))
+                        ->toolTip()
+                        .isEmpty());
 
             QTest::mouseClick(config.findChild<QAbstractButton*>(QStringLiteral("ColorButton5")),
                               Qt::LeftButton);

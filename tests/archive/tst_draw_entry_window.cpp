@@ -431,6 +431,8 @@ class TestDrawEntryWindow : public QObject {
         Fixture f(5, Settings(address, service == QLatin1String("stalled") ? 1 : 30).toUtf8());
         Windows w(f.state);
         const QByteArray before = f.FileBytes();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.entry));
+        const int width = w.entry.width();
 
         w.Click(QStringLiteral("UpdateButton"));
         QCOMPARE(w.Panel(), QStringLiteral("Collegamento in corso... attendere "));
@@ -449,6 +451,12 @@ class TestDrawEntryWindow : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(w.UpdateIdle(), NetworkWait);
         // The program's own words, never the network library's.
         QCOMPARE(w.Panel(), panel);
+        // However long, the message leaves the window its width; its panel's
+        // tip shows it whole.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(w.entry.width(), width);
+        QCOMPARE(w.entry.StatusBar()->findChild<QLabel*>(QStringLiteral("TextPanel1"))->toolTip(),
+                 panel);
         QCOMPARE(f.FileBytes(), before);
         QVERIFY(w.Button(QStringLiteral("InsertButton"))->isEnabled());
         QVERIFY(!w.entry.findChild<QProgressBar*>()->isVisible());

@@ -212,14 +212,18 @@ void TestChartPrintDialog::picturePositionKeptBetweenPrints() {
     QCOMPARE(again, resized);
 }
 
+// Without a printer the chart is offered as a PDF file instead; declined,
+// nothing is printed and the dialog never opens.
 void TestChartPrintDialog::noPrinterSaysSo() {
     Fixture f;
     f.dialog.SetPrinterCheck([] { return false; });
     QSignalSpy finished(&f.dialog, &QDialog::finished);
     {
-        ModalAnswerer answerer;
+        ModalAnswerer answerer(QStringLiteral("ButtonNo"));
         f.dialog.PrintChart(f.plot);
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Nessuna Stampante disponibile")});
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral(
+                     "Nessuna Stampante disponibile.\nSalvare la stampa in un file PDF?")});
     }
     QCOMPARE(finished.count(), 0);
 }

@@ -246,11 +246,12 @@ class TestArchiveCommands : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("next draw")
             << ResultsPage("11", "10/02/2024", "3 14 22 35 38 41") << true << QString();
-        QTest::newRow("already stored")
-            << ResultsPage("10", "10/02/2024", "3 14 22 35 38 41") << false << "for a long period";
+        QTest::newRow("already stored") << ResultsPage("10", "10/02/2024", "3 14 22 35 38 41")
+                                        << false << "not been updated for too long";
         QTest::newRow("two blanks")
             << ResultsPage("11", "10/02/2024", "3 14  22 35 38 41") << false << "where a number";
-        QTest::newRow("no key") << QByteArray("nothing to see\nhere\n") << false << "not valid";
+        QTest::newRow("no key") << QByteArray("nothing to see\nhere\n") << false
+                                << "does not look valid";
         QTest::newRow("empty") << QByteArray("  \n") << false << "empty";
         QTest::newRow("99/99") << ResultsPage("11", "99/99/2026", "3 14 22 35 38 41") << false
                                << "99/99/2026";
@@ -548,7 +549,7 @@ class TestArchiveCommands : public QObject {
         const CliResult r = f.Run({QStringLiteral("update"), QStringLiteral("--url"), base,
                                    QStringLiteral("--timeout"), QStringLiteral("1")});
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QStringLiteral("Connection failure")), qPrintable(r.err));
+        QVERIFY2(r.err.contains(QStringLiteral("Connection failed")), qPrintable(r.err));
         // The program's own words, not the transport's.
         for (const char* transport : {"Connection refused", "Connection closed", "OK ("}) {
             QVERIFY2(!r.err.contains(QLatin1String(transport)), qPrintable(r.err));

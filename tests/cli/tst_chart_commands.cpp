@@ -96,7 +96,7 @@ class TestChartCommands : public QObject {
         QTest::addColumn<QString>("firstLine");  // or its start
         QTest::newRow("histogram")
             << QStringList{"histogram", "--number", "9"} << QStringLiteral("Number: 9");
-        QTest::newRow("drawn") << QStringList{"drawn"} << QStringLiteral("Number Exited");
+        QTest::newRow("drawn") << QStringList{"drawn"} << QStringLiteral("Number Count");
         QTest::newRow("sums") << QStringList{"sums"} << QStringLiteral("Sum Draws");
         QTest::newRow("delays") << QStringList{"delays", "--cycles", "2"}
                                 << QStringLiteral("Draws %1 (").arg(Draws - 36);

@@ -94,7 +94,7 @@ class TestProgressionCommands : public QObject {
             folder_.path(), With(Example, "--draws", "1") + QStringList{"--withholding", "0"});
         QCOMPARE(given.code, 0);
         QVERIFY(given.out.contains("Percentuale ritenuta: 0%") ||
-                given.out.contains("Deduction percentage: 0%"));
+                given.out.contains("Withholding percentage: 0%"));
     }
 
     void usageErrors_data() {

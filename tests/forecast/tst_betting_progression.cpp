@@ -347,13 +347,13 @@ void TestBettingProgression::textItalian() {
 
 void TestBettingProgression::textEnglish() {
     test::StubTranslator english({{"Stampa prospetto di progressione a percentuale fissa (Vincita ",
-                                   "Print ongoing evaluation on fixed percentage (Winning "},
-                                  {"Calcolo per gioco di ", "Calculation for play of "},
+                                   "Progression schedule for a fixed percentage (win "},
+                                  {"Calcolo per gioco di ", "Calculation for bets of "},
                                   {"cinquina. ", "five-fold. "},
-                                  {" numeri per schedina", " numbers for card"},
-                                  {"Importo giocata: ", "Amount play: "},
-                                  {"Giocata minima: ", "Minimal play: "},
-                                  {"Percentuale ritenuta: ", "Deduction percentage: "},
+                                  {" numeri per schedina", " numbers per ticket"},
+                                  {"Importo giocata: ", "Stake: "},
+                                  {"Giocata minima: ", "Minimum stake: "},
+                                  {"Percentuale ritenuta: ", "Withholding percentage: "},
                                   {"Progressivo", "Progressive"},
                                   {"Numero", "Number"},
                                   {"Giocata", "Play"},
@@ -361,12 +361,14 @@ void TestBettingProgression::textEnglish() {
                                   {"Vincita", "Winning"},
                                   {"Utile", "Profit"},
                                   {"Estrazione", "Draw"},
-                                  {"Bollette", "Bills"},
+                                  {"Bollette", "Slips"},
                                   {"Singola", "Single"},
                                   {"Giocato", "Played"},
                                   {"Lorda", "Gross"},
                                   {"Netta", "Net"},
-                                  {"Fisso", "Fixed"}});
+                                  {"Fisso", "Fixed"},
+                                  {"Elaborato con VelmoraLotto Zived (%1)",
+                                   "Made with VelmoraLotto Zived (%1)"}});
     QCoreApplication::installTranslator(&english);
     // Cinquina on 5 numbers (C = 1) at odds 44370, withholding 7.5, 2,000
     // bills at 1.5: G = 66555, r × G / 100 = 4991.625, R = 61563.375, T = 3000,
@@ -377,15 +379,15 @@ void TestBettingProgression::textEnglish() {
     const QStringList lines = ProgressionText(ComputeProgression(InputOf(c)), Credit);
     QCoreApplication::removeTranslator(&english);
     const QStringList expected{
-        "Print ongoing evaluation on fixed percentage (Winning 1%)",
-        "Calculation for play of five-fold. 5 numbers for card",
-        "Amount play: 1,5   Minimal play: 0,5",
-        "Deduction percentage: 7,5%",
-        "Elaborato con VelmoraLotto Zived (https://maker.example/)",
+        "Progression schedule for a fixed percentage (win 1%)",
+        "Calculation for bets of five-fold. 5 numbers per ticket",
+        "Stake: 1,5   Minimum stake: 0,5",
+        "Withholding percentage: 7,5%",
+        "Made with VelmoraLotto Zived (https://maker.example/)",
         "",
         "Progressive    Number           Play          Total        Winning        Winning"
         "      Profit      Profit",
-        "       Draw     Bills         Single         Played          Gross            Net"
+        "       Draw     Slips         Single         Played          Gross            Net"
         "       Fixed       %",
         "",
         "          1     2.000           1,50       3.000,00      66.555,00      61.563,38"

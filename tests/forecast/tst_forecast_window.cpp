@@ -1,4 +1,5 @@
 #include "core/ini_file.h"
+#include "core/language.h"
 #include "core/radar_state.h"
 #include "forecast/forecast_window.h"
 #include "stats/daily_draws.h"
@@ -50,7 +51,10 @@ struct Window : test::ProgramFolder {
     }
     void ChooseMethod(int method) const {
         form->SideBar()->setCurrentIndex(TFormPrevisioni::MethodsSection);
-        QTest::mouseClick(form->MethodButton(method), Qt::LeftButton);
+        // On the round box itself, wherever the name ends.
+        QRadioButton* button = form->MethodButton(method);
+        QTest::mouseClick(button, Qt::LeftButton, {},
+                          QPoint(button->height() / 2, button->height() / 2));
     }
     void ClickBoxes(bool full, bool stop, bool chance) const {
         form->SideBar()->setCurrentIndex(TFormPrevisioni::SettingsSection);
@@ -159,7 +163,63 @@ class TestForecastWindow : public QObject {
         // The next click on a draw uses it: method 2 fires on draw 3.
         w.ChooseDraw(3);
         QCOMPARE(w.Report(), w.Expected(2, 3, ForecastOptions{true, false, true}));
-        QVERIFY(w.Report().constFirst().endsWith(QStringLiteral("Zived Tarvel two")));
+        QVERIFY(w.Report().constFirst().endsWith(QStringLiteral("Zived Tarvel due")));
+    }
+
+    // Only the draws the chosen method fires on give a forecast: the list
+    // shows them bold, and follows the method.
+    void firingDrawsAreBold() {
+        Window w;
+        const auto boldDraws = [&w] {
+            const QAbstractItemModel* model = w.form->DrawList()->model();
+            QList<int> draws;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    const bool bold =
+                        model->index(row, column).data(Qt::FontRole).value<QFont>().bold();
+                    if (bold != model->index(row, 0).data(Qt::FontRole).value<QFont>().bold()) {
+                        return QList<int>{-1};  // a row half bold
+                    }
+                }
+                if (model->index(row, 0).data(Qt::FontRole).value<QFont>().bold()) {
+                    draws.prepend(model->index(row, ForecastDrawIndexColumn).data().toInt());
+                }
+            }
+            return draws;
+        };
+        QCOMPARE(boldDraws(), (QList<int>{1, 5}));
+        w.ChooseMethod(2);
+        // Method 2 (39): 9 + 11 + 19 on draw 3, 32 + 1 + 6 on draw 6.
+        QCOMPARE(boldDraws(), (QList<int>{3, 6}));
+        w.ChooseMethod(3);
+        QCOMPARE(boldDraws(), (QList<int>{6}));
+        w.form->SideBar()->setCurrentIndex(TFormPrevisioni::DrawsSection);
+        QVERIFY(w.form->FiringNote()->isVisibleTo(w.form.get()));
+        QVERIFY(!w.form->FiringNote()->text().isEmpty());
+    }
+
+    // The method list names each method as its report does, in either language.
+    void methodNamesMatchTheReport_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("Italian") << ItalianLanguage << QStringLiteral("Zived Tarvel tre")
+                                 << QStringLiteral("Metodo Zived Tarvel tre");
+        QTest::newRow("English") << EnglishLanguage << QStringLiteral("Zived Tarvel Three")
+                                 << QStringLiteral("Method Zived Tarvel Three");
+    }
+    void methodNamesMatchTheReport() {
+        QFETCH(int, language);
+        QFETCH(QString, method);
+        QFETCH(QString, heading);
+        LanguageSwitch languageSwitch;
+        languageSwitch.Apply(language);
+        Window w;
+        QCOMPARE(w.form->MethodButton(3)->text(), method);
+        // Method 3 (key sum 46) fires on draw 6: 32 + 8 + 6.
+        w.ChooseMethod(3);
+        w.ChooseDraw(6);
+        QCOMPARE(w.Report().value(0), heading);
     }
 
     void checkBoxesPersist() {

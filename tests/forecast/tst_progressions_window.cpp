@@ -8,6 +8,7 @@
 #include "ui/report_pane.h"
 
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -100,6 +101,30 @@ class TestProgressionsWindow : public QObject {
         w.Click("LbButton1");
         QCOMPARE(w.Spin("CSLong1")->value(), 3);
         QVERIFY(w.form->Text()->reportLines().value(1).contains(QLatin1String("terno. 3 numeri")));
+    }
+
+    // Wide figures (a cinquina on 2,000 bills) still leave every column, the
+    // profit ones at the right edge included, whole in view.
+    void everyColumnInView() {
+        Window w;
+        w.Choose("Opt1_5");
+        w.Spin("CSLong2")->setValue(2000);
+        w.Choose("Option_percento");
+        w.Spin("Double1")->setValue(1);
+        w.Spin("numsett")->setValue(3);
+        test::ModalAnswerer answerer;
+        w.Click("LbButton1");
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(w.Table().rowCount(), 3);
+        auto* grid = test::FindChild<QTableView>(*w.form, QStringLiteral("Table1"));
+        QCoreApplication::sendPostedEvents();
+        const int last = w.Table().columnCount() - 1;
+        QVERIFY(grid->columnViewportPosition(last) >= 0);
+        QVERIFY2(grid->columnViewportPosition(last) + grid->columnWidth(last) <=
+                     grid->viewport()->width(),
+                 qPrintable(QStringLiteral("table %1 wide in a %2 px window")
+                                .arg(grid->horizontalHeader()->length())
+                                .arg(w.form->width())));
     }
 
     void unreachableTargetIsToldAndNothingComputed() {

@@ -40,8 +40,27 @@ namespace {
 using test::StubTranslator;
 
 // A data folder of its own, with its settings read.
+void WriteSkin(const QString& programFolder, const QString& fileName, const QString& face);
+
 struct Fixture : test::ProgramFolder {
     LanguageSwitch language;
+    // Two skins, "amber.skn" and "zinc.skn", and an archive for the main window.
+    void AddSkinsAndArchive() {
+        WriteSkin(folder.path(), QStringLiteral("zinc.skn"), QStringLiteral("#C0C4C8"));
+        WriteSkin(folder.path(), QStringLiteral("amber.skn"), QStringLiteral("#F2D8A0"));
+        WriteArchiveFile(state.Archive().FilePath(),
+                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 10, 1));
+    }
+};
+
+// Puts back the application's look a skin chosen in a test changed.
+struct LookKeeper {
+    QPalette palette = QApplication::palette();
+    QString styleSheet = qApp->styleSheet();
+    ~LookKeeper() {
+        QApplication::setPalette(palette);
+        qApp->setStyleSheet(styleSheet);
+    }
 };
 
 template <typename T>
@@ -117,18 +136,56 @@ class TestConfigWindow : public QObject {
     void init() { defaultLocale_ = QLocale(); }
     void cleanup() { QLocale::setDefault(defaultLocale_); }
 
-    void colorsPageComesFirstEachTime() {
+    void generalPageComesFirstEachTime() {
         Fixture f;
         TFormConfigura window(f.state, f.language, nullptr);
         auto* pages = Child<QTabWidget>(window, QStringLiteral("Pages"));
         QCOMPARE(pages->count(), 5);
         window.show();
-        QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Colori"));
-        QVERIFY(pages->currentWidget()->isAncestorOf(NumberButton(window, 1)));
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Generale"));
         pages->setCurrentIndex(4);
         window.hide();
         window.show();
-        QCOMPARE(pages->tabText(pages->currentIndex()), QStringLiteral("Colori"));
+        QCOMPARE(pages->currentIndex(), 0);
+    }
+
+    // Cancel puts back the option, the colours, the language and the skin in
+    // force when the window opened; OK keeps the new ones.
+    void cancelDiscardsTheChoices() {
+        Fixture f;
+        f.AddSkinsAndArchive();
+        const LookKeeper look;
+        f.state.Settings().LanguageIndex = ItalianLanguage;
+        f.language.Apply(ItalianLanguage);
+        f.state.StartingUp = false;
+        f.state.Settings().SkinFile = SkinFilePath(f.folder.path(), QStringLiteral("amber.skn"));
+        TFormMain main(f.state);
+        TFormConfigura window(f.state, f.language, &main);
+        const NumberColors colors = f.state.Colors();
+        for (const bool keep : {false, true}) {
+            window.show();
+            test::ClickCheckBox(Child<QCheckBox>(window, QStringLiteral("VersionCheckBox")));
+            ResetNumberColors(f.state.Colors());
+            SetNumberBackColors(f.state.Colors(), {5}, StoredColor::Rgb(0x12, 0x34, 0x56));
+            auto* combo = Child<QComboBox>(window, QStringLiteral("SkinCombo"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("zinc.skn")));
+            Q_EMIT combo->activated(combo->currentIndex());
+            QVERIFY(f.state.Settings().SkinFile.endsWith(QStringLiteral("/zinc.skn")));
+            QTest::mouseClick(Child<QRadioButton>(window, QStringLiteral("LanguageEnglish")),
+                              Qt::LeftButton);
+            QCOMPARE(f.language.Current(), EnglishLanguage);
+            QTest::mouseClick(
+                Child<QPushButton>(window, keep ? QStringLiteral("OkButton")
+                                                : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+            QVERIFY(!window.isVisible());
+            QCOMPARE(f.state.Settings().VersionCheck, keep);
+            QCOMPARE(f.state.Colors() == colors, !keep);
+            QCOMPARE(f.state.Settings().SkinFile.endsWith(QStringLiteral("/zinc.skn")), keep);
+            QCOMPARE(f.language.Current(), keep ? EnglishLanguage : ItalianLanguage);
+            QCOMPARE(f.state.Settings().LanguageIndex, keep ? EnglishLanguage : ItalianLanguage);
+        }
     }
 
     void versionCheckBoxFollowsTheSetting() {
@@ -420,13 +477,12 @@ class TestConfigWindow : public QObject {
         window.show();
         auto* group = Child<QGroupBox>(window, QStringLiteral("LanguageGroup"));
         QVERIFY(group->toolTip().isEmpty());
-        const test::ElapsedWatch watch;
         QTest::mouseClick(Child<QRadioButton>(window, radio), Qt::LeftButton);
         QCOMPARE(f.state.Settings().LanguageIndex, picked);
         QCOMPARE(f.language.Current(), picked);
         QVERIFY(Child<QRadioButton>(window, radio)->isChecked());
-        // The switch's time in milliseconds is the group's hint.
-        QCOMPARE(watch.Problem(group->toolTip()), QString());
+        // The switch's time is nothing for the user to read.
+        QVERIFY(group->toolTip().isEmpty());
     }
 
     // The names come from one translated list whose order is the language index.
@@ -471,35 +527,31 @@ class TestConfigWindow : public QObject {
 
     void skinComboListsAndChoosesSkins() {
         Fixture f;
-        WriteSkin(f.folder.path(), QStringLiteral("zinc.skn"), QStringLiteral("#C0C4C8"));
-        WriteSkin(f.folder.path(), QStringLiteral("amber.skn"), QStringLiteral("#F2D8A0"));
-        WriteArchiveFile(f.state.Archive().FilePath(),
-                         tools::GenerateDraws(DayNumberFromDate(6, 1, 2024), 10, 1));
-        const QPalette palette = QApplication::palette();
-        const QString styleSheet = qApp->styleSheet();
-        const auto restoreLook = qScopeGuard([&] {
-            QApplication::setPalette(palette);
-            qApp->setStyleSheet(styleSheet);
-        });
+        f.AddSkinsAndArchive();
+        const LookKeeper look;
         TFormMain main(f.state);
         TFormConfigura window(f.state, f.language, &main);
         window.show();
         auto* combo = Child<QComboBox>(window, QStringLiteral("SkinCombo"));
         QCOMPARE(combo->count(), 2);
-        QCOMPARE(combo->itemText(0), QStringLiteral("amber.skn"));
-        QCOMPARE(combo->itemText(1), QStringLiteral("zinc.skn"));
+        // Listed by name, the capitalised base name for a file that gives none.
+        QCOMPARE(combo->itemText(0), QStringLiteral("Amber"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("Zinc"));
         QCOMPARE(combo->currentIndex(), -1);  // no skin chosen yet
 
         QTest::keyClick(combo, Qt::Key_Down);
         QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(combo->currentText(), QStringLiteral("zinc.skn"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Zinc"));
         QVERIFY(f.state.Settings().SkinFile.endsWith(QStringLiteral("/zinc.skn")));
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xC0, 0xC4, 0xC8));
 
         window.hide();
         f.state.Settings().SkinFile = SkinFilePath(f.folder.path(), QStringLiteral("amber.skn"));
         window.show();
-        QCOMPARE(combo->currentText(), QStringLiteral("amber.skn"));
+        QCOMPARE(combo->currentText(), QStringLiteral("Amber"));
+        QCOMPARE(SkinDisplayName(QStringLiteral(RADAR_SOURCE_DIR "/data"),
+                                 QStringLiteral("graphite.skn")),
+                 QStringLiteral("Graphite"));
     }
 
     void noSkinsFolderLeavesTheComboEmpty() {

@@ -320,14 +320,14 @@ class TestSplashTipsAbout : public QObject {
         const QString nextItalian = next->text();
 
         StubTranslator english({
-            {italian, QStringLiteral("Press F1 key to get the online help.")},
+            {italian, QStringLiteral("Press F1 anywhere to open the help.")},
             {nextItalian, QStringLiteral("Next Tip")},
         });
         QVERIFY(QCoreApplication::installTranslator(&english));
         DeliverLanguageChange();
-        QCOMPARE(text->text(), QStringLiteral("Press F1 key to get the online help."));
+        QCOMPARE(text->text(), QStringLiteral("Press F1 anywhere to open the help."));
         QCOMPARE(next->text(), QStringLiteral("Next Tip"));
-        QCOMPARE(TFormTips::Tips().at(1), QStringLiteral("Press F1 key to get the online help."));
+        QCOMPARE(TFormTips::Tips().at(1), QStringLiteral("Press F1 anywhere to open the help."));
 
         QVERIFY(QCoreApplication::removeTranslator(&english));
         DeliverLanguageChange();

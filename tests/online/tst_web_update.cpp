@@ -263,7 +263,11 @@ class TestWebUpdate : public QObject {
             QTest::mouseClick(f.Button("CloseButton"), Qt::LeftButton);
             QVERIFY(!f.window->isVisible());
         }
-        QCOMPARE(f.Message(), QStringLiteral("."));
+        // Why nothing can be clicked, and where to change that.
+        QCOMPARE(f.Message(),
+                 QStringLiteral("La ricerca di nuove versioni è disattivata: si attiva in "
+                                "Configurazione, pagina Generale, con \"Cerca nuove versioni del "
+                                "programma\"."));
     }
 
     void checkOutcome_data() {
@@ -296,8 +300,12 @@ class TestWebUpdate : public QObject {
         QCOMPARE(f.Button("DownloadButton")->isEnabled(), available);
         QVERIFY(f.Button("CheckButton")->isEnabled());
         QVERIFY(!f.Button("AbortButton")->isEnabled());
+        // A check without a valid answer cannot say there is no update.
         const QString ending =
-            available ? QStringLiteral(
+            !firstLine.isEmpty()
+                ? QStringLiteral("Operazione terminata: ricerca non riuscita, non si sa se ci "
+                                 "sono aggiornamenti.")
+            : available ? QStringLiteral(
                             "Operazione terminata: download disponibile... premere il "
                             "pulsante per iniziare")
                       : QStringLiteral("Operazione terminata: nessun aggiornamento disponibile.");
@@ -330,7 +338,11 @@ class TestWebUpdate : public QObject {
         Fixture f;
         FakeStop(f);
         QVERIFY(f.Check());
-        QVERIFY(f.Message().startsWith(QLatin1String("Errore con il collegamento...\n")));
+        // The reason, and no word about updates the check could not see.
+        QVERIFY2(f.Message().startsWith(QLatin1String("Errore con il collegamento... (")),
+                 qPrintable(f.Message()));
+        QVERIFY(f.Message().endsWith(QLatin1String("non si sa se ci sono aggiornamenti.")));
+        QVERIFY(!f.Message().contains(QLatin1String("nessun aggiornamento")));
         QVERIFY(!f.Button("DownloadButton")->isEnabled());
     }
 

@@ -43,9 +43,12 @@ QPoint ExpectedDot(int side, int number) {
     const int r = s - 20;
     return {Nearest(s + r * std::sin(Phi(number))), Nearest(s - r * std::cos(Phi(number)))};
 }
+// The anchor of a label: its top-left corner on the right half and at the top
+// and bottom, its top-right corner on the left half (22..41), mirrored.
 QPoint ExpectedLabel(int side, int number) {
     const int s = side / 2;
-    return {Nearest((s - 4) + (s - 10) * std::sin(Phi(number))),
+    const int x = number > 21 && number < 42 ? s + 4 : s - 4;
+    return {Nearest(x + (s - 10) * std::sin(Phi(number))),
             Nearest((s - 3) - (s - 10) * std::cos(Phi(number)))};
 }
 
@@ -143,7 +146,29 @@ class TestCyclometry : public QObject {
         QCOMPARE(geometry.Dot(7), QPoint(356, 110));   // 60 degrees: 200 + 155.885, 200 - 90
         QCOMPARE(geometry.Label(42), QPoint(196, 7));
         QCOMPARE(geometry.Label(11), QPoint(385, 211));
-        QCOMPARE(geometry.Label(32), QPoint(7, 183));
+        QCOMPARE(geometry.Label(32), QPoint(15, 183));  // the mirror of 11's: 400 - 385
+    }
+
+    // The left half is the mirror image of the right: a left-half label reads
+    // leftwards from the mirror of its partner's anchor, so it stands outside
+    // the circle beside its dot as the right half's do.
+    void leftLabelsMirrorTheRightOnes() {
+        for (const int side : {250, 300, 400}) {
+            const CyclometryGeometry geometry(side);
+            for (int n = 1; n < HighestNumber / 2; ++n) {
+                const int partner = HighestNumber - n;
+                QVERIFY(!CyclometryLabelEndsAtAnchor(n));
+                QVERIFY(CyclometryLabelEndsAtAnchor(partner));
+                const QPoint right = geometry.Label(n);
+                const QPoint left = geometry.Label(partner);
+                QVERIFY2(std::abs(left.x() - (2 * geometry.half - right.x())) <= 1 &&
+                             left.y() == right.y(),
+                         qPrintable(QStringLiteral("side %1, numbers %2 and %3")
+                                        .arg(side)
+                                        .arg(n)
+                                        .arg(partner)));
+            }
+        }
     }
 
     void circles_data() {

@@ -409,7 +409,7 @@ class TestHotNumbersWindow : public QObject {
         test::StubTranslator english(
             {{QStringLiteral("Numeri Caldi"), QStringLiteral("Hot Numbers")},
              {QStringLiteral("assoluto"), QStringLiteral("absolute")},
-             {QStringLiteral("Frequenza: "), QStringLiteral("Rate: ")},
+             {QStringLiteral("Frequenza: "), QStringLiteral("Frequency: ")},
              {QStringLiteral("Rit."), QStringLiteral("Delay")},
              {QStringLiteral("Abbinamento"), QStringLiteral("Matching")},
              {QStringLiteral("Stor. atteso"), QStringLiteral("Longest delay a fair draw gives")}});
@@ -418,7 +418,7 @@ class TestHotNumbersWindow : public QObject {
         QCOMPARE(w.hot.Pages()->tabText(2), QStringLiteral("Hot Numbers"));
         QCOMPARE(w.Find<QCheckBox>(QStringLiteral("CheckBox1"))->text(),
                  QStringLiteral("absolute"));
-        QCOMPARE(w.Frequency(), QStringLiteral("Rate: "));
+        QCOMPARE(w.Frequency(), QStringLiteral("Frequency: "));
         QCOMPARE(Headings(w.Model(w.hot.AnalysisGridView())).at(1), QStringLiteral("Delay"));
         QCOMPARE(Headings(w.Model(w.hot.FollowGridView())).at(1), QStringLiteral("Matching"));
         // A longer heading widens its column.
@@ -426,7 +426,7 @@ class TestHotNumbersWindow : public QObject {
         QVERIFY(grid->columnWidth(10) > grid->horizontalHeader()->fontMetrics().horizontalAdvance(
                                             QStringLiteral("Longest delay a fair draw gives")));
         w.ClickNumber(7);
-        QCOMPARE(w.Frequency(), QStringLiteral("Rate: 2"));
+        QCOMPARE(w.Frequency(), QStringLiteral("Frequency: 2"));
         QCoreApplication::removeTranslator(&english);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(w.Frequency(), QStringLiteral("Frequenza: 2"));

@@ -256,24 +256,24 @@ class TestIsochronous : public QObject {
 
     void englishHeader() {
         test::StubTranslator english({
-            {QStringLiteral("Ricerca Ambi isocroni"), QStringLiteral("Isochrone doubles search")},
+            {QStringLiteral("Ricerca Ambi isocroni"), QStringLiteral("Isochronous doubles search")},
             {QStringLiteral("Lunghetta   primo ambo: "),
-             QStringLiteral("Composition  first double: ")},
+             QStringLiteral("Set of the first double:  ")},
             {QStringLiteral("Lunghetta secondo ambo: "),
-             QStringLiteral("Composition second double: ")},
+             QStringLiteral("Set of the second double: ")},
             {QStringLiteral("Data estr.       Estratti         Data estr.       Estratti "),
-             QStringLiteral("Draw date       Extracted         Draw date       Extracted ")},
+             QStringLiteral("Draw date        Numbers          Draw date        Numbers  ")},
         });
         QCoreApplication::installTranslator(&english);
         const DrawArchive archive = DailyDraws({{1, 2, 3, 4, 5, 6}});
         const QStringList lines = IsochronousReport(
             archive, SearchIsochronous(archive, {1, 1}, Query({1, 2}, {3, 4}, 0, true)));
         QCoreApplication::removeTranslator(&english);
-        QCOMPARE(lines.at(0), QStringLiteral("Isochrone doubles search"));
-        QCOMPARE(lines.at(2), QStringLiteral("Composition  first double: 01 02 "));
-        QCOMPARE(lines.at(3), QStringLiteral("Composition second double: 03 04 "));
+        QCOMPARE(lines.at(0), QStringLiteral("Isochronous doubles search"));
+        QCOMPARE(lines.at(2), QStringLiteral("Set of the first double:  01 02 "));
+        QCOMPARE(lines.at(3), QStringLiteral("Set of the second double: 03 04 "));
         QCOMPARE(lines.at(6),
-                 QStringLiteral("Draw date       Extracted         Draw date       Extracted "));
+                 QStringLiteral("Draw date        Numbers          Draw date        Numbers  "));
     }
 
     void jsonAndCsv() {

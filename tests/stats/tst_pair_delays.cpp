@@ -189,8 +189,16 @@ class TestPairDelays : public QObject {
                               << "2 | 1-2";
         QTest::newRow("freq") << int(PairListing::Frequency) << 0 << "Tabella frequenza ambo"
                               << 2 + pairs << "2 | 1-3";
+        // Four draws leave no pair 40 draws late (24 for a decina): the
+        // report says that no set was found, in the text and on the page.
         QTest::newRow("terzina") << int(PairListing::Set) << 3 << "Tabella ritardo ambo in terzina"
-                                 << 2 << QString();
+                                 << 3
+                                 << "Nessun insieme di 3 numeri trovato: nessuno ha tutti gli ambi "
+                                    "in ritardo di almeno 40 estrazioni.";
+        QTest::newRow("decina") << int(PairListing::Set) << 10 << "Tabella ritardo ambo in decina"
+                                << 3
+                                << "Nessun insieme di 10 numeri trovato: nessuno ha tutti gli ambi "
+                                   "in ritardo di almeno 24 estrazioni.";
         QTest::newRow("all") << int(PairListing::AllPairs) << 0 << "Tabella ritardi/frequenze ambo"
                              << 2 + 3 + pairs << "1-2  | 2  -  2";
         QTest::newRow("late") << int(PairListing::LatePairs) << 0 << "Tabella ambi ritardatari"
@@ -209,6 +217,10 @@ class TestPairDelays : public QObject {
         QTEST(int(text.size()), "lines");
         if (!line.isEmpty()) {
             QVERIFY2(text.contains(line), qPrintable(line));
+        }
+        if (listing == int(PairListing::Set)) {
+            QVERIFY(PairListingPage(result).contains(
+                QStringLiteral("<td colspan=\"2\" class=\"rf\">") + line + QStringLiteral("</td>")));
         }
     }
 

@@ -409,13 +409,13 @@ class TestPairDelaysWindow : public QObject {
         Fixture f;
         Window w(f.state);
         test::StubTranslator english({{QStringLiteral("Ritardi per Ambo in Lunghetta"),
-                                       QStringLiteral("Delays for Double in Longs")},
+                                       QStringLiteral("Double Delays in Sets")},
                                       {QStringLiteral("Ritardo"), QStringLiteral("Delay")},
                                       {QStringLiteral("Ambo"), QStringLiteral("Double")},
                                       {QStringLiteral("Tabella"), QStringLiteral("Table")}});
         QVERIFY(QCoreApplication::installTranslator(&english));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        QCOMPARE(w.pairs.windowTitle(), QStringLiteral("Delays for Double in Longs"));
+        QCOMPARE(w.pairs.windowTitle(), QStringLiteral("Double Delays in Sets"));
         QCOMPARE(w.Find(QStringLiteral("SpeedButton1"))->text(), QStringLiteral("Double"));
         QCOMPARE(w.pairs.Pages()->tabText(2), QStringLiteral("Table"));
         QCOMPARE(w.pairs.Grid()->model()->headerData(1, Qt::Horizontal).toString(),

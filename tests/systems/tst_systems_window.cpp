@@ -294,9 +294,31 @@ class TestSystemsWindow : public QObject {
                  QStringLiteral("%1 num. per Schedina").arg(shownSize, 2));
         QCOMPARE(w.Label(QStringLiteral("Label3")),
                  QStringLiteral("Schedine elaborate: %1").arg(lines));
-        // The caption is an expansion's only.
-        QCOMPARE(w.Label(QStringLiteral("Label2")), QString());
+        const QStringList classes{"ambo", "terno", "quaterna", "cinquina"};
+        QCOMPARE(w.Label(QStringLiteral("Label2")),
+                 QStringLiteral("Sistema integrale a garanzia di ") + classes.at(guarantee - 2));
         QCOMPARE(w.RightPage(), 1);
+    }
+
+    // The caption follows the tickets listed: a reduced system's guarantee
+    // gives way to the integral system computed after it, and a failed
+    // computation names none.
+    void captionFollowsTheTicketsListed() {
+        Window w;
+        w.ClickNumbers(TwelveNumbers);
+        w.ClickListRow(0);
+        QCOMPARE(w.Label(QStringLiteral("Label2")),
+                 QStringLiteral("Sistema ridotto a garanzia di ambo - "));
+        w.Integral(4, 4);
+        QCOMPARE(w.Tickets().size(), 495);  // C(12, 4)
+        QCOMPARE(w.Label(QStringLiteral("Label2")),
+                 QStringLiteral("Sistema integrale a garanzia di quaterna"));
+        w.Find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(0);
+        w.Click(QStringLiteral("LbSpeedButton4"));  // Azzera: no numbers left
+        test::ModalAnswerer answerer;
+        w.Integral(4, 4);
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(w.Label(QStringLiteral("Label2")), QString());
     }
 
     void integralSystemErrors_data() {

@@ -297,7 +297,7 @@ class TestStandardBoards : public QObject {
                               QStringLiteral("  Sono rappresentati il Ritardo Attuale (Att.), il "
                                              "Ritardo Storico (Sto.) e la Frequenza (Frq.)"),
                               QStringLiteral("  Tutte le tabelle sono ricavate con gli archivi "
-                                             "delle estrazioni dal 1984 ad oggi.")}));
+                                             "delle estrazioni dal 2024 ad oggi.")}));
     }
 
     void comparativePage() {

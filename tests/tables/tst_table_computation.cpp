@@ -2,6 +2,7 @@
 // frequency per row for a sorte, and the reports written from them.
 #include "core/draw_archive.h"
 #include "stats/daily_draws.h"
+#include "support/test_support.h"
 #include "tables/table_computation.h"
 #include "tables/table_notices.h"
 #include "tools/sample_archive.h"
@@ -276,12 +277,55 @@ class TestTableComputation : public QObject {
             QStringLiteral("  Sono rappresentati il Ritardo Attuale (Att.), il Ritardo Storico "
                            "(Sto.) e la Frequenza (Frq.)"),
             QStringLiteral("  Tutte le tabelle sono ricavate con gli archivi delle estrazioni dal "
-                           "1984 ad oggi."),
+                           "2024 ad oggi."),
             QStringLiteral("  I dati di questa tabella sono ricavati dell'estrazione n° 1 del "
                            "01/01/2024 all'estrazione n° 4 del 04/01/2024"),
         };
         QCOMPARE(TableText(archive, result), expected);
         QVERIFY(TableNoticeLine().contains(QStringLiteral("Velmora Software")));
+    }
+
+    // The legend names the year of the archive's first draw, whatever the
+    // period and the language; and the column heading keeps its bars over the
+    // figures' bars however long its translation is.
+    void legendYearAndHeadingWidth_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("as long as the figures")
+            << QStringLiteral("crn- hst- rate") << QStringLiteral("|crn- hst- rate |");
+        QTest::newRow("shorter") << QStringLiteral("c-m-f") << QStringLiteral("|         c-m-f |");
+        QTest::newRow("longer") << QStringLiteral("current-longest-frequency")
+                                << QStringLiteral("|current-longes |");
+    }
+    void legendYearAndHeadingWidth() {
+        QFETCH(QString, heading);
+        QFETCH(QString, shown);
+        test::StubTranslator english(
+            {{QStringLiteral("att- sto- frq"), heading},
+             {QStringLiteral("  Tutte le tabelle sono ricavate con gli archivi delle estrazioni "
+                             "dal %1 ad oggi."),
+              QStringLiteral("  All tables are computed from the draw archives from %1 to "
+                             "today.")}});
+        QCoreApplication::installTranslator(&english);
+        std::vector<DrawRecord> records;
+        DayNumber day = DayNumberFromDate(2, 1, 1988);
+        for (const Numbers& numbers :
+             {Numbers{1, 2, 7, 8, 9, 11}, Numbers{10, 20, 5, 6, 7, 8}, Numbers{1, 3, 10, 30, 40, 41}}) {
+            records.push_back(DrawRecord::ForDraw(day, 1, 1, numbers));
+            day += 365;
+        }
+        DrawArchive archive;
+        archive.SetDraws(records);
+        const QStringList text =
+            TableText(archive, ComputeTable(archive, {2, 3}, SmallTable(), 6, 2));
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(text.at(4), QString(32, QLatin1Char(' ')) + shown);
+        for (const int row : {5, 6, 7}) {
+            QCOMPARE(text.at(row).size(), text.at(4).size());
+            QCOMPARE(text.at(row).indexOf(QLatin1Char('|')), text.at(4).indexOf(QLatin1Char('|')));
+        }
+        QVERIFY(text.contains(
+            QStringLiteral("  All tables are computed from the draw archives from 1988 to today.")));
     }
 
     // A formula longer than the 31 characters of its column is written whole,

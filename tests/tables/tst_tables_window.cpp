@@ -82,6 +82,16 @@ struct Fixture : test::ProgramFolder {
             QVERIFY(test::WriteTextFile(Path(TablesFile::FileName()), SampleFileBytes()));
         }
     }
+    // Record 5 becomes a table of two sestine under a long name.
+    void AddLongTable() {
+        QByteArray bytes = SampleFileBytes();
+        bytes.replace(5 * TableRecordSize, TableRecordSize,
+                      TableRecord::Make(QStringLiteral("Sestine consecutive da 1-6 a 37-42"),
+                                        QStringLiteral("x"),
+                                        Rows({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}))
+                          .ToBytes());
+        QVERIFY(test::WriteTextFile(Path(TablesFile::FileName()), bytes));
+    }
 };
 
 // What a pane shows for `page`, to compare with the window's pane.
@@ -312,6 +322,46 @@ class TestTablesWindow : public QObject {
         QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("40"));
         QTest::mouseClick(test::FindChild<QPushButton>(w.viewer, "CloseButton"), Qt::LeftButton);
         QVERIFY(!w.viewer.isVisible());
+    }
+
+    // The viewer fits the table it shows, and the table fills the window when
+    // the user makes it larger.
+    void theViewerFitsItsTable() {
+        Fixture f;
+        f.AddLongTable();
+        Window w(f.state);
+        w.SelectTable(5);
+        w.viewer.show();
+        QTableWidget* grid = w.viewer.Grid();
+        const QSize fitted = w.viewer.size();
+        QCOMPARE(fitted, w.viewer.minimumSizeHint());
+        const int lastColumn = grid->columnCount() - 1;
+        const int lastRow = grid->rowCount() - 1;
+        QVERIFY(grid->columnViewportPosition(lastColumn) + grid->columnWidth(lastColumn) <=
+                grid->viewport()->width());
+        QVERIFY(grid->rowViewportPosition(lastRow) + grid->rowHeight(lastRow) <=
+                grid->viewport()->height());
+        w.viewer.resize(fitted * 2);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(grid->width() > fitted.width());
+        QVERIFY(grid->columnViewportPosition(lastColumn) + grid->columnWidth(lastColumn) >
+                grid->viewport()->width() * 9 / 10);
+    }
+
+    // A name in the tree is never cut short: the tree is as wide as its widest name.
+    void theTreeShowsWholeNames() {
+        Fixture f;
+        f.AddLongTable();
+        Window w(f.state);
+        QTreeWidget* tree = w.Tree();
+        QCoreApplication::sendPostedEvents();
+        const QTreeWidgetItem* longest = w.Tables()->child(5);
+        const QRect shown = tree->visualItemRect(longest);
+        QVERIFY(shown.width() >= tree->fontMetrics().horizontalAdvance(longest->text(0)));
+        QVERIFY2(shown.right() < tree->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 px of name in a %2 px tree")
+                                .arg(shown.right())
+                                .arg(tree->viewport()->width())));
     }
 
     // The tables window is modal; the viewer beside it still takes the user's

@@ -5,7 +5,9 @@
 #include "ui/html_view.h"
 #include "ui/main_window.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +84,52 @@ class TestIntroPage : public QObject {
         const QString page = main.Browser()->toPlainText();
         QVERIFY2(page.contains(summary), qPrintable(page));
         QVERIFY2(!page.contains(QStringLiteral("4712")), qPrintable(page));
+    }
+
+    // A draw saved while the program runs shows in the welcome page's count
+    // when the main window is back in front.
+    void welcomePageCountsADrawSavedMeanwhile() {
+        QTemporaryDir dir;
+        test::PrepareProgramFolder(dir.path(), 5);
+        RadarState state(dir.path());
+        state.LoadSettings();
+        TFormMain main(state);
+        main.FirstShow();
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        DrawArchive& archive = state.Archive();
+        QVERIFY(archive
+                    .AppendDraw(DrawRecord::ForDraw(archive.DrawDay(archive.DrawCount()) + 7, 6, 4,
+                                                    {1, 2, 3, 4, 5, 6}))
+                    .ok());
+        QEvent back(QEvent::ActivationChange);
+        QApplication::sendEvent(&main, &back);
+        const QString page = main.Browser()->toPlainText();
+        QVERIFY2(page.contains(QStringLiteral("L'archivio contiene 6 estrazioni")),
+                 qPrintable(page));
+    }
+
+    // Without an archive the status bar says so in a few words that fit its
+    // panel; the welcome page tells how the first draw makes one.
+    void missingArchiveNoticeCanBeRead() {
+        QTemporaryDir dir;
+        RadarState state(dir.path());
+        state.LoadSettings();
+        TFormMain main(state);
+        main.FirstShow();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* panel = main.findChild<QLabel*>(QStringLiteral("TextPanel1"));
+        QVERIFY(panel != nullptr);
+        QCOMPARE(panel->text(), QStringLiteral("Nessun archivio"));
+        QVERIFY2(panel->width() >= panel->sizeHint().width(),
+                 qPrintable(
+                     QStringLiteral("%1 < %2").arg(panel->width()).arg(panel->sizeHint().width())));
+        const QString page = main.Browser()->toPlainText();
+        QVERIFY2(page.contains(QStringLiteral("la prima estrazione aggiunta da Archivi, "
+                                              "Caricamento Dati lo crea.")),
+                 qPrintable(page));
     }
 
     void failedDownloadTriesAgainLater() {

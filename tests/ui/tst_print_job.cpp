@@ -395,8 +395,8 @@ class PrintJobTest : public QObject {
                 }
             }
         };
-        check(job.header, {{"Questa è la prima linea della testata", A::Left, 1, false},
-                           {"Pagina: $PAGENUM$ di $PAGECOUNT$", A::Right, 1, false},
+        // No sample text where the user writes the first line on the left.
+        check(job.header, {{"Pagina: $PAGENUM$ di $PAGECOUNT$", A::Right, 1, false},
                            {"$TITLE$", A::Left, 2, false},
                            {"Stampato il: $DATE$. ore: $TIME$", A::Right, 2, true}});
         check(job.footer, {{"$PAGENUM$/$PAGECOUNT$", A::Right, 1, false},

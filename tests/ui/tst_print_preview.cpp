@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -104,6 +106,27 @@ class PrintPreviewTest : public QObject {
         QCOMPARE(second.alignment, HeaderFooterAlignment::Centre);
         QCOMPARE(second.lineNumber, 2);
         QVERIFY(job.footer.items.empty());
+    }
+
+    // Each margin field is labelled in words, not by the name of the value it
+    // holds ("HFInternalMargin:"), and no two alike.
+    void marginLabelsAreWords() {
+        TPageSetupDlg dialog(state_->SettingsFile());
+        static const QRegularExpression internalName(QStringLiteral("[a-z][A-Z]"));
+        QStringList labels;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            for (int field = 0; field < PrintMarginFieldCount; ++field) {
+                if (label->buddy() == dialog.marginField(static_cast<PrintMarginField>(field))) {
+                    labels << label->text();
+                }
+            }
+        }
+        QCOMPARE(labels.size(), PrintMarginFieldCount);
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), PrintMarginFieldCount);
+        for (const QString& text : labels) {
+            QVERIFY2(!text.contains(internalName), qPrintable(text));
+            QVERIFY2(text.endsWith(QLatin1Char(':')), qPrintable(text));
+        }
     }
 
     void loadAndStoreKeepTheJob() {
@@ -265,8 +288,8 @@ class PrintPreviewTest : public QObject {
         for (QAction* choice : choices) {
             texts.append(choice->text());
         }
-        QCOMPARE(texts,
-                 QStringList({"Whole page", "Page width", "25%", "50%", "100%", "200%", "400%"}));
+        QCOMPARE(texts, QStringList({"Pagina intera", "Larghezza pagina", "25%", "50%", "100%",
+                                     "200%", "400%"}));
         choices.at(5)->trigger();
         QCOMPARE(preview.zoom(), (PreviewZoom{PreviewZoomMode::Percent, 200}));
         choices.at(1)->trigger();
@@ -301,6 +324,32 @@ class PrintPreviewTest : public QObject {
         QCOMPARE(test::PdfPageCount(printed), preview.pageCount());
     }
 
+    // With no printer on the system, Print offers the PDF file and writes it.
+    void printWithoutAPrinterOffersAPdf() {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+            QSKIP("this system has a printer");
+        }
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        QVERIFY(NoPrinterFor(printer));
+        TFormPrintPreview preview;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        preview.setSaveFileNameAsker(
+            [&path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        PrintJob job = EditorPrintJob();
+        job.lines = Numbered(120);
+        preview.PrepareJob(job, printer, nullptr);
+        preview.show();
+        const test::ModalAnswerer yes(QStringLiteral("ButtonYes"));
+        Click(ToolButton(preview, "PrintAction"));
+        QCOMPARE(yes.texts,
+                 QStringList{QStringLiteral(
+                     "Nessuna Stampante disponibile.\nSalvare la stampa in un file PDF?")});
+        const QByteArray pdf = ReadBytes(path);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(test::PdfPageCount(pdf), preview.pageCount());
+    }
+
     void printHintNamesThePrinter() {
         const PrintButtonHint hint = PrintButtonHintFor(QStringLiteral("Laser"));
         QCOMPARE(hint.toolTip, QStringLiteral("Stampa (Laser)"));
@@ -308,17 +357,48 @@ class PrintPreviewTest : public QObject {
         QVERIFY(PrintButtonHintFor(QString()).toolTip.isEmpty());
     }
 
-    void showJobTakesThePlaceOfItsWindow() {
+    // However small the window it previews for, the preview takes most of the
+    // screen, wholly on it, and the whole page is shown large.
+    void showJobOpensOverMostOfTheScreen() {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         QWidget over;
         over.setGeometry(40, 50, 500, 420);
         TFormPrintPreview preview;
         QRect shown;
-        const test::ModalCloser closer([&shown](QWidget& modal) { shown = modal.geometry(); });
+        PreviewZoom zoom;
+        const test::ModalCloser closer([&](QWidget& modal) {
+            shown = modal.frameGeometry();
+            zoom = static_cast<TFormPrintPreview&>(modal).zoom();
+        });
         preview.ShowJob(EditorPrintJob(), printer, &over);
-        QCOMPARE(shown, over.geometry());
+        const QRect screen = over.screen()->availableGeometry();
+        QVERIFY(screen.contains(shown));
+        QVERIFY(shown.width() >= screen.width() * 8 / 10);
+        QVERIFY(shown.height() >= screen.height() * 8 / 10);
+        QCOMPARE(zoom.mode, PreviewZoomMode::WholePage);
+        // The page was a thumbnail at the old size of a small window.
+        QVERIFY(zoom.percent >= 50);
         QCOMPARE(preview.currentPage(), 1);
+    }
+
+    // The Alt keys of the page tools and of closing, each on the real window.
+    void altKeysMoveThroughThePages() {
+        PreviewFixture fixture(300);
+        TFormPrintPreview& preview = fixture.preview;
+        preview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        QVERIFY(preview.pageCount() >= 3);
+        QTest::keyClick(&preview, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(preview.currentPage(), preview.pageCount());
+        QTest::keyClick(&preview, Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(preview.currentPage(), preview.pageCount() - 1);
+        QTest::keyClick(&preview, Qt::Key_F, Qt::AltModifier);
+        QCOMPARE(preview.currentPage(), 1);
+        QTest::keyClick(&preview, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(preview.currentPage(), 2);
+        QTest::keyClick(&preview, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(!preview.isVisible());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/radar_state.h"
+#include "support/modal_support.h"
 #include "support/pdf_support.h"
 #include "ui/print_preview_window.h"
 #include "ui/report_pane.h"
@@ -164,11 +165,30 @@ class TestReportPane : public QObject {
         QCOMPARE(font.pointSize(), pointSize);
     }
 
+    // Every item in Italian; where the pane only saves, its item says where to.
+    void contextMenuShowsTheReportCommands_data() {
+        QTest::addColumn<int>("hidden");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("open and save") << int(ReportCommand::PageSetup)
+                                       << QStringList{"Apri",
+                                                      "Salva",
+                                                      "Impostazione stampante",
+                                                      "Settaggio Font",
+                                                      "Anteprima di Stampa",
+                                                      "Passa a MiniEditor"};
+        QTest::newRow("save only")
+            << int(ReportCommand::Open)
+            << QStringList{"Salva su File",  "Settaggio pagina",    "Impostazione stampante",
+                           "Settaggio Font", "Anteprima di Stampa", "Passa a MiniEditor"};
+    }
+
     void contextMenuShowsTheReportCommands() {
+        QFETCH(int, hidden);
+        QFETCH(QStringList, expected);
         QTemporaryDir dir;
         RadarState state(dir.path());
         ReportPane pane(state, QStringLiteral("Ritardi"));
-        pane.setCommandVisible(ReportCommand::PageSetup, false);
+        pane.setCommandVisible(static_cast<ReportCommand>(hidden), false);
         pane.show();
         QStringList shown;
         QTimer::singleShot(0, &pane, [&shown] {
@@ -186,8 +206,7 @@ class TestReportPane : public QObject {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 pane.mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(pane.viewport(), &event);
-        QCOMPARE(shown, QStringList({"Apri", "Salva", "Printer Setup", "Settaggio Font", "Print Preview",
-                                     "Passa a MiniEditor"}));
+        QCOMPARE(shown, expected);
     }
 
     void savedReportReopensWithItsFolderSharedByFamily() {
@@ -418,6 +437,24 @@ class TestReportPane : public QObject {
             test::PdfPageCount(ExportThroughPreview(pane, dir.filePath("landscape.pdf")).bytes);
         QVERIFY2(landscapePages > portraitPages,
                  qPrintable(QStringLiteral("%1 / %2").arg(portraitPages).arg(landscapePages)));
+    }
+
+    // The printer's dialog and the page setup are two dialogs: each says
+    // which it is.
+    void printerSetupAndPageSetupHaveTheirOwnTitles() {
+        QTemporaryDir dir;
+        RadarState state(dir.path());
+        ReportPane pane(state, QStringLiteral("Ritardi"));
+        pane.show();
+        QStringList titles;
+        for (ReportCommand command : {ReportCommand::PrinterSetup, ReportCommand::PageSetup}) {
+            const test::ModalCloser closer(
+                [&titles](QWidget& dialog) { titles << dialog.windowTitle(); });
+            pane.action(command)->trigger();
+        }
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles.at(0), QStringLiteral("Impostazione stampante"));
+        QVERIFY(titles.at(1) != titles.at(0));
     }
 
     void pagesHoldWholeLines_data() {

@@ -131,6 +131,7 @@ class TestSkin : public QObject {
         QMenu* skins = main.Menu().SkinMenu();
         QCOMPARE(skins->actions().size(), 1);
         QVERIFY(!skins->actions().first()->isChecked());  // "default.skn" is not there
+        QCOMPARE(skins->actions().first()->text(), QStringLiteral("Blue"));
         skins->actions().first()->trigger();
         QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0x20, 0x40, 0xA0));
         QTRY_COMPARE(main.palette().color(QPalette::Window), QColor(0x20, 0x40, 0xA0));
