@@ -190,10 +190,12 @@ void TPrintDlg::BuildControls() {
     int y = 8;
     sizeLabel_ = new QLabel(this);
     sizeLabel_->setObjectName(QStringLiteral("SizeLabel"));
-    sizeLabel_->setGeometry(SideLeft, y, SideWidth, RowHeight);
+    // Two lines, so the caption fits the narrow column in either language.
+    sizeLabel_->setWordWrap(true);
+    sizeLabel_->setGeometry(SideLeft, y, SideWidth, 2 * RowHeight);
     fitCombo_ = new QComboBox(this);
     fitCombo_->setObjectName(QStringLiteral("FitCombo"));
-    fitCombo_->setGeometry(SideLeft, y += RowHeight, SideWidth, RowHeight);
+    fitCombo_->setGeometry(SideLeft, y += 2 * RowHeight, SideWidth, RowHeight);
     fitCombo_->addItems({QString(), QString()});
     connect(fitCombo_, &QComboBox::currentIndexChanged, this, &TPrintDlg::FitChanged);
 

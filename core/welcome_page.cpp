@@ -106,8 +106,8 @@ QString BuildWelcomePageHtml(int languageIndex, const WebAddresses& web, const Q
                    "accanto al programma o, se è installato, nella tua cartella dei dati.")))
         << QStringLiteral("<TR><TD CLASS=\"header2\">Links</TD></TR>")
         << QStringLiteral("<TR><TD CLASS=\"intd\">&bull; %1<BR>&bull; %2<BR>&bull; %3</TD></TR>")
-               .arg(Link(web.MakerHomePage(), QStringLiteral("Home Page VelmoraLotto")),
-                    Link(web.partnerSite, QStringLiteral("Home Page %1").arg(web.partnerName)),
+               .arg(Link(web.MakerHomePage(), WelcomeText::tr("Home Page VelmoraLotto")),
+                    Link(web.partnerSite, WelcomeText::tr("Home Page %1").arg(web.partnerName)),
                     Link(web.Forum(), QStringLiteral("Forum VelmoraLotto")))
         << QStringLiteral("</TABLE>") << QStringLiteral("</TD>")
         << QStringLiteral("<TD VALIGN=\"top\" BGCOLOR=\"%1\">").arg(colors.page)

@@ -377,41 +377,56 @@ void TFormEditor::ApplyTexts() {
         Action(command)->setText(caption);
         Action(command)->setToolTip(QString(caption).remove(u'&'));
     };
-    text(EditorCommand::New, tr("&New"));
-    text(EditorCommand::Open, tr("&Open..."));
-    text(EditorCommand::Save, tr("&Save"));
-    text(EditorCommand::SaveAs, tr("Save &As..."));
-    text(EditorCommand::PageSetup, tr("Page Setup"));
-    text(EditorCommand::PrinterSetup, tr("Printer Setup"));
-    text(EditorCommand::PrintPreview, tr("Print Preview"));
-    text(EditorCommand::Print, tr("&Print"));
-    text(EditorCommand::Exit, tr("E&xit"));
-    text(EditorCommand::Undo, tr("&Undo"));
-    text(EditorCommand::Cut, tr("Cu&t"));
-    text(EditorCommand::Copy, tr("&Copy"));
-    text(EditorCommand::Paste, tr("&Paste"));
-    text(EditorCommand::Find, tr("Find"));
-    text(EditorCommand::Replace, tr("Replace"));
-    text(EditorCommand::FindAgain, tr("Find Again"));
-    text(EditorCommand::DeleteLine, tr("Delete Line"));
-    text(EditorCommand::Goto, tr("Goto"));
-    text(EditorCommand::Font, tr("Set &Font..."));
-    text(EditorCommand::OnTop, tr("OnTop"));
-    text(EditorCommand::ShowFileBar, tr("Show File Bar"));
-    text(EditorCommand::ShowSearchBar, tr("Show Search Bar"));
-    text(EditorCommand::ShowSettingsBar, tr("Show Settings Bar"));
+    text(EditorCommand::New, tr("&Nuovo"));
+    text(EditorCommand::Open, tr("&Apri..."));
+    text(EditorCommand::Save, tr("&Salva"));
+    text(EditorCommand::SaveAs, tr("Salva &con nome..."));
+    text(EditorCommand::PageSetup, tr("Impostazione pagina"));
+    text(EditorCommand::PrinterSetup, tr("Impostazione stampante"));
+    text(EditorCommand::PrintPreview, tr("Anteprima di Stampa"));
+    text(EditorCommand::Print, tr("S&tampa"));
+    text(EditorCommand::Exit, tr("&Esci"));
+    text(EditorCommand::Undo, tr("&Annulla"));
+    text(EditorCommand::Cut, tr("&Taglia"));
+    text(EditorCommand::Copy, tr("&Copia"));
+    text(EditorCommand::Paste, tr("&Incolla"));
+    text(EditorCommand::Find, tr("Trova"));
+    text(EditorCommand::Replace, tr("Sostituisci"));
+    text(EditorCommand::FindAgain, tr("Trova successivo"));
+    text(EditorCommand::DeleteLine, tr("Cancella riga"));
+    text(EditorCommand::Goto, tr("Vai alla riga"));
+    text(EditorCommand::Font, tr("&Carattere..."));
+    text(EditorCommand::OnTop, tr("Sempre in primo piano"));
+    text(EditorCommand::ShowFileBar, tr("Mostra barra File"));
+    text(EditorCommand::ShowSearchBar, tr("Mostra barra Ricerca"));
+    text(EditorCommand::ShowSettingsBar, tr("Mostra barra Impostazioni"));
     fileMenu_->setTitle(tr("&File"));
-    editMenu_->setTitle(tr("&Edit"));
-    optionsMenu_->setTitle(tr("&Options"));
-    recentMenu_->setTitle(tr("Recent Files"));
-    showMenu_->setTitle(tr("Show"));
-    syntaxMenu_->setTitle(tr("Set Syntax"));
+    editMenu_->setTitle(tr("&Modifica"));
+    optionsMenu_->setTitle(tr("&Opzioni"));
+    recentMenu_->setTitle(tr("File recenti"));
+    showMenu_->setTitle(tr("Mostra"));
+    syntaxMenu_->setTitle(tr("Sintassi"));
     fileBar_->setWindowTitle(tr("File"));
-    searchBar_->setWindowTitle(tr("Search"));
-    settingsBar_->setWindowTitle(tr("Settings"));
+    searchBar_->setWindowTitle(tr("Ricerca"));
+    settingsBar_->setWindowTitle(tr("Impostazioni"));
+    ApplySyntaxNames();
     UpdateTitle();
     ShowCaretPosition();
     ShowMode();
+}
+
+void TFormEditor::ApplySyntaxNames() {
+    const QList<EditorSyntax> syntaxes = EditorSyntaxes();
+    const QList<QAction*> items = syntaxMenu_->actions();
+    for (qsizetype i = 0; i < syntaxes.size(); ++i) {
+        const QString name = SyntaxLanguageName(syntaxes.at(i));
+        if (i < items.size()) {
+            items.at(i)->setText(name);
+        }
+        if (i < syntaxList_->count()) {
+            syntaxList_->setItemText(static_cast<int>(i), name);
+        }
+    }
 }
 
 void TFormEditor::changeEvent(QEvent* event) {

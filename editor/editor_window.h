@@ -159,6 +159,8 @@ class TFormEditor : public QMainWindow {
     void RebuildRecentMenus();
     void FillRecentMenu(QMenu& menu);
     void BuildSyntaxChoices();
+    // The syntax menu and list in the current language.
+    void ApplySyntaxNames();
     void ShowCaretPosition();
     void ShowMode();
     void UpdateEditActions();

@@ -143,19 +143,19 @@ SearchDialog::SearchDialog(bool withReplace, const SearchMemory& memory, const Q
 }
 
 void SearchDialog::ApplyTexts() {
-    setWindowTitle(withReplace_ ? tr("Replace text") : tr("Search Text"));
-    searchLabel_->setText(tr("&Search for:"));
+    setWindowTitle(withReplace_ ? tr("Sostituisci testo") : tr("Cerca testo"));
+    searchLabel_->setText(tr("&Cerca:"));
     if (replaceLabel_ != nullptr) {
-        replaceLabel_->setText(tr("&Replace with:"));
+        replaceLabel_->setText(tr("&Sostituisci con:"));
     }
-    optionsBox_->setTitle(tr("Options"));
-    caseBox_->setText(tr("C&ase sensitivity"));
-    wholeWordsBox_->setText(tr("&Whole words only"));
-    fromCaretBox_->setText(tr("Search from &caret"));
-    selectedOnlyBox_->setText(tr("&Selected text only"));
-    directionBox_->setTitle(tr("Direction"));
-    forwardButton_->setText(tr("&Forward"));
-    backwardButton_->setText(tr("&Backward"));
+    optionsBox_->setTitle(tr("Opzioni"));
+    caseBox_->setText(tr("&Maiuscole/minuscole"));
+    wholeWordsBox_->setText(tr("Solo parole i&ntere"));
+    fromCaretBox_->setText(tr("Dalla posizione del c&ursore"));
+    selectedOnlyBox_->setText(tr("Solo nel testo se&lezionato"));
+    directionBox_->setTitle(tr("Direzione"));
+    forwardButton_->setText(tr("&Avanti"));
+    backwardButton_->setText(tr("&Indietro"));
 }
 
 void SearchDialog::changeEvent(QEvent* event) {

@@ -76,13 +76,16 @@ const QList<EditorSyntax>& EditorSyntaxes() {
 }
 
 QString SyntaxLanguageName(EditorSyntax syntax) {
-    return QString::fromLatin1(Info(syntax).name);
+    // The languages' own names need no translation; "General" is a word.
+    return syntax == EditorSyntax::General
+               ? QCoreApplication::translate("EditorSyntax", "Generale")
+               : QString::fromLatin1(Info(syntax).name);
 }
 
 std::optional<EditorSyntax> SyntaxByName(const QString& caption) {
     const QString name = QString(caption).remove(u'&');
     for (const SyntaxInfo& info : Syntaxes) {
-        if (name == QLatin1String(info.name)) {
+        if (name == QLatin1String(info.name) || name == SyntaxLanguageName(info.syntax)) {
             return info.syntax;
         }
     }

@@ -118,8 +118,12 @@ QPushButton* TFormCalcola::MakeKey(const QString& name, const QString& caption) 
     button->setText(caption);
     // The window takes the typed keys, so no key ever holds the focus.
     button->setFocusPolicy(Qt::NoFocus);
-    // Narrow keys, but never narrower than their caption ("perm", "comb").
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 4 * Spacing);
+    // Narrow keys, but never narrower than their caption ("perm", "comb"),
+    // with room for the padding a skin gives buttons (10 px a side at most in
+    // the shipped skins).
+    constexpr int SkinPadding = 2 * 10;
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 4 * Spacing +
+                            SkinPadding);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return button;
 }

@@ -854,6 +854,13 @@
     </message>
 </context>
 <context>
+    <name>EditorSyntax</name>
+    <message>
+        <source>Generale</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
     <name>ForecastReport</name>
     <message>
         <source>Quaterna per ambo e superiori: </source>
@@ -3544,6 +3551,14 @@
         <source>VelmoraRadar è scritto per i desktop Linux con Qt 6. I dati restano sul tuo computer: l&apos;archivio delle estrazioni, le tabelle e le impostazioni stanno accanto al programma o, se è installato, nella tua cartella dei dati.</source>
         <translation>VelmoraRadar is written for Linux desktops with Qt 6. Your data stays on your computer: the draw archive, the tables and the settings live beside the program or, for an installed program, in your data folder.</translation>
     </message>
+    <message>
+        <source>Home Page VelmoraLotto</source>
+        <translation>VelmoraLotto Home Page</translation>
+    </message>
+    <message>
+        <source>Home Page %1</source>
+        <translation>%1 Home Page</translation>
+    </message>
 </context>
 <context>
     <name>WheelCheck</name>
@@ -4228,51 +4243,51 @@
 <context>
     <name>radar::SearchDialog</name>
     <message>
-        <source>Replace text</source>
+        <source>Sostituisci testo</source>
         <translation>Replace text</translation>
     </message>
     <message>
-        <source>Search Text</source>
+        <source>Cerca testo</source>
         <translation>Search Text</translation>
     </message>
     <message>
-        <source>&amp;Search for:</source>
+        <source>&amp;Cerca:</source>
         <translation>&amp;Search for:</translation>
     </message>
     <message>
-        <source>&amp;Replace with:</source>
+        <source>&amp;Sostituisci con:</source>
         <translation>&amp;Replace with:</translation>
     </message>
     <message>
-        <source>Options</source>
+        <source>Opzioni</source>
         <translation>Options</translation>
     </message>
     <message>
-        <source>C&amp;ase sensitivity</source>
+        <source>&amp;Maiuscole/minuscole</source>
         <translation>C&amp;ase sensitivity</translation>
     </message>
     <message>
-        <source>&amp;Whole words only</source>
+        <source>Solo parole i&amp;ntere</source>
         <translation>&amp;Whole words only</translation>
     </message>
     <message>
-        <source>Search from &amp;caret</source>
+        <source>Dalla posizione del c&amp;ursore</source>
         <translation>Search from &amp;caret</translation>
     </message>
     <message>
-        <source>&amp;Selected text only</source>
+        <source>Solo nel testo se&amp;lezionato</source>
         <translation>&amp;Selected text only</translation>
     </message>
     <message>
-        <source>Direction</source>
+        <source>Direzione</source>
         <translation>Direction</translation>
     </message>
     <message>
-        <source>&amp;Forward</source>
+        <source>&amp;Avanti</source>
         <translation>&amp;Forward</translation>
     </message>
     <message>
-        <source>&amp;Backward</source>
+        <source>&amp;Indietro</source>
         <translation>&amp;Backward</translation>
     </message>
 </context>
@@ -4768,132 +4783,12 @@ Draw no. %1 of %2: %3</translation>
 <context>
     <name>radar::TFormEditor</name>
     <message>
-        <source>&amp;New</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>&amp;Open...</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Save &amp;As...</translation>
-    </message>
-    <message>
-        <source>Page Setup</source>
-        <translation>Page Setup</translation>
-    </message>
-    <message>
-        <source>Printer Setup</source>
-        <translation>Printer Setup</translation>
-    </message>
-    <message>
-        <source>Print Preview</source>
-        <translation>Print Preview</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Undo</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cu&amp;t</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Paste</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Find</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Replace</translation>
-    </message>
-    <message>
-        <source>Find Again</source>
-        <translation>Find Again</translation>
-    </message>
-    <message>
-        <source>Delete Line</source>
-        <translation>Delete Line</translation>
-    </message>
-    <message>
-        <source>Goto</source>
-        <translation>Goto</translation>
-    </message>
-    <message>
-        <source>Set &amp;Font...</source>
-        <translation>Set &amp;Font...</translation>
-    </message>
-    <message>
-        <source>OnTop</source>
-        <translation>OnTop</translation>
-    </message>
-    <message>
-        <source>Show File Bar</source>
-        <translation>Show File Bar</translation>
-    </message>
-    <message>
-        <source>Show Search Bar</source>
-        <translation>Show Search Bar</translation>
-    </message>
-    <message>
-        <source>Show Settings Bar</source>
-        <translation>Show Settings Bar</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
-    </message>
-    <message>
-        <source>Recent Files</source>
-        <translation>Recent Files</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Set Syntax</source>
-        <translation>Set Syntax</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
     </message>
     <message>
         <source>Senza titolo</source>
@@ -4950,6 +4845,126 @@ Draw no. %1 of %2: %3</translation>
     <message>
         <source>Testo non trovato</source>
         <translation>Text not found</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Apri...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salva &amp;con nome...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>Impostazione pagina</source>
+        <translation>Page Setup</translation>
+    </message>
+    <message>
+        <source>Impostazione stampante</source>
+        <translation>Printer Setup</translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Esci</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Incolla</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Trova</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Sostituisci</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Trova successivo</source>
+        <translation>Find Again</translation>
+    </message>
+    <message>
+        <source>Cancella riga</source>
+        <translation>Delete Line</translation>
+    </message>
+    <message>
+        <source>Vai alla riga</source>
+        <translation>Goto</translation>
+    </message>
+    <message>
+        <source>&amp;Carattere...</source>
+        <translation>Set &amp;Font...</translation>
+    </message>
+    <message>
+        <source>Sempre in primo piano</source>
+        <translation>OnTop</translation>
+    </message>
+    <message>
+        <source>Mostra barra File</source>
+        <translation>Show File Bar</translation>
+    </message>
+    <message>
+        <source>Mostra barra Ricerca</source>
+        <translation>Show Search Bar</translation>
+    </message>
+    <message>
+        <source>Mostra barra Impostazioni</source>
+        <translation>Show Settings Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Opzioni</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>File recenti</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Sintassi</source>
+        <translation>Set Syntax</translation>
+    </message>
+    <message>
+        <source>Ricerca</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Impostazioni</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>

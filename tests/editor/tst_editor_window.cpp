@@ -100,7 +100,7 @@ class TestEditorWindow : public QObject {
                             << "C++";
         QTest::newRow("txt") << "notes.txt"
                              << ""
-                             << "General";
+                             << "Generale";
         QTest::newRow("pas") << "unit1.PAS"
                              << "Pascal"
                              << "Pascal";
@@ -510,8 +510,9 @@ class TestEditorWindow : public QObject {
             texts.append(action->text());
         }
         QCOMPARE(texts,
-                 QStringList({QStringLiteral("Show File Bar"), QStringLiteral("Show Search Bar"),
-                              QStringLiteral("Show Settings Bar")}));
+                 QStringList({QStringLiteral("Mostra barra File"),
+                              QStringLiteral("Mostra barra Ricerca"),
+                              QStringLiteral("Mostra barra Impostazioni")}));
     }
 };
 
