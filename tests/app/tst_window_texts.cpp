@@ -7,6 +7,7 @@
 #include "core/draw_archive.h"
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_window.h"
+#include "support/ts_messages.h"
 #include "support/window_sweep.h"
 #include "ui/main_window.h"
 #include "ui/report_pane.h"
@@ -53,33 +54,13 @@ struct Message {
 };
 
 QList<Message> ReadMessages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
     QList<Message> messages;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            continue;
+    for (const test::TsMessage& read : test::ReadTsMessages(path)) {
+        QStringList translations = read.forms;
+        if (translations.isEmpty() && !read.translation.trimmed().isEmpty()) {
+            translations << read.translation;
         }
-        if (xml.name() == QLatin1String("source")) {
-            messages.append({xml.readElementText(), {}});
-        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
-            QString whole;
-            while (xml.readNext() != QXmlStreamReader::EndElement ||
-                   xml.name() != QLatin1String("translation")) {
-                if (xml.isCharacters()) {
-                    whole += xml.text();
-                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-                    messages.last().translations << xml.readElementText();
-                }
-            }
-            if (messages.last().translations.isEmpty() && !whole.trimmed().isEmpty()) {
-                messages.last().translations << whole;
-            }
-        }
+        messages.append({read.source, translations});
     }
     return messages;
 }

@@ -10,59 +10,14 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "support/ts_messages.h"
+
 namespace {
 
-struct Message {
-    QString context;
-    QString source;
-    QString translation;
-    QStringList forms;  // plural forms, when the message has them
-    bool finished = true;
-};
+using Message = radar::test::TsMessage;
 
 QList<Message> ReadMessages(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QList<Message> messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-                messages.append(current);
-            }
-            continue;
-        }
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            current = Message{context, {}, {}, {}, true};
-        } else if (xml.name() == QLatin1String("source")) {
-            current.source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            current.finished = type != QLatin1String("unfinished");
-            current.translation.clear();
-            current.forms.clear();
-            // A plural message holds one <numerusform> per form instead of text.
-            while (xml.readNext() != QXmlStreamReader::EndElement ||
-                   xml.name() != QLatin1String("translation")) {
-                if (xml.isCharacters()) {
-                    current.translation += xml.text();
-                } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-                    current.forms << xml.readElementText();
-                }
-            }
-            if (!current.forms.isEmpty()) {
-                current.translation = current.forms.first();
-            }
-        }
-    }
-    return messages;
+    return radar::test::ReadTsMessages(path);
 }
 
 QSet<QString> Placeholders(const QString& text) {
