@@ -124,6 +124,10 @@ void TFormTips::BuildControls() {
     tipText_ = MakeLabel(panel_, QStringLiteral("TipText"));
     tipText_->setWordWrap(true);
     tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The pale panel keeps dark words under every skin: a dark skin's light
+    // text would vanish on it.
+    heading_->setPalette(pale);
+    tipText_->setPalette(pale);
 
     auto* words = new QVBoxLayout;
     words->setSpacing(4);

@@ -252,9 +252,10 @@ QString CompletionMessage(const UpdateOutcome& outcome, bool downloadAvailable) 
 }
 
 QString VersionCheckOffMessage() {
-    return WebUpdateText::tr("La ricerca di nuove versioni è disattivata: si attiva in "
-                             "Configurazione, pagina Generale, con \"Cerca nuove versioni del "
-                             "programma\".");
+    // Two short lines: the window's message shows two lines of its width.
+    return WebUpdateText::tr(
+        "La ricerca di nuove versioni è disattivata.\n"
+        "Si attiva in Configurazione, pagina Generale.");
 }
 
 QString SearchingMessage() {

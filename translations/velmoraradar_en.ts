@@ -6088,8 +6088,10 @@ Save the printout as a PDF file?</translation>
         <translation>Done: the check failed, so it is not known whether an update exists.</translation>
     </message>
     <message>
-        <source>La ricerca di nuove versioni è disattivata: si attiva in Configurazione, pagina Generale, con &quot;Cerca nuove versioni del programma&quot;.</source>
-        <translation>The check for new versions is turned off: turn it on in Configuration, General page, with &quot;Check for new versions of the program&quot;.</translation>
+        <source>La ricerca di nuove versioni è disattivata.
+Si attiva in Configurazione, pagina Generale.</source>
+        <translation>The check for new versions is turned off.
+Turn it on in Configuration, General page.</translation>
     </message>
 </context>
 <context>

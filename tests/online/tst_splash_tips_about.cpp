@@ -7,7 +7,9 @@
 #include "online/splash_window.h"
 #include "online/tips.h"
 #include "online/tips_window.h"
+#include "core/skin_file.h"
 #include "ui/program_logo.h"
+#include "ui/skin.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -530,6 +532,29 @@ class TestSplashTipsAbout : public QObject {
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->geometry(), splash.rect());
         QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(492, 426));
+    }
+
+    // The tip's pale panel keeps dark words under the dark skin, chosen after
+    // the window was made as a user would.
+    void tipStaysReadableOnTheDarkSkin() {
+        auto state = NewState();
+        TFormTips tips(*state);
+        tips.show();
+        QString error;
+        const auto graphite = LoadSkinFile(
+            SkinFilePath(QStringLiteral(RADAR_SOURCE_DIR "/data"), QStringLiteral("graphite.skn")),
+            error);
+        QVERIFY2(graphite, qPrintable(error));
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        ApplySkin(*qApp, *graphite);
+        QCoreApplication::processEvents();
+        auto* panel = Child<QWidget>(tips, "TipPanel");
+        QVERIFY(panel != nullptr);
+        const QColor paper = panel->palette().color(QPalette::Window);
+        auto* text = Child<QLabel>(tips, "TipText");
+        QVERIFY(text != nullptr);
+        QVERIFY(ContrastRatio(text->palette().color(QPalette::WindowText), paper) >= 4.5);
     }
 };
 

@@ -264,10 +264,11 @@ class TestWebUpdate : public QObject {
             QVERIFY(!f.window->isVisible());
         }
         // Why nothing can be clicked, and where to change that.
-        QCOMPARE(f.Message(),
-                 QStringLiteral("La ricerca di nuove versioni è disattivata: si attiva in "
-                                "Configurazione, pagina Generale, con \"Cerca nuove versioni del "
-                                "programma\"."));
+        QCOMPARE(f.Message(), QStringLiteral("La ricerca di nuove versioni è disattivata.\n"
+                                             "Si attiva in Configurazione, pagina Generale."));
+        // Shown whole, never cut in the middle.
+        auto* label = FindChild<UpdateMessageLabel>(*f.window, QStringLiteral("MessageLabel"));
+        QCOMPARE(label->text(), label->Message());
     }
 
     void checkOutcome_data() {
