@@ -32,15 +32,6 @@ std::optional<ReportFormat> ReportFormatNamed(const QString& name) {
     return std::nullopt;
 }
 
-QString ReportFormatName(ReportFormat format) {
-    for (const FormatName& entry : FormatNames) {
-        if (entry.format == format) {
-            return entry.name;
-        }
-    }
-    return {};
-}
-
 bool ReportOutputs::Offers(ReportFormat format) const {
     switch (format) {
         case ReportFormat::Text:
@@ -53,23 +44,6 @@ bool ReportOutputs::Offers(ReportFormat format) const {
             return static_cast<bool>(html);
     }
     return false;
-}
-
-QByteArray ReportOutputs::Bytes(ReportFormat format) const {
-    if (!Offers(format)) {
-        return {};
-    }
-    switch (format) {
-        case ReportFormat::Text:
-            return text().toUtf8();
-        case ReportFormat::Csv:
-            return csv().toUtf8();
-        case ReportFormat::Json:
-            return json();
-        case ReportFormat::Html:
-            return html().toLatin1();
-    }
-    return {};
 }
 
 QString LinesText(const QStringList& lines) {

@@ -25,7 +25,6 @@ enum class ReportFormat { Text, Csv, Json, Html };
 
 // "text", "csv", "json", "html"; nothing for any other name.
 std::optional<ReportFormat> ReportFormatNamed(const QString& name);
-QString ReportFormatName(ReportFormat format);
 
 struct ReportOutputs {
     std::function<QString()> text = {};       // lines, each ending in a newline
@@ -35,9 +34,6 @@ struct ReportOutputs {
     std::function<GridRows()> gridRows = {};  // what a window's grid shows
 
     bool Offers(ReportFormat format) const;
-    // The output as a file holds it: text, CSV and JSON in UTF-8, the page in
-    // ISO-8859-1, the encoding its frame declares. Empty when not offered.
-    QByteArray Bytes(ReportFormat format) const;
 };
 
 // The lines as one text, each ending in a newline.
