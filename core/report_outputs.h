@@ -4,7 +4,7 @@
 // the rows of a window's grid. A report offers the outputs it has; each is made
 // only when asked for, so a command printing JSON never builds the page, and a
 // window showing the grid never writes the CSV. radar-cli prints the format
-// asked for and the windows' Save and Copy write the same bytes.
+// asked for; the windows show what the same writers make.
 
 #include "grid_rows.h"
 
